@@ -1,0 +1,71 @@
+#include "errors.h"
+
+#include <array>
+
+namespace
+{
+struct Entry {
+    int number;
+    const char *english;
+    const char *french;
+};
+
+// One table for every failure the program can report.
+constexpr std::array<Entry, 20> table{{
+    {Errors::InvalidCall, "Invalid procedure call or argument",
+     "Appel de procédure ou argument incorrect"},
+    {Errors::Overflow, "Overflow", "Dépassement de capacité"},
+    {Errors::BadFileNumber, "Bad file name or number", "Nom ou numéro de fichier incorrect"},
+    {Errors::FileNotFound, "File not found", "Fichier introuvable"},
+    {Errors::FileAlreadyOpen, "File already open", "Fichier déjà ouvert"},
+    {Errors::DeviceIO, "Device I/O error", "Erreur d'entrée/sortie"},
+    {Errors::DiskFull, "Disk full", "Disque plein"},
+    {Errors::InputPastEnd, "Input past end of file", "Lecture au-delà de la fin du fichier"},
+    {Errors::TooManyFiles, "Too many files", "Trop de fichiers"},
+    {Errors::PermissionDenied, "Permission denied", "Permission refusée"},
+    {Errors::PathFileAccess, "Path/File access error", "Erreur d'accès au chemin ou au fichier"},
+    {Errors::ObjectNotSet, "Object variable not set", "Variable objet non définie"},
+    {Errors::PropertyNotSupported, "Object doesn't support this property or method",
+     "Cet objet ne gère pas cette propriété ou méthode"},
+    {Errors::PrinterError, "Printer error", "Erreur d'imprimante"},
+    {Errors::CannotStartProgram, "Cannot start program", "Impossible de lancer le programme"},
+    {Errors::NoCurrentRecord, "No current record", "Aucun enregistrement en cours"},
+    {Errors::DatabaseNotFound, "Could not find the database file",
+     "Fichier de base de données introuvable"},
+    {Errors::DatabaseNotRecognised, "Unrecognized database format",
+     "Format de base de données non reconnu"},
+    {Errors::TableNotFound, "Could not find the table", "Table introuvable"},
+    {Errors::QueryFailed, "The query could not be run", "La requête n'a pas pu être exécutée"},
+}};
+} // namespace
+
+QString errorText(int number, bool french)
+{
+    for (const Entry &e : table) {
+        if (e.number == number)
+            return QString::fromUtf8(french ? e.french : e.english);
+    }
+    return french ? QStringLiteral("Erreur %1").arg(number)
+                  : QStringLiteral("Error %1").arg(number);
+}
+
+VbError::VbError(int number, QString detail)
+    : m_number(number), m_detail(std::move(detail)), m_what(description(false).toUtf8())
+{
+}
+
+QString VbError::description(bool french) const
+{
+    const QString text = errorText(m_number, french);
+    return m_detail.isEmpty() ? text : text + QStringLiteral(": ") + m_detail;
+}
+
+const char *VbError::what() const noexcept
+{
+    return m_what.constData();
+}
+
+void raise(int number, const QString &detail)
+{
+    throw VbError(number, detail);
+}

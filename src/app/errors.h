@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The program's failures. Each carries a number from one table and a plain
+// description naming the file or the operation that failed; the numbers are
+// those users of the program's earlier platform know from its reports.
+namespace Errors
+{
+enum Number : int {
+    InvalidCall = 5,
+    Overflow = 6,
+    BadFileNumber = 52,
+    FileNotFound = 53,
+    FileAlreadyOpen = 55,
+    DeviceIO = 57,
+    DiskFull = 61,
+    InputPastEnd = 62,
+    TooManyFiles = 67,
+    PermissionDenied = 70,
+    PathFileAccess = 75,
+    ObjectNotSet = 91,
+    PropertyNotSupported = 438,
+    PrinterError = 482,
+    CannotStartProgram = 1001,
+    NoCurrentRecord = 3021,
+    DatabaseNotFound = 3024,
+    DatabaseNotRecognised = 3343,
+    TableNotFound = 3078,
+    QueryFailed = 3075,
+};
+}
+
+class VbError : public std::exception
+{
+public:
+    VbError(int number, QString detail);
+
+    int number() const { return m_number; }
+    // The detail alone: which file, which operation.
+    const QString &detail() const { return m_detail; }
+    // The table's text for the number, in French or English, then the detail.
+    QString description(bool french) const;
+    const char *what() const noexcept override;
+
+private:
+    int m_number;
+    QString m_detail;
+    QByteArray m_what;
+};
+
+// The text that the table holds for an error number.
+QString errorText(int number, bool french);
+
+[[noreturn]] void raise(int number, const QString &detail = QString());

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "scaling/formzoomed.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A window of the program. Loading creates it and runs its load handler;
+// unloading destroys it; the program ends when no window is loaded.
+class Form : public QWidget, public ScalableWindow
+{
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr);
+    ~Form() override;
+
+    // The load handler, run once by each load.
+    virtual void Form_Load() {}
+
+    // Outer size in twips, frame included where the window system draws one.
+    double Height() const override;
+    double Width() const override;
+    void setHeight(double twips) override;
+    void setWidth(double twips) override;
+
+    // Makes the window visible and brings it to the front, without waiting.
+    void Show();
+
+    // The window's controls in creation order, as the screen fitting sees them.
+    const std::vector<std::unique_ptr<ScalableControl>> &Controls() override;
+
+    // Unloads this window through its program-wide reference.
+    void Unload();
+
+    // Set by the reference that loads the window.
+    void setUnloader(std::function<void()> unloader) { m_unloader = std::move(unloader); }
+
+protected:
+    // Builds the control collection; called once, on first use.
+    virtual void createControlCollection(std::vector<std::unique_ptr<ScalableControl>> &controls);
+    // The close box unloads the window.
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::vector<std::unique_ptr<ScalableControl>> m_controls;
+    bool m_controlsBuilt = false;
+    std::function<void()> m_unloader;
+};
+
+// The bookkeeping shared by every window reference.
+class FormRefBase
+{
+public:
+    static int loadedCount();
+    // Destroys every loaded window without running any handler.
+    static void destroyAll();
+
+protected:
+    FormRefBase();
+    ~FormRefBase();
+    void attach(Form *form);
+    void detach(Form *form);
+    virtual void forget() = 0;
+};
+
+// The one program-wide reference to a window. Using it loads the window when
+// it is not loaded; loading a loaded window does nothing.
+template <class F> class FormRef : private FormRefBase
+{
+public:
+    FormRef() = default;
+    FormRef(const FormRef &) = delete;
+    FormRef &operator=(const FormRef &) = delete;
+
+    void Load()
+    {
+        if (m_form)
+            return;
+        m_form = new F;
+        m_form->setUnloader([this] { Unload(); });
+        attach(m_form);
+        // The handler may unload the window: use nothing of it afterwards.
+        m_form->Form_Load();
+    }
+
+    void Unload()
+    {
+        if (!m_form)
+            return;
+        F *form = m_form;
+        m_form = nullptr;
+        detach(form);
+    }
+
+    bool isLoaded() const { return m_form != nullptr; }
+    // The window if loaded, without loading it.
+    F *loaded() const { return m_form; }
+
+    F *operator->()
+    {
+        Load();
+        return m_form;
+    }
+    F &operator*()
+    {
+        Load();
+        return *m_form;
+    }
+
+private:
+    void forget() override { m_form = nullptr; }
+    F *m_form = nullptr;
+};

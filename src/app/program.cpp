@@ -1,0 +1,135 @@
+#include "program.h"
+
+#include "app/donnee.h"
+#include "app/errors.h"
+#include "app/forms.h"
+#include "texts/workingfiles.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include <cstdio>
+
+namespace Program
+{
+
+namespace
+{
+
+struct EndRequest {
+};
+
+bool ended = false;
+int status = 0;
+MessageSink sink;
+
+void finish(int code)
+{
+    if (ended)
+        return;
+    ended = true;
+    status = code;
+    try {
+        WorkingFiles::closeAll();
+    } catch (const VbError &) {
+        // Ending anyway: whatever was being written is left as it was.
+    }
+    FormRefBase::destroyAll();
+    QCoreApplication::exit(code);
+}
+
+QString title()
+{
+    return QStringLiteral("Orbelune");
+}
+
+void report(const VbError &error)
+{
+    const bool french = Donnee::isFrench();
+    const QString text = (french ? QStringLiteral("Erreur d'exécution %1 : %2")
+                                 : QStringLiteral("Run-time error %1: %2"))
+                             .arg(error.number())
+                             .arg(error.description(french));
+    std::fprintf(stderr, "orbelune: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    message(MessageKind::Critical, text);
+}
+
+} // namespace
+
+void run(const std::function<void()> &handler)
+{
+    if (ended)
+        return;
+    try {
+        handler();
+    } catch (const EndRequest &) {
+        finish(0);
+    } catch (const VbError &error) {
+        report(error);
+        finish(1);
+    } catch (const std::exception &error) {
+        report(VbError(Errors::InvalidCall, QString::fromLocal8Bit(error.what())));
+        finish(1);
+    }
+}
+
+void End()
+{
+    throw EndRequest{};
+}
+
+void lastWindowUnloaded()
+{
+    finish(0);
+}
+
+bool hasEnded()
+{
+    return ended;
+}
+
+int exitCode()
+{
+    return status;
+}
+
+void resetForTesting()
+{
+    ended = false;
+    status = 0;
+}
+
+void setMessageSink(MessageSink s)
+{
+    sink = std::move(s);
+}
+
+void message(MessageKind kind, const QString &text, QWidget *over)
+{
+    if (sink) {
+        sink(kind, text);
+        return;
+    }
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    const auto icon = kind == MessageKind::Critical  ? QMessageBox::Critical
+                      : kind == MessageKind::Warning ? QMessageBox::Warning
+                                                     : QMessageBox::Information;
+    if (kind == MessageKind::Critical) {
+        // The program ends after this one: let the user read it first.
+        QMessageBox box(icon, title(), text, QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+        return;
+    }
+    // Information never stops the program: the box stays until dismissed.
+    auto *box = new QMessageBox(icon, title(), text, QMessageBox::Ok, over);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->show();
+}
+
+} // namespace Program

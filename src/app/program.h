@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class QWidget;
+
+// The program's run: every handler goes through run(), which reports an
+// untrapped failure and ends the program, and carries out End().
+namespace Program
+{
+
+// Runs one event handler. A failure shows the report (number and
+// description), goes to standard error, and ends the program with status 1.
+void run(const std::function<void()> &handler);
+
+// Wraps a handler for connect(): each call goes through run().
+template <typename F> auto handler(F f)
+{
+    return [f = std::move(f)](auto &&...) { run(f); };
+}
+
+// Ends the program at once: every window destroyed without further
+// handlers, open files closed. Does not return.
+[[noreturn]] void End();
+
+// Called when the last loaded window is unloaded.
+void lastWindowUnloaded();
+
+bool hasEnded();
+int exitCode();
+// Forgets an earlier end: for tests that run several lives in one process.
+void resetForTesting();
+
+enum class MessageKind { Information, Warning, Critical };
+// Tells the user something without stopping the program. Tests replace the
+// sink to read the messages instead of showing them.
+void message(MessageKind kind, const QString &text, QWidget *over = nullptr);
+using MessageSink = std::function<void(MessageKind, const QString &)>;
+void setMessageSink(MessageSink sink);
+
+} // namespace Program

@@ -1,0 +1,39 @@
+#include "startup.h"
+
+#include "app/program.h"
+#include "app/windows.h"
+#include "scaling/formzoomed.h"
+#include "scaling/widgetcontrols.h"
+#include "windows/splash/copyright.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+namespace Startup
+{
+
+void prepare()
+{
+    // The program ends when its last loaded window is unloaded, hidden
+    // windows included: not when the last visible one closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("Orbelune"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon/orbelune-32.png")));
+    // Fontconfig knows Arial, Courier New and Comic Sans MS; not this one.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    FormZoomed::setScreenProvider(&Twips::screenSize);
+}
+
+int run(QApplication &app)
+{
+    prepare();
+    Program::run([] { Copyright.Load(); });
+    if (!Program::hasEnded())
+        app.exec();
+    // Windows unloaded last are deleted later: let that happen before exit.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return Program::exitCode();
+}
+
+} // namespace Startup

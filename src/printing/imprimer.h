@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/forms.h"
+
+class QListWidget;
+
+// The print window: never shown. Loading it prints the current text, and
+// it unloads itself once the document is ended.
+class ImprimeRForm : public Form
+{
+    Q_OBJECT
+public:
+    explicit ImprimeRForm(QWidget *parent = nullptr);
+
+    void Form_Load() override;
+
+    // The lines of the text being printed, hidden like the window.
+    QListWidget *List1;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class PrinterSurface;
+
+namespace Printing {
+
+// The page as line output lays it out.
+// Printed line length: justified pieces are widened to it.
+constexpr qint32 LineLength = 75;
+// The shortest piece (trimmed) that is justified.
+constexpr qint32 ShortestJustified = 60;
+// A page is full once it holds more lines than this, its two empty top
+// lines included: 56 pieces a page.
+constexpr qint32 PageLimit = 57;
+constexpr qint32 LinesAtPageTop = 2;
+// Line position of the first piece on a page.
+constexpr qint16 FirstLineY = 300;
+// A piece is printed this far right of the line's left position...
+constexpr qint16 PieceOffset = 500;
+// ...and may be no wider than the page width less this and that position.
+constexpr qint16 WidthAllowance = 1500;
+// Twips a character is allowed before a line is measured at all.
+constexpr qint32 QuickTestCharWidth = 1024;
+
+// The print log: one record per printed piece, appended before it prints.
+inline const QString LogName = QStringLiteral("Texte2.txt");
+
+// Blanks are spaces only: tabs and other white space are text.
+QString trimBlanks(const QString &text);
+QString trimBlanksAtEnd(const QString &text);
+
+} // namespace Printing
+
+// Logs the piece, prints it at (X, Y), justified to the line length when it
+// is long and does not end a sentence, moves Y to the next line and starts
+// a new page when this one is full.
+void PrnText(PrinterSurface &surface, const QString &piece, qint16 &Y, qint16 X);
+
+// Breaks one line of the text at blanks into pieces that fit the page
+// width, and prints each with PrnText at X + 500. Y moves down with each.
+void CoupeLigne(PrinterSurface &surface, const QString &text, qint16 &Y, qint16 X,
+                qint16 pageWidth);

@@ -1,0 +1,13 @@
+#include "printcommand.h"
+
+#include "app/windows.h"
+#include "printing/imprimer.h"
+#include "texts/workingfiles.h"
+
+void Printing::Imprime()
+{
+    // Opening for writing empties the log, and creates it when missing.
+    WorkingFiles::open(QStringLiteral("texte2.txt"), WorkingFiles::Mode::Output, 1);
+    WorkingFiles::close(1);
+    ImprimeR.Load();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Printing {
+
+// The print command: empties the print log, then prints the current text
+// in one job of the print window.
+void Imprime();
+
+} // namespace Printing

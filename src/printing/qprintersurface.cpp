@@ -1,0 +1,267 @@
+#include "qprintersurface.h"
+
+#include "app/donnee.h"
+#include "app/errors.h"
+#include "app/program.h"
+#include "texts/cp1252.h"
+#include "texts/workingfiles.h"
+
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int TwipsPerInch = 1440;
+constexpr double Unmeasured = std::numeric_limits<double>::quiet_NaN();
+constexpr double DependsOnNeighbours = -1.0;
+
+// Characters whose width is their own whatever stands beside them: the
+// printable characters of the code page. Tabs run to tab stops and soft
+// hyphens vanish inside a line, so those are measured with their line.
+bool widthIsOwn(QChar c)
+{
+    return c.isPrint() && (Cp1252::toByte(c) != '?' || c == u'?');
+}
+
+Printing::SurfaceOpener &surfaceFactory()
+{
+    static Printing::SurfaceOpener factory;
+    return factory;
+}
+
+} // namespace
+
+QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer, bool insteadOfPrinter)
+    : m_printer(std::move(printer)), m_insteadOfPrinter(insteadOfPrinter)
+{
+    m_printer->setResolution(TwipsPerInch);
+    m_printer->setFullPage(false);
+    m_printer->setDocName(QStringLiteral("Texte"));
+    m_unitsPerTwip = double(m_printer->resolution()) / TwipsPerInch;
+    // Latin text needs no shaping: without it (and without kerning) a
+    // text's width is the sum of its characters' advances, which is what
+    // lets the breaking measure a growing line cheaply.
+    m_font.setKerning(false);
+    m_font.setStyleStrategy(QFont::PreferNoShaping);
+    fontChanged();
+}
+
+QPrinterSurface::~QPrinterSurface()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter()
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        const QString path =
+            QFileInfo(WorkingFiles::resolve(QStringLiteral("Texte.pdf"))).absoluteFilePath();
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), true));
+    }
+    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), false));
+}
+
+std::unique_ptr<QPrinterSurface> QPrinterSurface::forPdfFile(const QString &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), false));
+}
+
+const QPaintDevice *QPrinterSurface::device() const
+{
+    return m_printer.get();
+}
+
+QString QPrinterSurface::outputFileName() const
+{
+    return m_printer->outputFileName();
+}
+
+QString QPrinterSurface::destination() const
+{
+    const QString file = m_printer->outputFileName();
+    return file.isEmpty() ? QStringLiteral("printer \"%1\"").arg(m_printer->printerName())
+                          : QStringLiteral("file \"%1\"").arg(file);
+}
+
+void QPrinterSurface::fail(const QString &what) const
+{
+    raise(Errors::PrinterError, QStringLiteral("%1 (%2)").arg(what, destination()));
+}
+
+void QPrinterSurface::fontChanged()
+{
+    m_metrics.reset();
+    m_latin1Advances.fill(Unmeasured);
+    m_otherAdvances.clear();
+    if (m_painter.isActive())
+        m_painter.setFont(m_font);
+}
+
+const QFontMetricsF &QPrinterSurface::metrics()
+{
+    if (!m_metrics)
+        m_metrics.emplace(m_font, m_printer.get());
+    return *m_metrics;
+}
+
+double QPrinterSurface::advance(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < m_latin1Advances.size()) {
+        double &a = m_latin1Advances[u];
+        if (std::isnan(a))
+            a = widthIsOwn(c) ? metrics().horizontalAdvance(c) : DependsOnNeighbours;
+        return a;
+    }
+    const auto found = m_otherAdvances.constFind(u);
+    if (found != m_otherAdvances.constEnd())
+        return *found;
+    const double a = widthIsOwn(c) ? metrics().horizontalAdvance(c) : DependsOnNeighbours;
+    m_otherAdvances.insert(u, a);
+    return a;
+}
+
+void QPrinterSurface::start()
+{
+    if (m_painter.isActive())
+        return;
+    if (!m_painter.begin(m_printer.get()))
+        fail(QStringLiteral("the document could not be started"));
+    m_painter.setPen(m_color);
+    m_painter.setFont(m_font);
+}
+
+void QPrinterSurface::setForeColor(int red, int green, int blue)
+{
+    m_color = QColor(red, green, blue);
+    if (m_painter.isActive())
+        m_painter.setPen(m_color);
+}
+
+void QPrinterSurface::setFontBold(bool bold)
+{
+    m_font.setBold(bold);
+    fontChanged();
+}
+
+void QPrinterSurface::setFontName(const QString &name)
+{
+    m_font.setFamily(name);
+    fontChanged();
+}
+
+void QPrinterSurface::setFontSize(double points)
+{
+    if (!(points > 0))
+        raise(Errors::InvalidCall, QStringLiteral("font size %1").arg(points));
+    m_font.setPointSizeF(points);
+    fontChanged();
+}
+
+void QPrinterSurface::setFontItalic(bool italic)
+{
+    m_font.setItalic(italic);
+    fontChanged();
+}
+
+double QPrinterSurface::pageWidth()
+{
+    return std::floor(m_printer->width() / m_unitsPerTwip);
+}
+
+void QPrinterSurface::setCurrentX(double x)
+{
+    m_x = x;
+}
+
+void QPrinterSurface::setCurrentY(double y)
+{
+    m_y = y;
+}
+
+double QPrinterSurface::currentY()
+{
+    return m_y;
+}
+
+double QPrinterSurface::textWidth(const QString &text)
+{
+    // Measured from scratch each time, from cached advances: the sum is
+    // exactly what measuring the whole text gives.
+    double width = 0;
+    for (const QChar c : text) {
+        const double a = advance(c);
+        if (a == DependsOnNeighbours)
+            return metrics().horizontalAdvance(text) / m_unitsPerTwip;
+        width += a;
+    }
+    return width / m_unitsPerTwip;
+}
+
+void QPrinterSurface::printLine(const QString &text)
+{
+    start();
+    if (!text.isEmpty()) {
+        // The line's top at the current position.
+        const QPointF baseline(m_x * m_unitsPerTwip, m_y * m_unitsPerTwip + metrics().ascent());
+        m_painter.drawText(baseline, text);
+        if (m_printer->printerState() == QPrinter::Error)
+            fail(QStringLiteral("a line could not be printed"));
+    }
+    m_x = 0;
+    m_y += metrics().lineSpacing() / m_unitsPerTwip;
+}
+
+void QPrinterSurface::newPage()
+{
+    start();
+    if (!m_printer->newPage())
+        fail(QStringLiteral("a new page could not be begun"));
+    m_x = 0;
+    m_y = 0;
+}
+
+void QPrinterSurface::endDoc()
+{
+    if (!m_painter.isActive())
+        return;
+    const bool ended = m_painter.end();
+    if (!ended || m_printer->printerState() == QPrinter::Error)
+        fail(QStringLiteral("the document could not be completed"));
+    if (m_insteadOfPrinter) {
+        const QString path = m_printer->outputFileName();
+        Program::message(Program::MessageKind::Information,
+                         Donnee::isFrench()
+                             ? QStringLiteral("Aucune imprimante n'est installée : le document a "
+                                              "été enregistré dans %1")
+                                   .arg(path)
+                             : QStringLiteral("No printer is installed: the document was saved "
+                                              "as %1")
+                                   .arg(path));
+    }
+}
+
+void Printing::setSurfaceFactory(SurfaceOpener factory)
+{
+    surfaceFactory() = std::move(factory);
+}
+
+std::unique_ptr<PrinterSurface> Printing::openSurface()
+{
+    if (surfaceFactory())
+        return surfaceFactory()();
+    return QPrinterSurface::forDefaultPrinter();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "printing/printersurface.h"
+#include "printing/printjob.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QPaintDevice;
+class QPrinter;
+
+// A printer through Qt: the system's default printer, or a PDF file. One
+// document per surface, begun by the first output. The printer's
+// resolution is set to 1440 dots an inch, so that a device unit is a twip;
+// positions are taken from the top-left corner of the printable area.
+class QPrinterSurface : public PrinterSurface
+{
+public:
+    // The system's default printer; when the system has none, the PDF file
+    // Texte.pdf in the working directory, and the user is told so once the
+    // document is complete.
+    static std::unique_ptr<QPrinterSurface> forDefaultPrinter();
+    static std::unique_ptr<QPrinterSurface> forPdfFile(const QString &path);
+    ~QPrinterSurface() override;
+
+    void setForeColor(int red, int green, int blue) override;
+    void setFontBold(bool bold) override;
+    void setFontName(const QString &name) override;
+    void setFontSize(double points) override;
+    void setFontItalic(bool italic) override;
+    double pageWidth() override;
+    void setCurrentX(double x) override;
+    void setCurrentY(double y) override;
+    double currentY() override;
+    double textWidth(const QString &text) override;
+    void printLine(const QString &text) override;
+    void newPage() override;
+    void endDoc() override;
+
+    // The font the text is measured and printed in, and the device that it
+    // is measured on.
+    const QFont &font() const { return m_font; }
+    const QPaintDevice *device() const;
+    // The PDF file written, or empty for a printer.
+    QString outputFileName() const;
+
+private:
+    QPrinterSurface(std::unique_ptr<QPrinter> printer, bool insteadOfPrinter);
+    void start();
+    void fontChanged();
+    const QFontMetricsF &metrics();
+    double advance(QChar c);
+    QString destination() const;
+    [[noreturn]] void fail(const QString &what) const;
+
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    // Written to Texte.pdf because the system has no printer.
+    bool m_insteadOfPrinter = false;
+    double m_unitsPerTwip = 1.0;
+    QColor m_color;
+    QFont m_font;
+    double m_x = 0;
+    double m_y = 0;
+    std::optional<QFontMetricsF> m_metrics;
+    // Advances of single characters in device units; a negative value marks
+    // a character whose width depends on its neighbours.
+    std::array<double, 256> m_latin1Advances{};
+    QHash<char16_t, double> m_otherAdvances;
+};
+
+namespace Printing {
+
+// Where print jobs print: by default the system's printer (see above).
+// Tests and benchmarks give their own; an empty factory restores the default.
+void setSurfaceFactory(SurfaceOpener factory);
+std::unique_ptr<PrinterSurface> openSurface();
+
+} // namespace Printing

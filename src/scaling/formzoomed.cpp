@@ -1,0 +1,152 @@
+#include "formzoomed.h"
+
+#include "app/errors.h"
+#include "app/integers.h"
+
+namespace FormZoomed
+{
+
+namespace
+{
+
+constexpr double DesignHeight = 9000;
+constexpr double DesignWidth = 12000;
+
+Record tables;
+double ratioH = 0;
+double ratioW = 0;
+ScreenProvider screen;
+
+// The number of the last failure met while failures are ignored; 0 when none.
+int lastError = 0;
+
+template <typename F> void ignoringErrors(F step)
+{
+    try {
+        step();
+    } catch (const VbError &e) {
+        lastError = e.number();
+    }
+}
+
+void readInto(const ScalableControl &control, const QString &property, std::vector<qint32> &table,
+              qsizetype index)
+{
+    ignoringErrors([&] { table[index] = Int::toInt32(control.get(property)); });
+}
+
+void writeFrom(ScalableControl &control, const QString &property, const std::vector<qint32> &table,
+               qsizetype index, double ratio)
+{
+    ignoringErrors([&] {
+        if (index >= qsizetype(table.size()))
+            raise(Errors::InvalidCall);
+        control.set(property, table[index] / 100.0 * ratio);
+    });
+}
+
+} // namespace
+
+void setScreenProvider(ScreenProvider provider)
+{
+    screen = std::move(provider);
+}
+
+QSizeF screenSize()
+{
+    if (!screen)
+        raise(Errors::ObjectNotSet, QStringLiteral("screen"));
+    return screen();
+}
+
+void RetientPositions(ScalableWindow &window)
+{
+    lastError = 0;
+    qsizetype index = 0;
+    for (const auto &control : window.Controls()) {
+        // Each table holds exactly the indices 0 to this one, keeping what
+        // they held: an entry a control cannot fill keeps its earlier value.
+        for (auto *t : {&tables.top, &tables.left, &tables.height, &tables.width, &tables.fontSize})
+            t->resize(index + 1);
+        readInto(*control, QStringLiteral("Top"), tables.top, index);
+        readInto(*control, QStringLiteral("Left"), tables.left, index);
+        readInto(*control, QStringLiteral("Height"), tables.height, index);
+        readInto(*control, QStringLiteral("Width"), tables.width, index);
+        readInto(*control, QStringLiteral("FontSize"), tables.fontSize, index);
+        if (lastError == Errors::PropertyNotSupported) {
+            // A line control: its end points take the place of its box.
+            readInto(*control, QStringLiteral("Y1"), tables.top, index);
+            readInto(*control, QStringLiteral("X1"), tables.left, index);
+            readInto(*control, QStringLiteral("Y2"), tables.height, index);
+            readInto(*control, QStringLiteral("X2"), tables.width, index);
+            lastError = 0;
+        }
+        ++index;
+    }
+    lastError = 0;
+}
+
+void AjusteFenetre(ScalableWindow &window)
+{
+    const QSizeF size = screenSize();
+    const double screenHeight = Int::roundHalfEven(size.height());
+    const double screenWidth = Int::roundHalfEven(size.width());
+
+    // Out of range, the controls keep their design geometry rather than the
+    // zero size an unset ratio would give them.
+    double controlRatio = 100;
+    if (screenHeight >= 9000 && screenHeight <= 17000) {
+        ratioH = screenHeight / 93;
+        window.setHeight(DesignHeight / 100 * ratioH);
+        controlRatio = ratioH;
+    }
+    if (screenWidth >= 12000 && screenWidth <= 21000) {
+        ratioW = screenWidth / 120;
+        window.setWidth(DesignWidth / 100 * ratioW);
+    }
+
+    lastError = 0;
+    qsizetype index = 0;
+    for (const auto &control : window.Controls()) {
+        // Every value scales by the height ratio, the horizontal ones too.
+        writeFrom(*control, QStringLiteral("Height"), tables.height, index, controlRatio);
+        writeFrom(*control, QStringLiteral("Width"), tables.width, index, controlRatio);
+        writeFrom(*control, QStringLiteral("FontSize"), tables.fontSize, index, controlRatio);
+        writeFrom(*control, QStringLiteral("Top"), tables.top, index, controlRatio);
+        writeFrom(*control, QStringLiteral("Left"), tables.left, index, controlRatio);
+        if (lastError == Errors::PropertyNotSupported) {
+            writeFrom(*control, QStringLiteral("Y1"), tables.top, index, controlRatio);
+            writeFrom(*control, QStringLiteral("X1"), tables.left, index, controlRatio);
+            writeFrom(*control, QStringLiteral("Y2"), tables.height, index, controlRatio);
+            writeFrom(*control, QStringLiteral("X2"), tables.width, index, controlRatio);
+            lastError = 0;
+        }
+        ++index;
+    }
+    lastError = 0;
+}
+
+const Record &record()
+{
+    return tables;
+}
+
+double heightRatio()
+{
+    return ratioH;
+}
+
+double widthRatio()
+{
+    return ratioW;
+}
+
+void resetForTesting()
+{
+    tables = Record{};
+    ratioH = 0;
+    ratioW = 0;
+    lastError = 0;
+}
+
+} // namespace FormZoomed

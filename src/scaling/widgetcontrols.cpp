@@ -1,0 +1,154 @@
+#include "widgetcontrols.h"
+
+#include "app/errors.h"
+#include "app/forms.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <cmath>
+
+namespace Twips
+{
+
+namespace
+{
+QScreen *screen()
+{
+    return QGuiApplication::primaryScreen();
+}
+} // namespace
+
+double perPixelX()
+{
+    QScreen *s = screen();
+    return s ? 1440.0 / s->logicalDotsPerInchX() : 15.0;
+}
+
+double perPixelY()
+{
+    QScreen *s = screen();
+    return s ? 1440.0 / s->logicalDotsPerInchY() : 15.0;
+}
+
+int toPixelsX(double twips)
+{
+    return int(std::lround(twips / perPixelX()));
+}
+
+int toPixelsY(double twips)
+{
+    return int(std::lround(twips / perPixelY()));
+}
+
+QSizeF screenSize()
+{
+    QScreen *s = screen();
+    if (!s)
+        raise(Errors::ObjectNotSet, QStringLiteral("screen"));
+    const QSize px = s->geometry().size();
+    return QSizeF(px.width() * perPixelX(), px.height() * perPixelY());
+}
+
+} // namespace Twips
+
+namespace
+{
+[[noreturn]] void notSupported(const QString &property)
+{
+    raise(Errors::PropertyNotSupported, property);
+}
+} // namespace
+
+WidgetControl::WidgetControl(QWidget *widget, bool hasFont) : m_widget(widget), m_hasFont(hasFont)
+{
+}
+
+double WidgetControl::get(const QString &property) const
+{
+    if (!m_widget)
+        raise(Errors::ObjectNotSet, property);
+    const QRect g = m_widget->geometry();
+    if (property == QLatin1String("Top"))
+        return g.y() * Twips::perPixelY();
+    if (property == QLatin1String("Left"))
+        return g.x() * Twips::perPixelX();
+    if (property == QLatin1String("Height"))
+        return g.height() * Twips::perPixelY();
+    if (property == QLatin1String("Width"))
+        return g.width() * Twips::perPixelX();
+    if (property == QLatin1String("FontSize") && m_hasFont)
+        return m_widget->font().pointSizeF();
+    notSupported(property);
+}
+
+void WidgetControl::set(const QString &property, double value)
+{
+    if (!m_widget)
+        raise(Errors::ObjectNotSet, property);
+    QRect g = m_widget->geometry();
+    if (property == QLatin1String("Top")) {
+        g.moveTop(Twips::toPixelsY(value));
+    } else if (property == QLatin1String("Left")) {
+        g.moveLeft(Twips::toPixelsX(value));
+    } else if (property == QLatin1String("Height")) {
+        if (value < 0)
+            raise(Errors::InvalidCall, property);
+        g.setHeight(Twips::toPixelsY(value));
+    } else if (property == QLatin1String("Width")) {
+        if (value < 0)
+            raise(Errors::InvalidCall, property);
+        g.setWidth(Twips::toPixelsX(value));
+    } else if (property == QLatin1String("FontSize") && m_hasFont) {
+        if (!(value > 0))
+            raise(Errors::InvalidCall, property);
+        QFont font = m_widget->font();
+        font.setPointSizeF(value);
+        m_widget->setFont(font);
+        return;
+    } else {
+        notSupported(property);
+    }
+    m_widget->setGeometry(g);
+}
+
+void TopAlignedControl::set(const QString &property, double value)
+{
+    if (property == QLatin1String("Top") || property == QLatin1String("Left") ||
+        property == QLatin1String("Width")) {
+        if (!m_widget || !m_widget->parentWidget())
+            return;
+        m_widget->setGeometry(0, 0, m_widget->parentWidget()->width(), m_widget->height());
+        return;
+    }
+    WidgetControl::set(property, value);
+}
+
+double PlacelessControl::get(const QString &property) const
+{
+    notSupported(property);
+}
+
+void PlacelessControl::set(const QString &property, double)
+{
+    notSupported(property);
+}
+
+qint32 MetAuPremierPlan(Form &window, bool topmost)
+{
+    window.setAttribute(Qt::WA_ShowWithoutActivating, true);
+    Qt::WindowFlags flags = window.windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (QWindow *handle = window.windowHandle()) {
+        // Changing the flags of the native window keeps it where it is;
+        // going through QWidget would recreate and move it.
+        window.overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window.setWindowFlags(flags);
+    }
+    window.show();
+    window.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    return 1;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "scaling/formzoomed.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QTimer;
+class Form;
+
+// Twips and pixels: 1440 twips an inch at the screen's logical dpi.
+namespace Twips
+{
+double perPixelX();
+double perPixelY();
+int toPixelsX(double twips);
+int toPixelsY(double twips);
+// The primary screen in twips: what the screen fitting works from.
+QSizeF screenSize();
+} // namespace Twips
+
+// A widget control: its box in twips within its parent, and its font size.
+class WidgetControl : public ScalableControl
+{
+public:
+    explicit WidgetControl(QWidget *widget, bool hasFont = true);
+    double get(const QString &property) const override;
+    void set(const QString &property, double value) override;
+
+protected:
+    QPointer<QWidget> m_widget;
+    bool m_hasFont;
+};
+
+// A control aligned to the top edge of its window: as wide as the window,
+// whatever position it is given.
+class TopAlignedControl : public WidgetControl
+{
+public:
+    using WidgetControl::WidgetControl;
+    void set(const QString &property, double value) override;
+};
+
+// A control with no place on screen (a menu item, a timer, an image list):
+// every geometry property is one it does not support.
+class PlacelessControl : public ScalableControl
+{
+public:
+    double get(const QString &property) const override;
+    void set(const QString &property, double value) override;
+};
+
+// Keeps a window above ordinary windows, or releases it, and shows it,
+// without activating, moving or resizing it. Returns non-zero on success.
+qint32 MetAuPremierPlan(Form &window, bool topmost = true);

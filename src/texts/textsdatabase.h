@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+// The texts database: one SQLite file per language, table Mots(Mois, Jours,
+// Texte), only ever read.
+
+// The record set of one query. The first matching row is copied out when the
+// query runs, so a record set holds nothing of the database and may outlive it.
+class RecordSet
+{
+public:
+    explicit RecordSet(QSqlRecord current, bool found);
+
+    // False when no row matched, and after Close.
+    bool hasRecord() const { return m_found; }
+    // The named field of the current record as text; NULL gives "". Field
+    // names are matched without regard to case. Raises NoCurrentRecord when
+    // there is no current record, InvalidCall for an unknown field.
+    QString field(const QString &name) const;
+    void Close();
+
+private:
+    QSqlRecord m_current;
+    bool m_found;
+};
+
+class TextsDatabase
+{
+public:
+    // The query of every search. Month first, then day, both bound.
+    static inline const QString QueryText =
+        QStringLiteral("Select * from Mots WHERE Mois=? And  Jours=?");
+
+    // Opens an existing database, by bare name in the working directory
+    // (letter case ignored), read-only. Never creates a file. Raises
+    // DatabaseNotFound, DatabaseNotRecognised or TableNotFound with the name.
+    static std::shared_ptr<TextsDatabase> open(const QString &bareName);
+
+    ~TextsDatabase();
+    TextsDatabase(const TextsDatabase &) = delete;
+    TextsDatabase &operator=(const TextsDatabase &) = delete;
+
+    // Runs the query for one date. Raises QueryFailed when the engine
+    // refuses it; a date without a row gives a record set without record.
+    std::shared_ptr<RecordSet> OpenRecordset(const QString &month, const QString &day);
+    // Releases the connection; the object is unusable afterwards.
+    void Close();
+    // The name of the file opened, as it is spelled on disk.
+    QString fileName() const { return m_fileName; }
+
+private:
+    TextsDatabase(QString connection, QString fileName);
+
+    QString m_connection;
+    QString m_fileName;
+    // Prepared once at open: each search only binds and steps.
+    std::optional<QSqlQuery> m_query;
+};

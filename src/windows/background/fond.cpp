@@ -1,0 +1,43 @@
+#include "fond.h"
+
+#include "scaling/formzoomed.h"
+#include "scaling/widgetcontrols.h"
+
+#include <QLabel>
+
+FondForm::FondForm()
+{
+    setObjectName(QStringLiteral("Fond"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+    // The client area of its layout, until the load handler sizes it.
+    resize(Twips::toPixelsX(11999), Twips::toPixelsY(8996));
+    move(0, 0);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/background.jpg")));
+    Image1->setGeometry(0, 0, Twips::toPixelsX(15360), Twips::toPixelsY(15360));
+}
+
+void FondForm::createControlCollection(std::vector<std::unique_ptr<ScalableControl>> &controls)
+{
+    // An image has no font size.
+    controls.push_back(std::make_unique<WidgetControl>(Image1, false));
+}
+
+void FondForm::Form_Load()
+{
+    setHeight(9000);
+    setWidth(12000);
+    FormZoomed::RetientPositions(*this);
+    FormZoomed::AjusteFenetre(*this);
+    Show();
+    // The picture covers the whole window, stretched to its outer size.
+    Image1->resize(Image1->width(), Twips::toPixelsY(Height()));
+    Image1->resize(Twips::toPixelsX(Width()), Image1->height());
+}

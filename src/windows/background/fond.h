@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/forms.h"
+
+class QLabel;
+
+// The background window: a picture over the screen behind the splash, and
+// behind the chooser on a first start.
+class FondForm : public Form
+{
+    Q_OBJECT
+public:
+    FondForm();
+    void Form_Load() override;
+
+    QLabel *Image1;
+
+protected:
+    void createControlCollection(std::vector<std::unique_ptr<ScalableControl>> &controls) override;
+};

@@ -1,0 +1,77 @@
+#include "language.h"
+
+#include "app/donnee.h"
+#include "app/program.h"
+#include "app/windows.h"
+#include "scaling/widgetcontrols.h"
+#include "texts/workingfiles.h"
+#include "windows/main/liresylve.h"
+#include "windows/splash/copyright.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace
+{
+const QString designText = QStringLiteral("Français");
+}
+
+LanguageForm::LanguageForm()
+{
+    setObjectName(QStringLiteral("Language"));
+    setWindowTitle(QStringLiteral("Language"));
+    // A title bar without any window button: OK is the only way out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    resize(Twips::toPixelsX(3263), Twips::toPixelsY(1846));
+
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    // Enter in the field must neither confirm nor add an entry.
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setGeometry(Twips::toPixelsX(300), Twips::toPixelsY(255), Twips::toPixelsX(2715),
+                        Twips::toPixelsY(315));
+    Combo1->setEditText(designText);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setAutoDefault(false);
+    Command1->setDefault(false);
+    Command1->setGeometry(Twips::toPixelsX(1013), Twips::toPixelsY(1065), Twips::toPixelsX(1245),
+                          Twips::toPixelsY(525));
+    connect(Command1, &QPushButton::clicked, this, Program::handler([this] { Command1_Click(); }));
+
+    setTabOrder(Combo1, Command1);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void LanguageForm::Form_Load()
+{
+    Show();
+    MetAuPremierPlan(*this);
+    Combo1->addItem(QStringLiteral("Français"));
+    Combo1->addItem(QStringLiteral("English"));
+    // Adding to an empty list selects its first entry; keep none selected
+    // and the design text in the field.
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(designText);
+    Combo1->setFocus();
+    activateWindow();
+}
+
+void LanguageForm::Command1_Click()
+{
+    Donnee::Langue = Combo1->currentText();
+    WorkingFiles::rewrite(QStringLiteral("Langue.dat"), Donnee::Langue);
+    MetAuPremierPlan(*this, false);
+    if (Donnee::Origine == Donnee::OrigineStartUp)
+        Copyright.Load();
+    else
+        LireSylve.Load();
+    Donnee::Origine = 0;
+    Unload();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/forms.h"
+
+class QComboBox;
+class QPushButton;
+
+// The language chooser: stores the language and hands back to the window
+// that opened it.
+class LanguageForm : public Form
+{
+    Q_OBJECT
+public:
+    LanguageForm();
+    void Form_Load() override;
+    void Command1_Click();
+
+    QComboBox *Combo1;
+    QPushButton *Command1;
+};

@@ -1,0 +1,531 @@
+#include "liresylve.h"
+
+#include "app/donnee.h"
+#include "app/errors.h"
+#include "app/launcher.h"
+#include "app/program.h"
+#include "app/windows.h"
+#include "printing/printcommand.h"
+#include "scaling/formzoomed.h"
+#include "scaling/widgetcontrols.h"
+#include "texts/cp1252.h"
+#include "texts/textsdatabase.h"
+#include "texts/workingfiles.h"
+#include "version.h"
+#include "windows/language/language.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QColor green(0, 255, 0);
+const QColor blue(0, 0, 255);
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(Twips::toPixelsX(left), Twips::toPixelsY(top), Twips::toPixelsX(width),
+                 Twips::toPixelsY(height));
+}
+
+QFont makeFont(const char *family, double points, bool bold = false, bool italic = false)
+{
+    QFont f(QString::fromLatin1(family));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+void setColours(QWidget *w, const QColor &text, const QColor &background)
+{
+    QPalette p = w->palette();
+    if (text.isValid()) {
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::Text, text);
+    }
+    if (background.isValid()) {
+        p.setColor(QPalette::Window, background);
+        p.setColor(QPalette::Base, background);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+QLabel *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &f,
+                    const QColor &text, const QColor &background, bool border)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setFont(f);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    if (border)
+        label->setFrameShape(QFrame::Box);
+    setColours(label, text, background);
+    return label;
+}
+
+// Spaces only, as the entry is trimmed.
+QString trimSpaces(const QString &s)
+{
+    qsizetype start = 0;
+    qsizetype end = s.size();
+    while (start < end && s.at(start) == QLatin1Char(' '))
+        ++start;
+    while (end > start && s.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return s.mid(start, end - start);
+}
+
+struct LanguageTexts {
+    const char *label1, *nom, *lire, *tavrel, *imprime, *languer, *fin;
+    std::array<const char *, 6> tooltips; // buttons 2, 4, 6, 8, 10, 12
+};
+
+const LanguageTexts frenchTexts{
+    "ASTROLOGIE DRUIDIQUE",
+    "Date Recherchée",
+    "Lisez Moi",
+    "Site Tavrel",
+    "Imprimer",
+    "Language",
+    "Quitter",
+    {"DATE RECHERCHER", "LISEZ MOI", "SITE TAVREL", "IMPRIMER", "QUITTER", "LANGUAGE"}};
+const LanguageTexts englishTexts{
+    "DRUIDIQUE ASTROLOGY",
+    "Sought-after date",
+    "Read Me",
+    "Tavrel Site",
+    "To print",
+    "Language",
+    "To leave",
+    {"DATE to SEARCH FOR", "READ ME", "TAVREL SITE", "To PRINT", "To LEAVE", "LANGUAGE"}};
+
+} // namespace
+
+LireSylveForm::LireSylveForm()
+{
+    setObjectName(QStringLiteral("LireSylve"));
+    // A close box and a system menu; no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon/orbelune-32.png")));
+    setColours(this, QColor(), green);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    createMenu();
+    layout->setMenuBar(menuBar);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    layout->addWidget(m_client);
+
+    createToolbar();
+
+    Text1 = new QLineEdit(m_client);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(twipsRect(5480, 4130, 945, 405));
+    Text1->setFont(makeFont("Comic Sans MS", 9.51, true));
+    Text1->installEventFilter(this);
+
+    Texte = new QPlainTextEdit(m_client);
+    Texte->setObjectName(QStringLiteral("Texte"));
+    Texte->setGeometry(twipsRect(45, 990, 11778, 7449));
+    Texte->setFont(makeFont("Arial", 12.23, false, true));
+    Texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setColours(Texte, blue, green);
+    connect(Texte, &QPlainTextEdit::textChanged, this, [this] {
+        // What the user types replaces the text, line breaks as CR LF.
+        if (!m_settingTexte)
+            m_texte = Texte->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    });
+
+    List1 = new QListWidget(m_client);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(twipsRect(60, 990, 11715, 6916));
+    List1->setFont(makeFont("Arial", 12.23, false, true));
+    List1->setSortingEnabled(false);
+    List1->hide();
+
+    Label3 = createLabel(m_client, "Label3", twipsRect(4928, 3090, 2025, 315),
+                         makeFont("MS Sans Serif", 8.83), blue, QColor(128, 255, 128), true);
+    Label3->setText(QStringLiteral("Nom Prénom SVP"));
+    Label2 = createLabel(m_client, "Label2", twipsRect(4538, 3173, 2805, 285),
+                         makeFont("Comic Sans MS", 12.23), blue, green, false);
+    Label1 = createLabel(m_client, "Label1", twipsRect(3908, 517, 4065, 375),
+                         makeFont("Comic Sans MS", 14.27), green, QColor(128, 128, 255), true);
+
+    setTabOrder(Label1, Text1);
+    setTabOrder(Text1, Texte);
+    move(0, 0);
+}
+
+void LireSylveForm::createMenu()
+{
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    menuBar->setNativeMenuBar(false);
+    Menu = menuBar->addMenu(QStringLiteral("Menu"));
+    Menu->setObjectName(QStringLiteral("Menu"));
+    auto item = [this](const char *name, const char *caption) {
+        auto *action = Menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    auto separator = [this](const char *name) {
+        auto *action = Menu->addSeparator();
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    Nom = item("Nom", "Date Rechercher");
+    vide2 = separator("vide2");
+    Lire = item("Lire", "Lisez Moi");
+    Tavrel = item("Tavrel", "Tavrel");
+    vide1 = separator("vide1");
+    Imprime = item("Imprime", "Imprimer");
+    vide = separator("vide");
+    Languer = item("Languer", "Language");
+    vide3 = separator("vide3");
+    Fin = item("Fin", "QUITTER");
+
+    connect(Nom, &QAction::triggered, this, Program::handler([this] { Jours_Click(); }));
+    connect(Lire, &QAction::triggered, this, Program::handler([this] { Lire_Click(); }));
+    connect(Tavrel, &QAction::triggered, this, Program::handler([this] { Tavrel_Click(); }));
+    connect(Imprime, &QAction::triggered, this, Program::handler([this] { Imprime_Click(); }));
+    connect(Languer, &QAction::triggered, this, Program::handler([this] { Languer_Click(); }));
+    connect(Fin, &QAction::triggered, this, Program::handler([this] { Fin_Click(); }));
+}
+
+void LireSylveForm::createToolbar()
+{
+    Toolbar1 = new QToolBar(m_client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Toolbar1->setAutoFillBackground(true);
+    Toolbar1->setPalette(palette());
+    Toolbar1->setGeometry(twipsRect(0, 0, 11869, 377));
+
+    // Image of each button, by position: the toolbar's image set in order.
+    static const std::array<const char *, 6> images = {"search", "readme", "website",
+                                                       "print",  "quit",   "language"};
+    static const std::array<const char *, 6> designTips = {"DATE RECHERCHER", "",    "Tavrel",
+                                                           "Imprimer",        "Fin", ""};
+    for (int position = 1; position <= 12; ++position) {
+        QAction *action = nullptr;
+        if (position % 2) {
+            action = Toolbar1->addSeparator();
+        } else {
+            const int k = position / 2 - 1;
+            action = Toolbar1->addAction(
+                QIcon(QStringLiteral(":/pictures/toolbar/%1.png").arg(QLatin1String(images[k]))),
+                QString());
+            action->setToolTip(QString::fromLatin1(designTips[k]));
+        }
+        action->setObjectName(QStringLiteral("Button%1").arg(position));
+        m_buttons[position - 1] = action;
+    }
+    connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction *action) {
+        const auto it = std::find(m_buttons.begin(), m_buttons.end(), action);
+        if (it != m_buttons.end())
+            Program::run(
+                [this, index = int(it - m_buttons.begin()) + 1] { Toolbar1_ButtonClick(index); });
+    });
+}
+
+QAction *LireSylveForm::toolbarButton(int index) const
+{
+    return index >= 1 && index <= 12 ? m_buttons[index - 1] : nullptr;
+}
+
+void LireSylveForm::createControlCollection(std::vector<std::unique_ptr<ScalableControl>> &controls)
+{
+    controls.push_back(std::make_unique<TopAlignedControl>(Toolbar1, false));
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Texte, List1, Label3, Label2, Label1})
+        controls.push_back(std::make_unique<WidgetControl>(w));
+    // The image set and the menu have no place on screen.
+    controls.push_back(std::make_unique<PlacelessControl>());
+    for (int i = 0; i < 11; ++i)
+        controls.push_back(std::make_unique<PlacelessControl>());
+}
+
+QString LireSylveForm::texteText() const
+{
+    return m_texte;
+}
+
+void LireSylveForm::setTexteText(const QString &text)
+{
+    m_texte = text;
+    m_settingTexte = true;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Texte->setPlainText(shown);
+    m_settingTexte = false;
+}
+
+void LireSylveForm::setLanguageTexts(bool french)
+{
+    const LanguageTexts &t = french ? frenchTexts : englishTexts;
+    Label1->setText(QString::fromUtf8(t.label1));
+    Nom->setText(QString::fromUtf8(t.nom));
+    Lire->setText(QString::fromUtf8(t.lire));
+    Tavrel->setText(QString::fromUtf8(t.tavrel));
+    Imprime->setText(QString::fromUtf8(t.imprime));
+    Languer->setText(QString::fromUtf8(t.languer));
+    Fin->setText(QString::fromUtf8(t.fin));
+    for (int k = 0; k < 6; ++k)
+        m_buttons[2 * k + 1]->setToolTip(QString::fromUtf8(t.tooltips[k]));
+}
+
+void LireSylveForm::Form_Load()
+{
+    // 1, 2. Design size, then fitted to the screen and kept above.
+    setHeight(9000);
+    setWidth(12000);
+    FormZoomed::RetientPositions(*this);
+    FormZoomed::AjusteFenetre(*this);
+    MetAuPremierPlan(*this);
+
+    // 3. The text box spans the window less 100 twips, centred on the width
+    // it actually took.
+    WidgetControl texte(Texte);
+    texte.set(QStringLiteral("Width"), Width() - 100);
+    texte.set(QStringLiteral("Left"), (Width() - texte.get(QStringLiteral("Width"))) / 2);
+
+    // 4, 5.
+    Donnee::Langue = Donnee::readLangueFile();
+    setWindowTitle(QStringLiteral("Orbelune"));
+
+    // 6. The language's database, introduction and captions.
+    const bool french = Donnee::isFrench();
+    Donnee::Base =
+        TextsDatabase::open(french ? QStringLiteral("Orbe.mdq") : QStringLiteral("OrbeEng.mdq"));
+    const QString intro = french ? QStringLiteral("Sylve.tnx") : QStringLiteral("SylveEng.tnx");
+    WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
+    setTexteText(WorkingFiles::readChars(1, WorkingFiles::length(1)));
+    WorkingFiles::closeAll();
+    WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
+    while (!WorkingFiles::eof(1))
+        List1->addItem(WorkingFiles::readLine(1));
+    WorkingFiles::closeAll();
+    setLanguageTexts(french);
+
+    // 7. The introduction is the current text until the first search.
+    WorkingFiles::rewrite(QStringLiteral("Texte.txt"), texteText());
+
+    // 8, 9.
+    vide1->setVisible(false);
+    Label2->hide();
+    Text1->hide();
+    Label3->hide();
+    Show();
+}
+
+void LireSylveForm::Jours_Click()
+{
+    setTexteText(QString());
+    Imprime->setVisible(false);
+    vide1->setVisible(false);
+    m_buttons[7]->setVisible(false);
+    Label2->setText(Donnee::isFrench() ? QStringLiteral("DATE  JJ/MM")
+                                       : QStringLiteral("DATE  DD/MM"));
+    Texte->hide();
+    Text1->hide();
+    Text1->clear();
+    Label2->show();
+    Text1->show();
+}
+
+void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
+{
+    KeyAscii = Cp1252::toUpper(static_cast<unsigned char>(KeyAscii & 0xFF));
+    if (KeyAscii != 13)
+        return;
+    const QString entry = trimSpaces(Text1->text());
+    if (entry.size() <= 4) {
+        Text1->clear();
+        return;
+    }
+
+    List1->clear();
+    Text1->hide();
+    Label2->hide();
+    const QString month = entry.right(2);
+    const QString day = entry.left(2);
+    if (!Donnee::Base)
+        ::raise(Errors::ObjectNotSet, QStringLiteral("Base"));
+    Donnee::Fiche = Donnee::Base->OpenRecordset(month, day);
+    if (!Donnee::Fiche->hasRecord()) {
+        // No text for that date: back to the entry, the current text kept.
+        Donnee::Fiche->Close();
+        Donnee::Fiche.reset();
+        Label2->show();
+        Text1->show();
+        Text1->clear();
+        Text1->setFocus();
+        showNoTextMessage();
+        return;
+    }
+    setTexteText(QString());
+    setTexteText(Donnee::Fiche->field(QStringLiteral("Texte")));
+    WorkingFiles::rewrite(QStringLiteral("Texte.txt"), texteText());
+    vide1->setVisible(true);
+    Imprime->setVisible(true);
+    m_buttons[7]->setVisible(true);
+    Donnee::Fiche->Close();
+    Donnee::Fiche.reset();
+    Texte->show();
+
+    WorkingFiles::open(QStringLiteral("Texte.txt"), WorkingFiles::Mode::Input, 1);
+    while (!WorkingFiles::eof(1))
+        List1->addItem(WorkingFiles::readLine(1));
+    WorkingFiles::closeAll();
+}
+
+void LireSylveForm::showNoTextMessage()
+{
+    Program::message(Program::MessageKind::Information,
+                     Donnee::isFrench()
+                         ? QStringLiteral("Aucun texte n'existe pour cette date. Tapez le jour "
+                                          "et le mois sous la forme JJ/MM, par exemple 12/05.")
+                         : QStringLiteral("There is no text for this date. Type the day and "
+                                          "month as DD/MM, for example 12/05."),
+                     this);
+}
+
+bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Text1)
+        return Form::eventFilter(watched, event);
+    QString typed;
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            typed = QStringLiteral("\r");
+        else if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            typed = key->text();
+        // Editing keys (arrows, backspace, tab) keep their usual work.
+        if (typed.isEmpty() ||
+            (typed.size() == 1 && typed.at(0).unicode() < 32 && typed.at(0) != QLatin1Char('\r')))
+            return false;
+    } else if (event->type() == QEvent::InputMethod) {
+        typed = static_cast<QInputMethodEvent *>(event)->commitString();
+        if (typed.isEmpty())
+            return false;
+    } else {
+        return false;
+    }
+    const QByteArray codes = Cp1252::encode(typed);
+    Program::run([this, &codes, &typed] {
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            qint16 KeyAscii =
+                typed == QLatin1String("\r") ? 13 : static_cast<unsigned char>(codes[i]);
+            Text1_keyPress(KeyAscii);
+            if (KeyAscii == 13 || KeyAscii == 0)
+                continue;
+            if (Text1->isVisible() || !Text1->isHidden())
+                Text1->insert(QString(Cp1252::fromByte(static_cast<unsigned char>(KeyAscii))));
+        }
+    });
+    return true;
+}
+
+void LireSylveForm::Toolbar1_ButtonClick(int index)
+{
+    switch (index) {
+    case 2:
+        Jours_Click();
+        break;
+    case 4:
+        Lire_Click();
+        break;
+    case 6:
+        Tavrel_Click();
+        break;
+    case 8:
+        Toolbar1->setEnabled(false);
+        Imprime_Click();
+        Toolbar1->setEnabled(true);
+        break;
+    case 10:
+        Fin_Click();
+        break;
+    case 12:
+        Languer_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void LireSylveForm::Lire_Click()
+{
+    MetAuPremierPlan(*this, false);
+    const QString help =
+        Donnee::isFrench() ? QStringLiteral("Sylve.Chm") : QStringLiteral("SylveEng.Chm");
+    if (!Launcher::openHelp(help)) {
+        Program::message(Program::MessageKind::Warning,
+                         Donnee::isFrench()
+                             ? QStringLiteral("Impossible d'ouvrir l'aide %1 : aucun lecteur "
+                                              "d'aide (xchm) ni navigateur n'a pu être lancé.")
+                                   .arg(help)
+                             : QStringLiteral("Cannot open the help file %1: no help viewer "
+                                              "(xchm) or browser could be started.")
+                                   .arg(help),
+                         this);
+    }
+}
+
+void LireSylveForm::Tavrel_Click()
+{
+    MetAuPremierPlan(*this, false);
+    const QString site = QStringLiteral(ORBELUNE_WEB_SITE);
+    if (!Launcher::openWebSite(site)) {
+        Program::message(Program::MessageKind::Warning,
+                         Donnee::isFrench()
+                             ? QStringLiteral("Impossible d'ouvrir %1 : aucun navigateur web n'a "
+                                              "pu être lancé (xdg-open).")
+                                   .arg(site)
+                             : QStringLiteral("Cannot open %1: no web browser could be started "
+                                              "(xdg-open).")
+                                   .arg(site),
+                         this);
+    }
+}
+
+void LireSylveForm::Imprime_Click()
+{
+    Printing::Imprime();
+}
+
+void LireSylveForm::Languer_Click()
+{
+    Donnee::Origine = Donnee::OrigineMainWindow;
+    Language.Load();
+    Unload();
+}
+
+void LireSylveForm::Fin_Click()
+{
+    if (Donnee::Base)
+        Donnee::Base->Close();
+    Program::End();
+}

@@ -1,0 +1,185 @@
+#include "copyright.h"
+
+#include "app/donnee.h"
+#include "app/integers.h"
+#include "app/program.h"
+#include "app/windows.h"
+#include "scaling/widgetcontrols.h"
+#include "texts/workingfiles.h"
+#include "version.h"
+#include "windows/background/fond.h"
+#include "windows/language/language.h"
+#include "windows/main/liresylve.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace
+{
+// The middle of the text column right of the logo, in twips.
+constexpr int ColumnCentre = 6360;
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(Twips::toPixelsX(left), Twips::toPixelsY(top), Twips::toPixelsX(width),
+                 Twips::toPixelsY(height));
+}
+} // namespace
+
+CopyrightForm::CopyrightForm()
+{
+    setObjectName(QStringLiteral("Copyright"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(Twips::toPixelsX(8827), Twips::toPixelsY(4589));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 255));
+    setPalette(p);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::Box);
+    Frame1->setFrameShadow(QFrame::Sunken);
+    Frame1->setGeometry(twipsRect(-7, 0, 8835, 4275));
+    Frame1->setAutoFillBackground(true);
+    Frame1->setPalette(QGuiApplication::palette());
+
+    imgLogo = new QLabel(Frame1);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setGeometry(twipsRect(135, 180, 3795, 3165));
+    imgLogo->setScaledContents(true);
+    imgLogo->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
+
+    const QColor blue(0, 0, 255);
+    LabelNom = createLabel("LabelNom", 0, 360, 0, 540, 23.77, blue);
+    LabelContinu = createLabel("LabelContinu", 0, 1080, 0, 225, 8.83, blue);
+    LabelVersion = createLabel("LabelVersion", 3930, 1800, 4860, 270, 12.23, QColor(0, 192, 0));
+    LabelCopyright = createLabel("LabelCopyright", 3930, 2400, 4860, 300, 12.23, blue);
+    LabelCopyright1 = createLabel("LabelCopyright1", 3930, 2730, 4860, 300, 12.23, blue);
+    LabelMiseEnGarde =
+        createLabel("LabelMiseEnGarde", 117, 3432, 8619, 676, 8.83, QColor(255, 0, 0));
+    for (QLabel *transparent : {LabelCopyright, LabelCopyright1})
+        transparent->setAutoFillBackground(false);
+    LabelMiseEnGarde->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelMiseEnGarde->setWordWrap(true);
+
+    LabelVersion->setText(QStringLiteral("Version"));
+    for (QLabel *sized : {LabelNom, LabelContinu, LabelVersion})
+        centreOnColumn(sized);
+
+    // Wider than the window on purpose: the window's edge clips it.
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(twipsRect(0, 4238, 9256, 364));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, Program::handler([this] { Timer1_Timer(); }));
+    Timer1->start();
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+QLabel *CopyrightForm::createLabel(const char *name, int left, int top, int width, int height,
+                                   double points, const QColor &colour)
+{
+    auto *label = new QLabel(Frame1);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(twipsRect(left, top, width, height));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    font.setItalic(true);
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+    return label;
+}
+
+void CopyrightForm::centreOnColumn(QLabel *label)
+{
+    // A label that sizes itself grows around its centre, keeping its height.
+    const int height = label->height();
+    const int width = label->text().isEmpty() ? 0 : label->sizeHint().width();
+    label->setGeometry(Twips::toPixelsX(ColumnCentre) - width / 2, label->y(), width, height);
+}
+
+QString CopyrightForm::versionText(int major, int minor, int revision)
+{
+    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+}
+
+void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, int revision)
+{
+    const bool french = Donnee::isFrench(langue);
+    const QString company = QStringLiteral(ORBELUNE_COMPANY);
+    LabelNom->setText(french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
+    centreOnColumn(LabelNom);
+    LabelVersion->setText(versionText(major, minor, revision));
+    centreOnColumn(LabelVersion);
+    LabelCopyright->setText(
+        (french ? QStringLiteral("Entreprise Virtuelle ") : QStringLiteral("Virtual enterprise ")) +
+        company + QStringLiteral("  "));
+    LabelCopyright1->setText(QStringLiteral("Copyright ") + QStringLiteral(ORBELUNE_COPYRIGHT));
+    LabelContinu->setText(french ? QStringLiteral("Chargement Des paramètres, Patientez")
+                                 : QStringLiteral("Loading Of parameters, Exercise patience"));
+    centreOnColumn(LabelContinu);
+    LabelMiseEnGarde->setText(
+        french ? QStringLiteral("Orbelune vous présente le portrait de l'arbre de votre jour de "
+                                "naissance selon l'horoscope des arbres. Ses textes sont offerts "
+                                "pour la réflexion et le divertissement : ils ne prédisent rien.")
+               : QStringLiteral("Orbelune shows the portrait of the tree of your birthday in the "
+                                "tree horoscope. Its texts are offered for reflection and "
+                                "entertainment: they predict nothing."));
+}
+
+void CopyrightForm::Form_Load()
+{
+    // 1. Is there a stored language?
+    const bool languageStored = WorkingFiles::exists(QStringLiteral("Langue.dat"));
+    // 2. The main window prepares itself, then waits hidden.
+    if (languageStored) {
+        LireSylve.Load();
+        LireSylve->setVisible(false);
+    }
+    // 3. The background covers the screen.
+    Fond.Load();
+    // 4, 5. The splash above it.
+    MetAuPremierPlan(*this);
+    Show();
+    if (languageStored) {
+        // 6. Normal start: texts, then the timer drives the rest.
+        Donnee::Langue = Donnee::readLangueFile();
+        setSplashTexts(Donnee::Langue, ORBELUNE_VERSION_MAJOR, ORBELUNE_VERSION_MINOR,
+                       ORBELUNE_VERSION_PATCH);
+        Donnee::Compteur = qint16(1);
+    } else {
+        // 7. First start: the chooser, over the background.
+        Donnee::Origine = Donnee::OrigineStartUp;
+        Language.Load();
+        Unload();
+    }
+}
+
+void CopyrightForm::Timer1_Timer()
+{
+    ProgressBar1->setValue(int(float(Donnee::Compteur.value_or(0))));
+    Donnee::Compteur = Int::add16(Donnee::Compteur.value_or(0), 1);
+    if (*Donnee::Compteur == 100) {
+        Unload();
+        Fond.Unload();
+        LireSylve->setVisible(true);
+    }
+}

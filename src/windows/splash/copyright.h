@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/forms.h"
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+// The splash window: the startup window, whose load runs the start-up
+// sequence, then advances its progress bar and hands over to the main window.
+class CopyrightForm : public Form
+{
+    Q_OBJECT
+public:
+    CopyrightForm();
+
+    void Form_Load() override;
+    void Timer1_Timer();
+
+    // The version shown as "Version 3.2.0".
+    static QString versionText(int major, int minor, int revision);
+    // Sets the captions for the language, in their order.
+    void setSplashTexts(const QString &langue, int major, int minor, int revision);
+
+    QFrame *Frame1;
+    QLabel *imgLogo;
+    QLabel *LabelNom;
+    QLabel *LabelContinu;
+    QLabel *LabelVersion;
+    QLabel *LabelCopyright;
+    QLabel *LabelCopyright1;
+    QLabel *LabelMiseEnGarde;
+    QProgressBar *ProgressBar1;
+    QTimer *Timer1;
+
+private:
+    QLabel *createLabel(const char *name, int left, int top, int width, int height, double points,
+                        const QColor &colour);
+    void centreOnColumn(QLabel *label);
+};

@@ -1,0 +1,274 @@
+#include "app/donnee.h"
+#include "app/errors.h"
+#include "texts/workingfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace WorkingFiles;
+
+namespace
+{
+QByteArray readBytes(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const VbError &e) {
+        return e.number();
+    }
+    return 0;
+}
+} // namespace
+
+class TestWorkingFiles : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void readsFields_data();
+    void readsFields();
+    void readsLines_data();
+    void readsLines();
+    void readsAll();
+    void writesValues_data();
+    void writesValues();
+    void appendsAndCreates();
+    void namesIgnoreCase();
+    void languageFile_data();
+    void languageFile();
+    void failures();
+    void failedWriteKeepsOldFile();
+    void fileNumbers();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previous;
+};
+
+void TestWorkingFiles::init()
+{
+    m_previous = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestWorkingFiles::cleanup()
+{
+    closeAll();
+    QDir::setCurrent(m_previous);
+    m_dir.reset();
+}
+
+void TestWorkingFiles::readsFields_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("French") << QByteArray("Fran\xE7"
+                                          "ais\r\n")
+                            << QStringList{"Français"};
+    QTest::newRow("no line end") << QByteArray("English") << QStringList{"English"};
+    QTest::newRow("comma splits") << QByteArray("Fr,ench\r\n") << QStringList{"Fr", "ench"};
+    QTest::newRow("quotes dropped") << QByteArray("\"English\"\r\n") << QStringList{"English"};
+    QTest::newRow("comma inside quotes") << QByteArray("\"a,b\",c\r\n") << QStringList{"a,b", "c"};
+    QTest::newRow("empty line") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("lone LF ends a field") << QByteArray("a\nb") << QStringList{"a", "b"};
+    QTest::newRow("lines") << QByteArray("one\r\ntwo\r\n") << QStringList{"one", "two"};
+}
+
+void TestWorkingFiles::readsFields()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, fields);
+    writeBytes("f.txt", bytes);
+    open("f.txt", Mode::Input, 1);
+    QStringList read;
+    while (!eof(1))
+        read << readField(1);
+    QCOMPARE(read, fields);
+    // Reading at the end fails.
+    QCOMPARE(errorOf([] { readField(1); }), int(Errors::InputPastEnd));
+}
+
+void TestWorkingFiles::readsLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("last without end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("lone CR ends a line") << QByteArray("a\rb") << QStringList{"a", "b"};
+    QTest::newRow("lone LF stays") << QByteArray("a\nb\r\n") << QStringList{"a\nb"};
+    QTest::newRow("ends with two breaks") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
+    QTest::newRow("only CR LF") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("commas kept") << QByteArray("a, \"b\"\r\n") << QStringList{"a, \"b\""};
+    QTest::newRow("Windows-1252") << QByteArray("\x80\xE9\x9C\r\n") << QStringList{"€éœ"};
+}
+
+void TestWorkingFiles::readsLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    writeBytes("Texte.txt", bytes);
+    open("texte.txt", Mode::Input, 3);
+    QStringList read;
+    while (!eof(3))
+        read << readLine(3);
+    closeAll();
+    QCOMPARE(read, lines);
+}
+
+void TestWorkingFiles::readsAll()
+{
+    const QByteArray bytes("Titre\r\n\r\nL\xE0 o\xF9 \"vont\", les\nmots\r\n");
+    writeBytes("Sylve.tnx", bytes);
+    open("Sylve.tnx", Mode::Input, 1);
+    QCOMPARE(length(1), qint64(bytes.size()));
+    QCOMPARE(readChars(1, length(1)), QStringLiteral("Titre\r\n\r\nLà où \"vont\", les\nmots\r\n"));
+    QVERIFY(eof(1));
+    QCOMPARE(errorOf([] { readChars(1, 1); }), int(Errors::InputPastEnd));
+}
+
+void TestWorkingFiles::writesValues_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("French") << QStringLiteral("Français")
+                            << QByteArray::fromHex("4672616EE76169730D0A");
+    QTest::newRow("English") << QStringLiteral("English")
+                             << QByteArray::fromHex("456E676C6973680D0A");
+    QTest::newRow("empty") << QString() << QByteArray("\r\n");
+    QTest::newRow("multi-line kept")
+        << QStringLiteral("a\r\nb\r\n") << QByteArray("a\r\nb\r\n\r\n");
+    QTest::newRow("comma and quotes unchanged")
+        << QStringLiteral("a,\"b\"") << QByteArray("a,\"b\"\r\n");
+    QTest::newRow("outside the code page") << QStringLiteral("日本") << QByteArray("??\r\n");
+}
+
+void TestWorkingFiles::writesValues()
+{
+    QFETCH(QString, value);
+    QFETCH(QByteArray, bytes);
+    open("Langue.dat", Mode::Output, 1);
+    writeValue(1, value);
+    closeAll();
+    QCOMPARE(readBytes("Langue.dat"), bytes);
+}
+
+void TestWorkingFiles::appendsAndCreates()
+{
+    open("texte2.txt", Mode::Output, 1);
+    WorkingFiles::close(1);
+    // The program's own spelling, whichever spelling created it.
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Texte2.txt"});
+    QCOMPARE(readBytes("Texte2.txt"), QByteArray());
+    for (const char *piece : {"one", "deux é"}) {
+        open("Texte2.txt", Mode::Append, 1);
+        writeValue(1, QString::fromUtf8(piece));
+        closeAll();
+    }
+    QCOMPARE(readBytes("Texte2.txt"), QByteArray("one\r\ndeux \xE9\r\n"));
+}
+
+void TestWorkingFiles::namesIgnoreCase()
+{
+    writeBytes("orbe.mdq", "x");
+    QVERIFY(exists("Orbe.mdq"));
+    QCOMPARE(resolve("Orbe.mdq"), QStringLiteral("orbe.mdq"));
+    writeBytes("TEXTE.TXT", "old\r\n");
+    rewrite("Texte.txt", "new");
+    QCOMPARE(readBytes("TEXTE.TXT"), QByteArray("new\r\n"));
+    QVERIFY(!QFile::exists("Texte.txt"));
+    QVERIFY(!exists("Langue.dat"));
+    QVERIFY(QDir().mkdir("Langue.dat"));
+    QVERIFY2(!exists("Langue.dat"), "a directory is not a language file");
+}
+
+void TestWorkingFiles::languageFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("langue");
+    QTest::newRow("French") << QByteArray("Fran\xE7"
+                                          "ais\r\n")
+                            << QStringLiteral("Français");
+    QTest::newRow("English") << QByteArray("English\r\n") << QStringLiteral("English");
+    QTest::newRow("empty file gives empty") << QByteArray() << QString();
+    QTest::newRow("up to the comma") << QByteArray("Fran\xE7"
+                                                   "ais,x\r\n")
+                                     << QStringLiteral("Français");
+}
+
+void TestWorkingFiles::languageFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, langue);
+    writeBytes("Langue.dat", bytes);
+    QCOMPARE(Donnee::readLangueFile(), langue);
+    QVERIFY(!isOpen(1));
+}
+
+void TestWorkingFiles::failures()
+{
+    QCOMPARE(errorOf([] { open("Sylve.tnx", Mode::Input, 1); }), int(Errors::FileNotFound));
+    QVERIFY(QDir().mkdir("Texte.txt"));
+    QCOMPARE(errorOf([] { open("Texte.txt", Mode::Input, 1); }), int(Errors::PathFileAccess));
+    QVERIFY(errorOf([] { rewrite("Texte.txt", "x"); }) != 0);
+    QVERIFY(QFileInfo("Texte.txt").isDir());
+    try {
+        open("Sylve.tnx", Mode::Input, 1);
+        QFAIL("opened a missing file");
+    } catch (const VbError &e) {
+        QVERIFY2(e.description(false).contains("Sylve.tnx"), qPrintable(e.description(false)));
+    }
+}
+
+void TestWorkingFiles::failedWriteKeepsOldFile()
+{
+    writeBytes("Texte.txt", "the old text\r\n");
+    // A real write failure: the process may not write files past 8 bytes.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 8;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int error = errorOf([] { rewrite("Texte.txt", "a much longer new text"); });
+    setrlimit(RLIMIT_FSIZE, &old);
+    QVERIFY(error != 0);
+    QCOMPARE(readBytes("Texte.txt"), QByteArray("the old text\r\n"));
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Texte.txt"});
+}
+
+void TestWorkingFiles::fileNumbers()
+{
+    QCOMPARE(freeFile(), 1);
+    writeBytes("a.txt", "a");
+    open("a.txt", Mode::Input, 1);
+    QCOMPARE(freeFile(), 2);
+    QCOMPARE(errorOf([] { open("a.txt", Mode::Input, 1); }), int(Errors::FileAlreadyOpen));
+    QCOMPARE(errorOf([] { open("a.txt", Mode::Input, 0); }), int(Errors::BadFileNumber));
+    QCOMPARE(errorOf([] { readLine(7); }), int(Errors::BadFileNumber));
+    closeAll();
+    QCOMPARE(freeFile(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestWorkingFiles)
+#include "tst_workingfiles.moc"
