@@ -13,6 +13,7 @@ namespace
 {
 std::vector<Form *> loadedForms;
 std::vector<FormRefBase *> references;
+Form::Observer observer;
 } // namespace
 
 Form::Form(QWidget *parent) : QWidget(parent)
@@ -44,6 +45,24 @@ void Form::setWidth(double twips)
 {
     const int frame = frameGeometry().width() - width();
     resize(std::max(0, Twips::toPixelsX(twips) - frame), height());
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible != isVisible())
+        notify(this, visible ? "show" : "hide");
+    QWidget::setVisible(visible);
+}
+
+void Form::setObserver(Observer o)
+{
+    observer = std::move(o);
+}
+
+void Form::notify(const QWidget *window, const char *event)
+{
+    if (observer)
+        observer(window->objectName(), QString::fromLatin1(event));
 }
 
 void Form::Show()

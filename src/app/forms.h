@@ -35,6 +35,14 @@ public:
     // Unloads this window through its program-wide reference.
     void Unload();
 
+    void setVisible(bool visible) override;
+
+    // What happens to the windows (loaded, unloaded, shown, hidden, topmost),
+    // for whoever wants to follow the program's course.
+    using Observer = std::function<void(const QString &window, const QString &event)>;
+    static void setObserver(Observer observer);
+    static void notify(const QWidget *window, const char *event);
+
     // Set by the reference that loads the window.
     void setUnloader(std::function<void()> unloader) { m_unloader = std::move(unloader); }
 
@@ -82,6 +90,7 @@ public:
         m_form = new F;
         m_form->setUnloader([this] { Unload(); });
         attach(m_form);
+        Form::notify(m_form, "load");
         // The handler may unload the window: use nothing of it afterwards.
         m_form->Form_Load();
     }
@@ -92,6 +101,7 @@ public:
             return;
         F *form = m_form;
         m_form = nullptr;
+        Form::notify(form, "unload");
         detach(form);
     }
 

@@ -137,6 +137,7 @@ void PlacelessControl::set(const QString &property, double)
 
 qint32 MetAuPremierPlan(Form &window, bool topmost)
 {
+    Form::notify(&window, topmost ? "topmost" : "not topmost");
     window.setAttribute(Qt::WA_ShowWithoutActivating, true);
     Qt::WindowFlags flags = window.windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, topmost);

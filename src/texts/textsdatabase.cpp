@@ -65,7 +65,8 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
     // Read-only also means that SQLite never creates the file.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        raise(Errors::DatabaseNotFound, QStringLiteral("%1 (%2)").arg(bareName, db.lastError().text()));
+        raise(Errors::DatabaseNotFound,
+              QStringLiteral("%1 (%2)").arg(bareName, db.lastError().text()));
 
     QSqlQuery table(db);
     if (!table.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "

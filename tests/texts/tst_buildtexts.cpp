@@ -14,7 +14,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Four trees share the year; the Oak and the Poplar mark the edge cases.
 const char *calendar = "# id|French|English|periods\n"
@@ -50,9 +51,10 @@ QString portrait(const QString &id, const QString &lang)
 
 QString page(const QString &name)
 {
-    return QString("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Page %1</title>\n"
-                   "<style type=\"text/css\">body { color: #202020; }</style>\n</head>\n<body>\n"
-                   "<p>%1 @VERSION@ @COPYRIGHT@ é</p>\n</body>\n</html>\n")
+    return QString(
+               "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Page %1</title>\n"
+               "<style type=\"text/css\">body { color: #202020; }</style>\n</head>\n<body>\n"
+               "<p>%1 @VERSION@ @COPYRIGHT@ é</p>\n</body>\n</html>\n")
         .arg(name);
 }
 
@@ -137,9 +139,9 @@ void TestBuildTexts::init()
 int TestBuildTexts::build(const QString &lang, QString *message)
 {
     QProcess tool;
-    tool.start(BUILDTEXTS, {"--lang", lang, "--data", m_dir->filePath("data"), "--out", m_dir->filePath("out"),
-                            "--work", m_dir->filePath("work"), "--chmcmd", CHMCMD, "--program-version",
-                            version, "--copyright", copyright});
+    tool.start(BUILDTEXTS, {"--lang", lang, "--data", m_dir->filePath("data"), "--out",
+                            m_dir->filePath("out"), "--work", m_dir->filePath("work"), "--chmcmd",
+                            CHMCMD, "--program-version", version, "--copyright", copyright});
     if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
         return -1;
     if (message)
@@ -154,28 +156,40 @@ void TestBuildTexts::databaseTexts_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("fr 12 May, three periods")
-        << "fr" << "05-12"
-        << "Peuplier\r\nNé le 12 mai — Peuplier : du 4 au 8 février, du 1er au 14 mai et du 5 au 13 "
+        << "fr"
+        << "05-12"
+        << "Peuplier\r\nNé le 12 mai — Peuplier : du 4 au 8 février, du 1er au 14 mai et du 5 au "
+           "13 "
            "août\r\n\r\npeuplier fr one.\r\n\r\npeuplier fr two, é.";
     QTest::newRow("fr 1 January, across the new year, variant")
-        << "fr" << "01-01"
-        << "Pommier\r\nNé le 1er janvier — Pommier : du 23 décembre au 1er janvier et du 25 juin au 4 "
-           "juillet\r\n\r\npommier fr one.\r\n\r\npommier fr two, é.\r\n\r\nVariant fr of 1 January.";
-    QTest::newRow("fr 21 March, one day")
-        << "fr" << "03-21"
-        << "Chêne\r\nNé le 21 mars — Chêne : le 21 mars\r\n\r\nchene fr one.\r\n\r\nchene fr two, é.";
+        << "fr"
+        << "01-01"
+        << "Pommier\r\nNé le 1er janvier — Pommier : du 23 décembre au 1er janvier et du 25 juin "
+           "au 4 "
+           "juillet\r\n\r\npommier fr one.\r\n\r\npommier fr two, é.\r\n\r\nVariant fr of 1 "
+           "January.";
+    QTest::newRow("fr 21 March, one day") << "fr"
+                                          << "03-21"
+                                          << "Chêne\r\nNé le 21 mars — Chêne : le 21 "
+                                             "mars\r\n\r\nchene fr one.\r\n\r\nchene fr two, é.";
     QTest::newRow("en 12 May")
-        << "en" << "05-12"
+        << "en"
+        << "05-12"
         << "Poplar\r\nBorn on 12 May — Poplar: 4 to 8 February, 1 to 14 May and 5 to 13 "
            "August\r\n\r\npeuplier en one.\r\n\r\npeuplier en two, é.";
-    QTest::newRow("en 29 February, variant")
-        << "en" << "02-29"
-        << "Weeping willow\r\nBorn on 29 February — Weeping willow: 2 January to 3 February, 9 February "
-           "to 20 March, 22 March to 30 April, 15 May to 24 June, 5 July to 4 August and 14 August to "
-           "22 December\r\n\r\nsaule en one.\r\n\r\nsaule en two, é.\r\n\r\nVariant en of 29 February.";
-    QTest::newRow("en 31 December") << "en" << "12-31"
-                                    << "Apple\r\nBorn on 31 December — Apple: 23 December to 1 January and "
-                                       "25 June to 4 July\r\n\r\npommier en one.\r\n\r\npommier en two, é.";
+    QTest::newRow("en 29 February, variant") << "en"
+                                             << "02-29"
+                                             << "Weeping willow\r\nBorn on 29 February — Weeping "
+                                                "willow: 2 January to 3 February, 9 February "
+                                                "to 20 March, 22 March to 30 April, 15 May to 24 "
+                                                "June, 5 July to 4 August and 14 August to "
+                                                "22 December\r\n\r\nsaule en one.\r\n\r\nsaule en "
+                                                "two, é.\r\n\r\nVariant en of 29 February.";
+    QTest::newRow("en 31 December")
+        << "en"
+        << "12-31"
+        << "Apple\r\nBorn on 31 December — Apple: 23 December to 1 January and "
+           "25 June to 4 July\r\n\r\npommier en one.\r\n\r\npommier en two, é.";
 }
 
 void TestBuildTexts::databaseTexts()
@@ -204,8 +218,10 @@ void TestBuildTexts::help_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("lcid");
 
-    QTest::newRow("fr") << "fr" << "Sylve.Chm" << 0x040C;
-    QTest::newRow("en") << "en" << "SylveEng.Chm" << 0x0409;
+    QTest::newRow("fr") << "fr"
+                        << "Sylve.Chm" << 0x040C;
+    QTest::newRow("en") << "en"
+                        << "SylveEng.Chm" << 0x0409;
 }
 
 void TestBuildTexts::help()
@@ -253,24 +269,49 @@ void TestBuildTexts::refuses_data()
 
     const QString cal(calendar);
     QTest::newRow("day without a tree")
-        << "fr" << "calendar.txt" << QString(cal).replace("chene|Chêne|Oak|03-21..03-21\n", "") << "03-21";
+        << "fr"
+        << "calendar.txt" << QString(cal).replace("chene|Chêne|Oak|03-21..03-21\n", "") << "03-21";
     QTest::newRow("day with two trees")
-        << "en" << "calendar.txt" << QString(cal).replace("03-21..03-21", "03-20..03-21") << "03-20";
+        << "en"
+        << "calendar.txt" << QString(cal).replace("03-21..03-21", "03-20..03-21") << "03-20";
     QTest::newRow("day beyond its month")
-        << "en" << "calendar.txt" << QString(cal).replace("03-21..03-21", "02-30..02-30") << "02-30";
-    QTest::newRow("variant on another tree's day")
-        << "fr" << "variants.txt" << "01-01..01-01|saule|pommier\n" << "01-01";
-    QTest::newRow("missing portrait") << "en" << "trees/en/chene.txt" << "" << "chene.txt";
-    QTest::newRow("empty portrait") << "fr" << "trees/fr/chene.txt" << "\n  \n\n" << "chene.txt";
-    QTest::newRow("variant day without its sentence")
-        << "en" << "trees/en/variants.txt" << "01-01..01-01|Only one.\n" << "02-29";
-    QTest::newRow("narrow no-break space in a portrait")
-        << "fr" << "trees/fr/peuplier.txt" << "Ligne.\n\nLe Peuplier\u202F: oui.\n" << "peuplier.txt:3";
-    QTest::newRow("arrow in the introduction") << "en" << "intro/en.txt" << "Title\n\nSee → here\n" << "U+2192";
+        << "en"
+        << "calendar.txt" << QString(cal).replace("03-21..03-21", "02-30..02-30") << "02-30";
+    QTest::newRow("variant on another tree's day") << "fr"
+                                                   << "variants.txt"
+                                                   << "01-01..01-01|saule|pommier\n"
+                                                   << "01-01";
+    QTest::newRow("missing portrait") << "en"
+                                      << "trees/en/chene.txt"
+                                      << ""
+                                      << "chene.txt";
+    QTest::newRow("empty portrait") << "fr"
+                                    << "trees/fr/chene.txt"
+                                    << "\n  \n\n"
+                                    << "chene.txt";
+    QTest::newRow("variant day without its sentence") << "en"
+                                                      << "trees/en/variants.txt"
+                                                      << "01-01..01-01|Only one.\n"
+                                                      << "02-29";
+    QTest::newRow("narrow no-break space in a portrait") << "fr"
+                                                         << "trees/fr/peuplier.txt"
+                                                         << "Ligne.\n\nLe Peuplier\u202F: oui.\n"
+                                                         << "peuplier.txt:3";
+    QTest::newRow("arrow in the introduction") << "en"
+                                               << "intro/en.txt"
+                                               << "Title\n\nSee → here\n"
+                                               << "U+2192";
     QTest::newRow("emoji in a help page")
-        << "fr" << "help/fr/about.html" << page("about").replace("é", "🌳") << "about.html";
-    QTest::newRow("tab in a portrait") << "en" << "trees/en/saule.txt" << "One\ttwo.\n" << "saule.txt:1";
-    QTest::newRow("missing help page") << "en" << "help/en/using.html" << "" << "using.html";
+        << "fr"
+        << "help/fr/about.html" << page("about").replace("é", "🌳") << "about.html";
+    QTest::newRow("tab in a portrait") << "en"
+                                       << "trees/en/saule.txt"
+                                       << "One\ttwo.\n"
+                                       << "saule.txt:1";
+    QTest::newRow("missing help page") << "en"
+                                       << "help/en/using.html"
+                                       << ""
+                                       << "using.html";
 }
 
 void TestBuildTexts::refuses()
@@ -282,8 +323,9 @@ void TestBuildTexts::refuses()
 
     // Files of an earlier build, which a refused build must leave as they are.
     QCOMPARE(build(lang), 0);
-    const QStringList delivered = lang == "fr" ? QStringList{"Orbe.mdq", "Sylve.tnx", "Sylve.Chm"}
-                                               : QStringList{"OrbeEng.mdq", "SylveEng.tnx", "SylveEng.Chm"};
+    const QStringList delivered = lang == "fr"
+                                      ? QStringList{"Orbe.mdq", "Sylve.tnx", "Sylve.Chm"}
+                                      : QStringList{"OrbeEng.mdq", "SylveEng.tnx", "SylveEng.Chm"};
     QList<QByteArray> before;
     for (const QString &name : delivered)
         before << readFile(out(name));

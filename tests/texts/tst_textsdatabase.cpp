@@ -12,7 +12,8 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace
+{
 
 struct Row {
     QString month;
@@ -27,7 +28,8 @@ void makeDatabase(const QString &name, const QList<Row> &rows, const QString &ta
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
         db.setDatabaseName(name);
         QSqlQuery q(db);
-        if (!db.open() || !q.exec(QString("CREATE TABLE %1 (Mois TEXT, Jours TEXT, Texte TEXT)").arg(table)) ||
+        if (!db.open() ||
+            !q.exec(QString("CREATE TABLE %1 (Mois TEXT, Jours TEXT, Texte TEXT)").arg(table)) ||
             !q.prepare(QString("INSERT INTO %1 VALUES (?, ?, ?)").arg(table)))
             qFatal("cannot make the fixture database");
         for (const Row &r : rows) {
@@ -56,7 +58,8 @@ QByteArray readFile(const QString &name)
 
 QStringList entries()
 {
-    return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                     QDir::Name);
 }
 
 // The failure that f raises: its number and detail; 0 when it raises none.
@@ -172,16 +175,25 @@ void TestTextsDatabase::search_data()
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("12 May") << "05" << "12" << true << "Peuplier\r\nNé le 12 mai";
-    QTest::newRow("month first: 5 December") << "12" << "05" << true << "Charme\r\nNé le 5 décembre";
-    QTest::newRow("30 February") << "02" << "30" << false << "";
-    QTest::newRow("day and month swapped") << "12" << "12" << false << "";
-    QTest::newRow("apostrophe in the month") << "0'" << "12" << false << "";
-    QTest::newRow("apostrophe in the day") << "05" << "1'" << false << "";
-    QTest::newRow("apostrophes alone") << "'" << "'" << false << "";
+    QTest::newRow("12 May") << "05"
+                            << "12" << true << "Peuplier\r\nNé le 12 mai";
+    QTest::newRow("month first: 5 December") << "12"
+                                             << "05" << true << "Charme\r\nNé le 5 décembre";
+    QTest::newRow("30 February") << "02"
+                                 << "30" << false << "";
+    QTest::newRow("day and month swapped") << "12"
+                                           << "12" << false << "";
+    QTest::newRow("apostrophe in the month") << "0'"
+                                             << "12" << false << "";
+    QTest::newRow("apostrophe in the day") << "05"
+                                           << "1'" << false << "";
+    QTest::newRow("apostrophes alone") << "'"
+                                       << "'" << false << "";
     // Pasted into the SQL, this month would match every row.
-    QTest::newRow("month closing the literal") << "' Or '1'='1" << "12" << false << "";
-    QTest::newRow("apostrophes compared as they are") << "'5" << "1'" << true << "quoted";
+    QTest::newRow("month closing the literal") << "' Or '1'='1"
+                                               << "12" << false << "";
+    QTest::newRow("apostrophes compared as they are") << "'5"
+                                                      << "1'" << true << "quoted";
 }
 
 void TestTextsDatabase::search()
@@ -234,9 +246,11 @@ void TestTextsDatabase::connectionsAreIndependent()
 
     // The same file opens again, as after a change of language.
     french = TextsDatabase::open("Orbe.mdq");
-    QCOMPARE(french->OpenRecordset("12", "05")->field("Texte"), QString("Charme\r\nNé le 5 décembre"));
+    QCOMPARE(french->OpenRecordset("12", "05")->field("Texte"),
+             QString("Charme\r\nNé le 5 décembre"));
     english->Close();
-    QCOMPARE(failureOf([&] { english->OpenRecordset("05", "12"); }).first, int(Errors::ObjectNotSet));
+    QCOMPARE(failureOf([&] { english->OpenRecordset("05", "12"); }).first,
+             int(Errors::ObjectNotSet));
     QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
 }
 

@@ -30,7 +30,8 @@
 #include <optional>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Failure {
     QString message;
@@ -107,7 +108,8 @@ struct Source {
 
 std::optional<Period> parsePeriod(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d\\d)-(\\d\\d)\\.\\.(\\d\\d)-(\\d\\d)$"));
+    static const QRegularExpression form(
+        QStringLiteral("^(\\d\\d)-(\\d\\d)\\.\\.(\\d\\d)-(\\d\\d)$"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
@@ -141,12 +143,12 @@ const std::array<Language, 2> languages{{
      QStringLiteral("SylveEng.Chm"), QStringLiteral("0x409 English")},
 }};
 
-const std::array<const char *, 12> frenchMonths{
-    "janvier", "février", "mars",      "avril",   "mai",      "juin",
-    "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
-const std::array<const char *, 12> englishMonths{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
+const std::array<const char *, 12> frenchMonths{"janvier",   "février", "mars",     "avril",
+                                                "mai",       "juin",    "juillet",  "août",
+                                                "septembre", "octobre", "novembre", "décembre"};
+const std::array<const char *, 12> englishMonths{"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
 
 QString monthName(const Language &lang, int month)
 {
@@ -316,7 +318,8 @@ Calendar readCalendar(const QString &dataDir)
             QStringList ids;
             for (int t : owners[day])
                 ids << cal.trees[t].id;
-            problems << QStringLiteral("%1 belongs to %2").arg(code(day), ids.join(QStringLiteral(" and ")));
+            problems << QStringLiteral("%1 belongs to %2")
+                            .arg(code(day), ids.join(QStringLiteral(" and ")));
         } else {
             cal.treeOfDay[day] = owners[day].front();
         }
@@ -344,7 +347,8 @@ void readVariants(const QString &dataDir, Calendar &cal)
             fail(source.at(n) + QStringLiteral(": bad period \"%1\"").arg(fields.at(0).trimmed()));
         const Variant v{*p, fields.at(1).trimmed(), fields.at(2).trimmed()};
         if (!cal.find(v.other) || v.other == v.kept)
-            fail(source.at(n) + QStringLiteral(": \"%1\" is not another tree of the calendar").arg(v.other));
+            fail(source.at(n) +
+                 QStringLiteral(": \"%1\" is not another tree of the calendar").arg(v.other));
         for (int day : daysOf(v.period)) {
             const QString &owner = cal.trees[cal.treeOfDay[day]].id;
             if (owner != v.kept)
@@ -361,8 +365,8 @@ void readVariants(const QString &dataDir, Calendar &cal)
 // ---------------------------------------------------------------- texts of one language
 
 struct Texts {
-    std::map<QString, QStringList> portraits;     // tree id -> paragraphs
-    std::array<QString, DaysInYear> variantNotes; // the sentence of each variant day
+    std::map<QString, QStringList> portraits;      // tree id -> paragraphs
+    std::array<QString, DaysInYear> variantNotes;  // the sentence of each variant day
     std::vector<std::pair<Period, QString>> notes; // as written, for the help
     QStringList intro;                             // lines
 };
@@ -388,7 +392,8 @@ Texts readTexts(const QString &dataDir, const Language &lang, const Calendar &ca
     const QString treeDir = dataDir + QStringLiteral("/trees/") + lang.code;
     for (const Tree &tree : cal.trees) {
         checkChars(tree.names[lang.index], dataDir + QStringLiteral("/calendar.txt"));
-        texts.portraits[tree.id] = readParagraphs(treeDir + QLatin1Char('/') + tree.id + QStringLiteral(".txt"));
+        texts.portraits[tree.id] =
+            readParagraphs(treeDir + QLatin1Char('/') + tree.id + QStringLiteral(".txt"));
     }
 
     const Source notes = readSource(treeDir + QStringLiteral("/variants.txt"));
@@ -404,7 +409,8 @@ Texts readTexts(const QString &dataDir, const Language &lang, const Calendar &ca
             fail(notes.at(n) + QStringLiteral(": expected MM-DD..MM-DD|sentence"));
         for (int day : daysOf(*p)) {
             if (cal.variantOfDay[day] < 0)
-                fail(notes.at(n) + QStringLiteral(": %1 is not a day of data/variants.txt").arg(code(day)));
+                fail(notes.at(n) +
+                     QStringLiteral(": %1 is not a day of data/variants.txt").arg(code(day)));
             if (!texts.variantNotes[day].isEmpty())
                 fail(notes.at(n) + QStringLiteral(": %1 already has a sentence").arg(code(day)));
             texts.variantNotes[day] = sentence;
@@ -417,9 +423,11 @@ Texts readTexts(const QString &dataDir, const Language &lang, const Calendar &ca
             missing << code(day);
     }
     if (!missing.isEmpty())
-        fail(notes.path + QStringLiteral(": no sentence for ") + missing.join(QStringLiteral(", ")));
+        fail(notes.path + QStringLiteral(": no sentence for ") +
+             missing.join(QStringLiteral(", ")));
 
-    const Source intro = readSource(dataDir + QStringLiteral("/intro/") + lang.code + QStringLiteral(".txt"));
+    const Source intro =
+        readSource(dataDir + QStringLiteral("/intro/") + lang.code + QStringLiteral(".txt"));
     checkLines(intro);
     for (const QString &line : intro.lines) {
         qsizetype end = line.size();
@@ -516,8 +524,8 @@ struct Page {
     QByteArray bytes; // Windows-1252
 };
 
-const QString charsetMeta =
-    QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+const QString charsetMeta = QStringLiteral(
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
 
 QString pageTitle(const QString &html, const QString &fallback)
 {
@@ -593,7 +601,8 @@ class HelpBuilder
 {
 public:
     HelpBuilder(const Language &lang, const Calendar &cal, const Texts &texts)
-        : m_lang(lang), m_cal(cal), m_texts(texts), m_words(lang.french ? frenchWords : englishWords)
+        : m_lang(lang), m_cal(cal), m_texts(texts),
+          m_words(lang.french ? frenchWords : englishWords)
     {
     }
 
@@ -613,8 +622,8 @@ private:
     const Calendar &m_cal;
     const Texts &m_texts;
     const HelpWords &m_words;
-    QString m_style;   // the look of the hand-written pages
-    QString m_origins; // title of the page on the calendar's origins
+    QString m_style;           // the look of the hand-written pages
+    QString m_origins;         // title of the page on the calendar's origins
     std::vector<Page> m_pages; // in the order of the contents
     std::vector<std::pair<QString, QByteArray>> m_assets; // pictures, style sheets
     QString m_toc;
@@ -669,21 +678,24 @@ Page HelpBuilder::treePage(const Tree &tree) const
         const Variant &v = m_cal.variants[m_cal.variantOfDay[period.first]];
         if (v.kept == tree.id || v.other == tree.id)
             paragraphs << capitalised(periodWords(m_lang, period)) +
-                              (m_lang.french ? QStringLiteral(" : ") : QStringLiteral(": ")) + sentence;
+                              (m_lang.french ? QStringLiteral(" : ") : QStringLiteral(": ")) +
+                              sentence;
     }
     QString body;
     for (const QString &p : paragraphs)
         body += QStringLiteral("<p>%1</p>\n").arg(p.toHtmlEscaped());
-    body += QStringLiteral("<p><a href=\"calendar.html\">%1</a></p>\n").arg(u(m_words.backToCalendar));
+    body +=
+        QStringLiteral("<p><a href=\"calendar.html\">%1</a></p>\n").arg(u(m_words.backToCalendar));
     const QString &name = tree.names[m_lang.index];
     return {QStringLiteral("tree-%1.html").arg(tree.id), name, Cp1252::encode(page(name, body))};
 }
 
 QByteArray HelpBuilder::sitemap(const QString &body)
 {
-    return Cp1252::encode(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\n<html>\n<head>\n"
-                                         "%1\n</head>\n<body>\n%2</body>\n</html>\n")
-                              .arg(charsetMeta, body));
+    return Cp1252::encode(
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\n<html>\n<head>\n"
+                       "%1\n</head>\n<body>\n%2</body>\n</html>\n")
+            .arg(charsetMeta, body));
 }
 
 QString entry(const Page &p)
@@ -734,12 +746,14 @@ void HelpBuilder::prepare(const QString &helpDir, const QString &version, const 
     static const QRegularExpression style(QStringLiteral("<style[^>]*>.*?</style>\\s*"),
                                           QRegularExpression::CaseInsensitiveOption |
                                               QRegularExpression::DotMatchesEverythingOption);
-    m_style = style.match(Cp1252::decode(written.at(QStringLiteral("index.html")).bytes)).captured(0) +
-              QStringLiteral("<style type=\"text/css\">\n"
-                             "table { border-collapse: collapse; }\n"
-                             "th, td { padding: 0.2em 1em 0.2em 0; text-align: left; vertical-align: top; }\n"
-                             "p.nav { font-size: 9pt; }\n"
-                             "</style>\n");
+    m_style =
+        style.match(Cp1252::decode(written.at(QStringLiteral("index.html")).bytes)).captured(0) +
+        QStringLiteral(
+            "<style type=\"text/css\">\n"
+            "table { border-collapse: collapse; }\n"
+            "th, td { padding: 0.2em 1em 0.2em 0; text-align: left; vertical-align: top; }\n"
+            "p.nav { font-size: 9pt; }\n"
+            "</style>\n");
     m_origins = written.at(QStringLiteral("origins.html")).title;
 
     // The contents follow the reading order; the tree pages sit under the calendar.
@@ -775,7 +789,8 @@ void HelpBuilder::prepare(const QString &helpDir, const QString &version, const 
     m_index += QStringLiteral("</ul>\n");
 }
 
-void HelpBuilder::compile(const QString &workDir, const QString &chmcmd, const QString &target) const
+void HelpBuilder::compile(const QString &workDir, const QString &chmcmd,
+                          const QString &target) const
 {
     QDir work(workDir);
     if (work.exists() && !work.removeRecursively())
@@ -797,19 +812,19 @@ void HelpBuilder::compile(const QString &workDir, const QString &chmcmd, const Q
     put(QStringLiteral("toc.hhc"), sitemap(m_toc));
     put(QStringLiteral("index.hhk"), sitemap(m_index));
     const QString compiled = QStringLiteral("help.chm");
-    const QString project = QStringLiteral("[OPTIONS]\r\n"
-                                           "Compatibility=1.1 or later\r\n"
-                                           "Compiled file=%1\r\n"
-                                           "Contents file=toc.hhc\r\n"
-                                           "Index file=index.hhk\r\n"
-                                           "Default topic=index.html\r\n"
-                                           "Display compile progress=No\r\n"
-                                           "Full-text search=Yes\r\n"
-                                           "Language=%2\r\n"
-                                           "Title=%3\r\n"
-                                           "\r\n[FILES]\r\n%4\r\n")
-                                .arg(compiled, m_lang.lcid, u(m_words.chmTitle),
-                                     files.join(QStringLiteral("\r\n")));
+    const QString project =
+        QStringLiteral("[OPTIONS]\r\n"
+                       "Compatibility=1.1 or later\r\n"
+                       "Compiled file=%1\r\n"
+                       "Contents file=toc.hhc\r\n"
+                       "Index file=index.hhk\r\n"
+                       "Default topic=index.html\r\n"
+                       "Display compile progress=No\r\n"
+                       "Full-text search=Yes\r\n"
+                       "Language=%2\r\n"
+                       "Title=%3\r\n"
+                       "\r\n[FILES]\r\n%4\r\n")
+            .arg(compiled, m_lang.lcid, u(m_words.chmTitle), files.join(QStringLiteral("\r\n")));
     put(QStringLiteral("help.hhp"), Cp1252::encode(project));
 
     QProcess process;
@@ -819,7 +834,8 @@ void HelpBuilder::compile(const QString &workDir, const QString &chmcmd, const Q
     const bool finished = process.waitForFinished(120000);
     const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        fail(QStringLiteral("%1 failed in %2: %3 %4").arg(chmcmd, workDir, process.errorString(), output));
+        fail(QStringLiteral("%1 failed in %2: %3 %4")
+                 .arg(chmcmd, workDir, process.errorString(), output));
     QFile chm(workDir + QLatin1Char('/') + compiled);
     if (!chm.open(QIODevice::ReadOnly) || chm.read(4) != "ITSF")
         fail(QStringLiteral("%1 made no help file in %2: %3").arg(chmcmd, workDir, output));
@@ -840,23 +856,30 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(
         QStringLiteral("Builds the texts database, introduction text and help of one language."));
     parser.addHelpOption();
-    const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("fr or en"), QStringLiteral("code"));
-    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("the data folder"), QStringLiteral("dir"));
-    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("where the files go"), QStringLiteral("dir"));
-    const QCommandLineOption workOption(QStringLiteral("work"), QStringLiteral("scratch folder for the help"),
+    const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("fr or en"),
+                                        QStringLiteral("code"));
+    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("the data folder"),
+                                        QStringLiteral("dir"));
+    const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("where the files go"),
                                        QStringLiteral("dir"));
-    const QCommandLineOption chmcmdOption(QStringLiteral("chmcmd"), QStringLiteral("the help compiler"),
+    const QCommandLineOption workOption(QStringLiteral("work"),
+                                        QStringLiteral("scratch folder for the help"),
+                                        QStringLiteral("dir"));
+    const QCommandLineOption chmcmdOption(QStringLiteral("chmcmd"),
+                                          QStringLiteral("the help compiler"),
                                           QStringLiteral("path"), QStringLiteral("chmcmd"));
-    const QCommandLineOption versionOption(QStringLiteral("program-version"), QStringLiteral("shown in the help"),
+    const QCommandLineOption versionOption(QStringLiteral("program-version"),
+                                           QStringLiteral("shown in the help"),
                                            QStringLiteral("text"));
-    const QCommandLineOption copyrightOption(QStringLiteral("copyright"), QStringLiteral("shown in the help"),
-                                             QStringLiteral("text"));
-    parser.addOptions({langOption, dataOption, outOption, workOption, chmcmdOption, versionOption, copyrightOption});
+    const QCommandLineOption copyrightOption(
+        QStringLiteral("copyright"), QStringLiteral("shown in the help"), QStringLiteral("text"));
+    parser.addOptions({langOption, dataOption, outOption, workOption, chmcmdOption, versionOption,
+                       copyrightOption});
     parser.process(app);
 
     try {
-        for (const QCommandLineOption &o : {langOption, dataOption, outOption, workOption, versionOption,
-                                            copyrightOption}) {
+        for (const QCommandLineOption &o :
+             {langOption, dataOption, outOption, workOption, versionOption, copyrightOption}) {
             if (!parser.isSet(o))
                 fail(QStringLiteral("--%1 is required").arg(o.names().first()));
         }

@@ -655,52 +655,65 @@ QImage paintSmoke()
     return blurred(layer, 6);
 }
 
+// A ball of forked sprigs with pale berries, hanging under a branch.
 void paintMistletoe(QPainter &p, QPointF at)
 {
     Random random(0x3157);
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < 28; ++i) {
         const double a = random.range(0, 2 * Pi);
-        const double length = random.range(5, 14);
-        const QPointF end = at + QPointF(std::cos(a) * length, std::sin(a) * length * 0.8);
-        p.setPen(QPen(QColor(92, 110, 70), 1.4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(at, end);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(118, 138, 84));
-        p.save();
-        p.translate(end);
-        p.rotate(a * 180 / Pi);
-        p.drawEllipse(QPointF(2, 0), 3.2, 1.3);
-        p.restore();
-        if (random.chance(0.5)) {
-            p.setBrush(QColor(235, 238, 220));
-            p.drawEllipse(end + QPointF(random.range(-2, 2), random.range(-2, 2)), 1.3, 1.3);
+        const double length = random.range(6, 13);
+        const QPointF fork = at + QPointF(std::cos(a) * length, std::sin(a) * length * 0.85);
+        p.setPen(QPen(QColor(50, 62, 46), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at, fork);
+        for (double turn : {-0.5, 0.5}) {
+            const double b = a + turn;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(70, 86, 60));
+            p.save();
+            p.translate(fork);
+            p.rotate(b * 180 / Pi);
+            p.drawEllipse(QPointF(3, 0), 3.4, 1.3);
+            p.restore();
+        }
+        if (random.chance(0.45)) {
+            p.setBrush(QColor(214, 220, 204));
+            p.drawEllipse(fork, 1.2, 1.2);
         }
     }
 }
 
-void paintOwl(QPainter &p, QPointF feet)
+void paintOwl(QPainter &p, QPointF feet, QPointF light)
 {
-    const QColor body(6, 7, 16);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(70, 82, 140));
     QPainterPath owl;
-    owl.addEllipse(feet + QPointF(-9, -30), 18, 30);
-    owl.addEllipse(feet + QPointF(-8, -41), 16, 15);
-    QPainterPath ears;
-    ears.moveTo(feet + QPointF(-8, -36));
-    ears.lineTo(feet + QPointF(-7, -46));
-    ears.lineTo(feet + QPointF(-2, -38));
-    ears.moveTo(feet + QPointF(8, -36));
-    ears.lineTo(feet + QPointF(7, -46));
-    ears.lineTo(feet + QPointF(2, -38));
-    owl.addPath(ears);
-    owl = owl.simplified();
-    p.drawPath(owl.translated(1.6, -1.0));
-    p.setBrush(body);
-    p.drawPath(owl);
-    p.setBrush(QColor(255, 200, 90));
-    p.drawEllipse(feet + QPointF(-3.6, -34), 1.6, 1.6);
-    p.drawEllipse(feet + QPointF(3.6, -34), 1.6, 1.6);
+    owl.addEllipse(feet + QPointF(0, -21), 11.5, 20);
+    owl.addEllipse(feet + QPointF(0, -40), 10.5, 9);
+    QPainterPath tufts;
+    for (double side : {-1.0, 1.0}) {
+        tufts.moveTo(feet + QPointF(side * 10, -41));
+        tufts.lineTo(feet + QPointF(side * 11, -53));
+        tufts.lineTo(feet + QPointF(side * 3, -45));
+        tufts.closeSubpath();
+    }
+    QPainterPath tail;
+    tail.moveTo(feet + QPointF(-5, -4));
+    tail.lineTo(feet + QPointF(5, -4));
+    tail.lineTo(feet + QPointF(3, 9));
+    tail.lineTo(feet + QPointF(-3, 9));
+    tail.closeSubpath();
+    owl = owl.united(tufts).united(tail);
+    const QPointF d = light - feet;
+    const QPointF shift = d * (1.8 / std::hypot(d.x(), d.y()));
+    p.setPen(Qt::NoPen);
+    p.fillPath(owl.translated(shift), QColor(70, 84, 142));
+    p.fillPath(owl, QColor(6, 7, 16));
+    for (double side : {-1.0, 1.0}) {
+        const QPointF eye = feet + QPointF(side * 4.2, -40);
+        paintGlow(p, eye, 6, QColor(255, 190, 80, 90));
+        p.setBrush(QColor(255, 196, 80));
+        p.drawEllipse(eye, 2.2, 2.2);
+        p.setBrush(QColor(10, 8, 4));
+        p.drawEllipse(eye, 0.9, 0.9);
+    }
 }
 
 void paintGrass(QPainter &p, double top, double bottom, int count, std::uint64_t seed,
@@ -788,8 +801,25 @@ void paintForeground(QPainter &p)
     // Mistletoe in the oak, and an owl keeping watch in the other tree.
     if (const auto *bough = findBough(leftOak, QPointF(260, 420), 4, 10))
         paintMistletoe(p, (bough->from + bough->to) / 2 + QPointF(0, 8));
-    // The trunk is the first branch; the owl sits where it forks.
-    paintOwl(p, rightTree.pieces.at(3).to + QPointF(0, 6));
+    // The owl sits on a bare bough grown out of the left arm of the other tree.
+    const Tree::Piece *arm = nullptr;
+    for (const auto &piece : rightTree.pieces) {
+        if (piece.from.y() >= 560 && piece.to.y() < 560 && piece.toWidth >= 8 &&
+            (!arm || piece.to.x() < arm->to.x()))
+            arm = &piece;
+    }
+    if (arm) {
+        TreeShape bare = beech;
+        bare.droop = 0.05;
+        bare.leavesPerTwig = 18;
+        bare.room = [](QPointF) { return true; };
+        Random twig(0x0771);
+        const double angle = Pi + 0.12;
+        const Tree bough = growTree(twig, bare, arm->to, angle, 110, arm->toWidth * 0.6, 1);
+        paintTree(p, bough, body, rim, 1.8, MoonCentre);
+        const Tree::Piece &perch = bough.pieces.at(2);
+        paintOwl(p, perch.to - QPointF(0, perch.toWidth * 0.45), MoonCentre);
+    }
 
     paintGrass(p, 930, 1010, 1400, 0x6A55, body, rim);
 }

@@ -1,0 +1,275 @@
+#include "fixture.h"
+
+#include "app/startup.h"
+#include "app/windows.h"
+#include "printing/imprimer.h"
+#include "texts/workingfiles.h"
+#include "windows/background/fond.h"
+#include "windows/language/language.h"
+#include "windows/main/liresylve.h"
+#include "windows/splash/copyright.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTimer>
+
+using Fixture::readBytes;
+using Fixture::WorkingDir;
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void normalStartInItsOrder();
+    void splashTexts_data();
+    void splashTexts();
+    void versionText();
+    void ticksHandOverOnTheNinetyNinth();
+    void firstStartGoesThroughTheChooser();
+    void chooserWritesWhatIsTyped_data();
+    void chooserWritesWhatIsTyped();
+    void chooserListHoldsTwoEntries();
+    void languageChangeRoundTrip();
+    void emptyLanguageFileMeansEnglish();
+
+private:
+    void start();
+    QStringList m_events;
+    QStringList m_messages;
+};
+
+void TestStartup::initTestCase()
+{
+    Startup::prepare();
+    Form::setObserver([this](const QString &window, const QString &event) {
+        m_events << window + QLatin1Char(' ') + event;
+    });
+    Program::setMessageSink(
+        [this](Program::MessageKind, const QString &text) { m_messages << text; });
+}
+
+void TestStartup::init()
+{
+    m_events.clear();
+    m_messages.clear();
+}
+
+void TestStartup::start()
+{
+    Program::run([] { Copyright.Load(); });
+    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+}
+
+void TestStartup::normalStartInItsOrder()
+{
+    WorkingDir dir;
+    start();
+    const QStringList expected = {
+        "Copyright load", "LireSylve load", "LireSylve topmost", "LireSylve show", "LireSylve hide",
+        "Fond load",      "Fond show",      "Copyright topmost", "Copyright show",
+    };
+    QCOMPARE(m_events, expected);
+    QCOMPARE(Donnee::Langue, QStringLiteral("Français"));
+    QCOMPARE(Donnee::Compteur, std::optional<qint16>(1));
+    QVERIFY(Copyright->isVisible());
+    QVERIFY(Fond->isVisible());
+    QVERIFY(LireSylve.isLoaded() && !LireSylve.loaded()->isVisible());
+    QVERIFY(Copyright->Timer1->isActive());
+    QCOMPARE(Copyright->Timer1->interval(), 100);
+    // The splash is topmost; the background is not.
+    QVERIFY(Copyright->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(Fond->windowFlags() & Qt::WindowStaysOnTopHint));
+    // The background covers the screen fitted to it: 1024 wide, 90/93 high.
+    QCOMPARE(Fond->frameGeometry().width(), 1024);
+    QCOMPARE(Fond->frameGeometry().height(), qRound(768 * 90.0 / 93));
+    QCOMPARE(Fond->Image1->geometry(), Fond->rect());
+}
+
+void TestStartup::splashTexts_data()
+{
+    QTest::addColumn<QByteArray>("langue");
+    QTest::addColumn<bool>("french");
+    QTest::newRow("Français") << QByteArray("Fran\xE7"
+                                            "ais\r\n")
+                              << true;
+    QTest::newRow("English") << QByteArray("English\r\n") << false;
+    QTest::newRow("français") << QByteArray("fran\xE7"
+                                            "ais\r\n")
+                              << false;
+    QTest::newRow("Francais") << QByteArray("Francais\r\n") << false;
+    QTest::newRow("empty") << QByteArray("\r\n") << false;
+}
+
+void TestStartup::splashTexts()
+{
+    QFETCH(QByteArray, langue);
+    QFETCH(bool, french);
+    WorkingDir dir(langue);
+    start();
+    CopyrightForm &s = *Copyright;
+    QCOMPARE(s.LabelNom->text(), french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
+    QCOMPARE(s.LabelVersion->text(), QStringLiteral("Version 3.2.0"));
+    QCOMPARE(s.LabelCopyright->text(), french ? QStringLiteral("Entreprise Virtuelle TAVREL  ")
+                                              : QStringLiteral("Virtual enterprise TAVREL  "));
+    QVERIFY(s.LabelCopyright1->text().startsWith(QStringLiteral("Copyright ")));
+    QCOMPARE(s.LabelContinu->text(),
+             french ? QStringLiteral("Chargement Des paramètres, Patientez")
+                    : QStringLiteral("Loading Of parameters, Exercise patience"));
+    QVERIFY(!s.LabelMiseEnGarde->text().isEmpty());
+    // The labels that size themselves stay centred on the text column.
+    for (QLabel *label : {s.LabelNom, s.LabelVersion, s.LabelContinu}) {
+        QVERIFY(label->width() > 0);
+        QVERIFY2(qAbs(label->geometry().center().x() - 424) <= 1, qPrintable(label->objectName()));
+    }
+}
+
+void TestStartup::versionText()
+{
+    QCOMPARE(CopyrightForm::versionText(10, 0, 125), QStringLiteral("Version 10.0.125"));
+    QCOMPARE(CopyrightForm::versionText(3, 2, 0), QStringLiteral("Version 3.2.0"));
+}
+
+void TestStartup::ticksHandOverOnTheNinetyNinth()
+{
+    WorkingDir dir;
+    start();
+    QProgressBar *bar = Copyright->ProgressBar1;
+    QCOMPARE(bar->maximum(), 100);
+    for (int tick = 1; tick <= 98; ++tick) {
+        Copyright->Timer1_Timer();
+        QCOMPARE(bar->value(), tick);
+    }
+    QVERIFY(Copyright.isLoaded() && Fond.isLoaded());
+    QVERIFY(!LireSylve.loaded()->isVisible());
+    m_events.clear();
+    Program::run([] { Copyright->Timer1_Timer(); });
+    QCOMPARE(bar->value(), 99);
+    QCOMPARE(Donnee::Compteur, std::optional<qint16>(100));
+    QVERIFY(!Copyright.isLoaded());
+    QVERIFY(!Fond.isLoaded());
+    QVERIFY(LireSylve.loaded()->isVisible());
+    QCOMPARE(m_events.filter(QRegularExpression(" (unload|show)$")),
+             (QStringList{"Copyright unload", "Fond unload", "LireSylve show"}));
+    QVERIFY(!Program::hasEnded());
+}
+
+void TestStartup::firstStartGoesThroughTheChooser()
+{
+    WorkingDir dir(QByteArray{});
+    start();
+    QVERIFY(!LireSylve.isLoaded());
+    QVERIFY(!Copyright.isLoaded());
+    QVERIFY(Fond.isLoaded() && Fond->isVisible());
+    QVERIFY(Language.isLoaded() && Language->isVisible());
+    QCOMPARE(Donnee::Origine, 33.0);
+    QVERIFY(Language->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(Language->windowTitle(), QStringLiteral("Language"));
+    QCOMPARE(Language->Combo1->currentText(), QStringLiteral("Français"));
+    QVERIFY(!(Language->windowFlags() & Qt::WindowCloseButtonHint));
+    FondForm *background = Fond.loaded();
+
+    m_events.clear();
+    Program::run([] { Language->Command1_Click(); });
+    QCOMPARE(readBytes("Langue.dat"), QByteArray::fromHex("4672616EE76169730D0A"));
+    QCOMPARE(Donnee::Origine, 0.0);
+    QVERIFY(!Language.isLoaded());
+    // The start-up runs again and takes the normal path; the background stays.
+    QVERIFY(Copyright.isLoaded() && Copyright->isVisible());
+    QCOMPARE(Fond.loaded(), background);
+    QVERIFY(!m_events.contains("Fond load"));
+    QVERIFY(LireSylve.isLoaded() && !LireSylve.loaded()->isVisible());
+    QCOMPARE(Copyright->LabelNom->text(), QStringLiteral("ORBELUNE"));
+    QCOMPARE(Donnee::Compteur, std::optional<qint16>(1));
+}
+
+void TestStartup::chooserWritesWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("English") << "English" << QByteArray("English\r\n") << "English";
+    QTest::newRow("empty") << "" << QByteArray("\r\n") << "";
+    QTest::newRow("misspelt") << "Fransais" << QByteArray("Fransais\r\n") << "Fransais";
+    QTest::newRow("comma") << "Deutsch,Français"
+                           << QByteArray("Deutsch,Fran\xE7"
+                                         "ais\r\n")
+                           << "Deutsch";
+}
+
+void TestStartup::chooserWritesWhatIsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, readBack);
+    WorkingDir dir(QByteArray{});
+    start();
+    Language->Combo1->setEditText(typed);
+    Program::run([] { Language->Command1_Click(); });
+    QCOMPARE(readBytes("Langue.dat"), bytes);
+    QCOMPARE(Donnee::Langue, readBack);
+    QCOMPARE(Copyright->LabelNom->text(), QStringLiteral("ZUROVIZ"));
+}
+
+void TestStartup::chooserListHoldsTwoEntries()
+{
+    WorkingDir dir(QByteArray{});
+    start();
+    QComboBox *combo = Language->Combo1;
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->itemText(0), QStringLiteral("Français"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("English"));
+    QCOMPARE(combo->currentIndex(), -1);
+    // Enter in the field neither confirms nor adds an entry.
+    combo->setEditText(QStringLiteral("Other"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QVERIFY(Language.isLoaded());
+    QCOMPARE(combo->count(), 2);
+}
+
+void TestStartup::languageChangeRoundTrip()
+{
+    WorkingDir dir;
+    start();
+    for (int tick = 0; tick < 99; ++tick)
+        Copyright->Timer1_Timer();
+    QVERIFY(LireSylve.loaded()->isVisible());
+
+    Program::run([] { LireSylve->Languer_Click(); });
+    QCOMPARE(Donnee::Origine, 44.0);
+    QVERIFY(!LireSylve.isLoaded());
+    QVERIFY(Language.isLoaded() && Language->isVisible());
+    QCOMPARE(Language->Combo1->count(), 2);
+
+    Language->Combo1->setCurrentIndex(1);
+    m_events.clear();
+    Program::run([] { Language->Command1_Click(); });
+    QCOMPARE(Donnee::Origine, 0.0);
+    QCOMPARE(readBytes("Langue.dat"), QByteArray("English\r\n"));
+    QVERIFY(LireSylve.isLoaded() && LireSylve->isVisible());
+    QCOMPARE(LireSylve->Label1->text(), QStringLiteral("DRUIDIQUE ASTROLOGY"));
+    QVERIFY(!Copyright.isLoaded());
+    QVERIFY(!Fond.isLoaded());
+    QVERIFY(!m_events.contains("Copyright load"));
+    QVERIFY(!Program::hasEnded());
+
+    // A second change shows the same two entries again.
+    Program::run([] { LireSylve->Languer_Click(); });
+    QCOMPARE(Language->Combo1->count(), 2);
+}
+
+void TestStartup::emptyLanguageFileMeansEnglish()
+{
+    WorkingDir dir(QByteArray(""));
+    start();
+    QCOMPARE(Donnee::Langue, QString());
+    QCOMPARE(Copyright->LabelNom->text(), QStringLiteral("ZUROVIZ"));
+    QCOMPARE(LireSylve.loaded()->Label1->text(), QStringLiteral("DRUIDIQUE ASTROLOGY"));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
