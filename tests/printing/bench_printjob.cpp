@@ -1,0 +1,62 @@
+// Times one long print job into a PDF file with the real printer surface:
+//   bench_printjob [pages] [output.pdf]
+// Runs in a scratch folder (the job reads Texte.txt and writes Texte2.txt
+// in the working directory).
+
+#include "app/donnee.h"
+#include "printing/printjob.h"
+#include "printing/qprintersurface.h"
+#include "texts/workingfiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// One line of text a page: 56 pieces. The first line is the title; each
+// body line breaks into a justified piece and a short one ending a sentence.
+QString text(int pages)
+{
+    const QString body = QStringLiteral(
+        "Les druides lisaient le caractere de chacun dans l'arbre de sa naissance, et "
+        "le gui.");
+    QStringList lines{QStringLiteral("LE CALENDRIER DES ARBRES")};
+    for (int i = 0; i < pages * 28 - 1; ++i)
+        lines.append(body);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const int pages = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    QTemporaryDir dir;
+    const QString pdf = argc > 2 ? QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath()
+                                 : dir.filePath(QStringLiteral("bench.pdf"));
+    QDir::setCurrent(dir.path());
+    WorkingFiles::rewrite(QStringLiteral("Texte.txt"), text(pages));
+    WorkingFiles::rewrite(QStringLiteral("Texte2.txt"), QString());
+    QFile::resize(QStringLiteral("Texte2.txt"), 0);
+
+    QStringList List1;
+    QElapsedTimer timer;
+    timer.start();
+    const Printing::JobReport report =
+        Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+    const double ms = timer.nsecsElapsed() / 1e6;
+
+    std::printf("%d pages (%lld text lines, %d failures): %.0f ms, %.3f ms a page\n", pages,
+                static_cast<long long>(List1.size()), report.failures, ms, ms / pages);
+    std::printf("log %lld bytes, pdf %lld bytes\n",
+                static_cast<long long>(QFileInfo(QStringLiteral("Texte2.txt")).size()),
+                static_cast<long long>(QFileInfo(pdf).size()));
+    return report.failures == 0 ? 0 : 1;
+}

@@ -22,6 +22,8 @@ QByteArray readBytes(const QString &name)
 // The print log's records, without their line ends.
 QStringList logRecords()
 {
+    if (!QFile::exists(QStringLiteral("Texte2.txt")))
+        return {};
     QByteArray bytes = readBytes(QStringLiteral("Texte2.txt"));
     if (bytes.isEmpty())
         return {};
@@ -295,7 +297,7 @@ void TestLineOutput::logIsWindows1252()
     qint16 Y = 300;
     PrnText(surface, QStringLiteral("Né en été"), Y, 1000);
     PrnText(surface, QStringLiteral("Œuvre à 5 €"), Y, 1000);
-    QCOMPARE(readBytes(QStringLiteral("texte2.txt")),
+    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
              QByteArray("avant\r\n"
                         "          N\xE9 en \xE9t\xE9\r\n"
                         "          \x8Cuvre \xE0 5 \x80\r\n"));

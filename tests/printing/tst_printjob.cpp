@@ -336,7 +336,7 @@ void TestPrintJob::failures()
     QCOMPARE(report.firstFailure.isEmpty(), failures == 0);
     QCOMPARE(m_rec->texts(), QStringList({"", ""}) + printed);
     QStringList records;
-    if (!logIsADirectory) {
+    if (QFile::exists(QStringLiteral("Texte2.txt")) && !logIsADirectory) {
         const QString log = QString::fromLatin1(readBytes(QStringLiteral("Texte2.txt")));
         for (QString r : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             records.append(r.mid(r.startsWith(QString(40, u' ')) ? 40 : 10));

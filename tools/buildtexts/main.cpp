@@ -568,6 +568,7 @@ struct HelpWords {
     const char *variantsNote;
     const char *backToCalendar;
     const char *contents;
+    const char *navSeparator;
     const char *chmTitle;
 };
 
@@ -579,6 +580,7 @@ const HelpWords frenchWords{
     "<a href=\"origins.html\">%1</a> les présente.",
     "Retour au calendrier des arbres",
     "Sommaire",
+    " – ",
     "Orbelune – Astrologie druidique",
 };
 const HelpWords englishWords{
@@ -589,6 +591,7 @@ const HelpWords englishWords{
     "lists them.",
     "Back to the tree calendar",
     "Contents",
+    " | ",
     "Orbelune – Druidic astrology",
 };
 
@@ -632,9 +635,10 @@ private:
 
 QString HelpBuilder::page(const QString &title, const QString &body) const
 {
-    const QString nav = QStringLiteral("<p class=\"nav\"><a href=\"index.html\">%1</a> | "
-                                       "<a href=\"calendar.html\">%2</a></p>\n")
-                            .arg(u(m_words.contents), u(m_words.calendarTitle));
+    const QString nav =
+        QStringLiteral("<p class=\"nav\"><a href=\"index.html\">%1</a>%2"
+                       "<a href=\"calendar.html\">%3</a></p>\n")
+            .arg(u(m_words.contents), u(m_words.navSeparator), u(m_words.calendarTitle));
     return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
                           "\"http://www.w3.org/TR/html4/strict.dtd\">\n"
                           "<html lang=\"%1\">\n<head>\n%2\n<title>%3</title>\n%4</head>\n<body>\n%5"
@@ -677,9 +681,7 @@ Page HelpBuilder::treePage(const Tree &tree) const
     for (const auto &[period, sentence] : m_texts.notes) {
         const Variant &v = m_cal.variants[m_cal.variantOfDay[period.first]];
         if (v.kept == tree.id || v.other == tree.id)
-            paragraphs << capitalised(periodWords(m_lang, period)) +
-                              (m_lang.french ? QStringLiteral(" : ") : QStringLiteral(": ")) +
-                              sentence;
+            paragraphs << sentence;
     }
     QString body;
     for (const QString &p : paragraphs)

@@ -4,7 +4,7 @@
 
 #include <QColorSpace>
 #include <QDir>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImageWriter>
 
 #include <cstdio>
@@ -35,7 +35,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: drawpictures OUTPUT_FOLDER\n");

@@ -131,6 +131,7 @@ LireSylveForm::LireSylveForm()
     layout->setMenuBar(menuBar);
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
+    m_client->installEventFilter(this);
     layout->addWidget(m_client);
 
     createToolbar();
@@ -300,6 +301,7 @@ void LireSylveForm::Form_Load()
     // 1, 2. Design size, then fitted to the screen and kept above.
     setHeight(9000);
     setWidth(12000);
+    layout()->activate();
     FormZoomed::RetientPositions(*this);
     FormZoomed::AjusteFenetre(*this);
     MetAuPremierPlan(*this);
@@ -413,6 +415,9 @@ void LireSylveForm::showNoTextMessage()
 
 bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
 {
+    // The toolbar keeps to the top edge, as wide as the window.
+    if (watched == m_client && event->type() == QEvent::Resize)
+        Toolbar1->setGeometry(0, 0, m_client->width(), Toolbar1->height());
     if (watched != Text1)
         return Form::eventFilter(watched, event);
     QString typed;
