@@ -92,7 +92,8 @@ void Form::closeEvent(QCloseEvent *event)
 {
     // The window goes away through its reference, which destroys it later.
     event->ignore();
-    Program::run([this] { Unload(); });
+    if (m_closable)
+        Program::run([this] { Unload(); });
 }
 
 int FormRefBase::loadedCount()

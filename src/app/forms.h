@@ -49,12 +49,15 @@ public:
 protected:
     // Builds the control collection; called once, on first use.
     virtual void createControlCollection(std::vector<std::unique_ptr<ScalableControl>> &controls);
-    // The close box unloads the window.
+    // The close box unloads a window that has one; the others cannot be
+    // closed from their frame, whatever the window manager offers.
     void closeEvent(QCloseEvent *event) override;
+    void setClosable(bool closable) { m_closable = closable; }
 
 private:
     std::vector<std::unique_ptr<ScalableControl>> m_controls;
     bool m_controlsBuilt = false;
+    bool m_closable = false;
     std::function<void()> m_unloader;
 };
 

@@ -19,7 +19,11 @@ void prepare()
     // windows included: not when the last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Orbelune"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon/orbelune-32.png")));
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/icon/orbelune-%1.png").arg(size),
+                     QSize(size, size));
+    QApplication::setWindowIcon(icon);
     // Fontconfig knows Arial, Courier New and Comic Sans MS; not this one.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     FormZoomed::setScreenProvider(&Twips::screenSize);

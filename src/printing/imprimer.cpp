@@ -20,9 +20,12 @@ void ImprimeRForm::Form_Load()
     setWidth(12000);
 
     QStringList lines;
-    const Printing::JobReport report = Printing::PrintJob(lines, Printing::openSurface);
     List1->clear();
-    List1->addItems(lines);
+    // The printer is opened once the text is read: List1 shows it by then.
+    const Printing::JobReport report = Printing::PrintJob(lines, [this, &lines] {
+        List1->addItems(lines);
+        return Printing::openSurface();
+    });
 
     if (!report.textRead) {
         Program::message(Program::MessageKind::Warning,

@@ -4,7 +4,12 @@
 #include "app/errors.h"
 #include "app/integers.h"
 #include "printing/printersurface.h"
+#include "texts/cp1252.h"
 #include "texts/workingfiles.h"
+
+#include <QFile>
+
+#include <memory>
 
 namespace {
 
@@ -16,14 +21,40 @@ qint32 length32(const QString &text)
     return Int::toInt32(qint64(text.size()));
 }
 
+// The log kept open while a session lasts; opened by its first record.
+std::unique_ptr<QFile> sessionLog;
+int sessions = 0;
+
+void appendInSession(const QString &record)
+{
+    if (!sessionLog) {
+        auto file = std::make_unique<QFile>(WorkingFiles::resolve(Printing::LogName));
+        // Unbuffered: every record is written through before its piece prints.
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            raise(file->error() == QFileDevice::PermissionsError ? Errors::PermissionDenied
+                                                                  : Errors::PathFileAccess,
+                  QStringLiteral("%1 (%2)").arg(Printing::LogName, file->errorString()));
+        sessionLog = std::move(file);
+    }
+    const QByteArray bytes = Cp1252::encode(record) + "\r\n";
+    if (sessionLog->write(bytes) != bytes.size())
+        raise(Errors::DeviceIO,
+              QStringLiteral("%1 (%2)").arg(Printing::LogName, sessionLog->errorString()));
+}
+
 void appendToLog(const QString &piece, qint16 X)
 {
     const qint32 indent = Int::toInt32(X / 100.0);
     if (indent < 0)
         raise(Errors::InvalidCall, QStringLiteral("indent %1").arg(indent));
+    const QString record = QString(indent, Blank) + piece;
+    if (sessions > 0) {
+        appendInSession(record);
+        return;
+    }
     WorkingFiles::open(Printing::LogName, WorkingFiles::Mode::Append, LogFileNumber);
     try {
-        WorkingFiles::writeValue(LogFileNumber, QString(indent, Blank) + piece);
+        WorkingFiles::writeValue(LogFileNumber, record);
     } catch (...) {
         // Leave the number free for the next record.
         try {
@@ -53,6 +84,17 @@ QString justified(const QString &t, qint32 spare)
 }
 
 } // namespace
+
+Printing::LogSession::LogSession()
+{
+    ++sessions;
+}
+
+Printing::LogSession::~LogSession()
+{
+    if (--sessions == 0)
+        sessionLog.reset();
+}
 
 QString Printing::trimBlanksAtEnd(const QString &text)
 {

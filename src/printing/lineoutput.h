@@ -28,6 +28,19 @@ constexpr qint32 QuickTestCharWidth = 1024;
 // The print log: one record per printed piece, appended before it prints.
 inline const QString LogName = QStringLiteral("Texte2.txt");
 
+// While a job runs, the print log stays open from one record to the next:
+// each record still reaches the file, in order, before its piece prints,
+// without an open and a close for every piece. Outside a session each
+// record opens the log for appending and closes it again.
+class LogSession
+{
+public:
+    LogSession();
+    ~LogSession();
+    LogSession(const LogSession &) = delete;
+    LogSession &operator=(const LogSession &) = delete;
+};
+
 // Blanks are spaces only: tabs and other white space are text.
 QString trimBlanks(const QString &text);
 QString trimBlanksAtEnd(const QString &text);

@@ -89,6 +89,7 @@ JobReport PrintJob(QStringList &List1, const SurfaceOpener &openSurface)
     if (!steps.run([&] { surface = openSurface(); }) || !surface)
         return report;
     PrinterSurface &printer = *surface;
+    const LogSession log;
 
     steps.run([&] { printer.setForeColor(0, 0, 128); });
     steps.run([&] { printer.setFontBold(true); });

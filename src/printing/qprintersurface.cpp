@@ -71,11 +71,13 @@ std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter()
     return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), false));
 }
 
-std::unique_ptr<QPrinterSurface> QPrinterSurface::forPdfFile(const QString &path)
+std::unique_ptr<QPrinterSurface> QPrinterSurface::forPdfFile(const QString &path,
+                                                             const QPageSize &pageSize)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
+    printer->setPageSize(pageSize);
     return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), false));
 }
 

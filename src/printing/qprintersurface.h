@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPageSize>
 #include <QPainter>
 
 #include <array>
@@ -27,7 +28,8 @@ public:
     // Texte.pdf in the working directory, and the user is told so once the
     // document is complete.
     static std::unique_ptr<QPrinterSurface> forDefaultPrinter();
-    static std::unique_ptr<QPrinterSurface> forPdfFile(const QString &path);
+    static std::unique_ptr<QPrinterSurface>
+    forPdfFile(const QString &path, const QPageSize &pageSize = QPageSize(QPageSize::A4));
     ~QPrinterSurface() override;
 
     void setForeColor(int red, int green, int blue) override;

@@ -177,12 +177,11 @@ void close(int number)
 
 void closeAll()
 {
-    std::map<int, OpenFile> closing;
-    closing.swap(files);
     std::exception_ptr first;
-    for (auto &[number, f] : closing) {
+    while (!files.empty()) {
+        auto node = files.extract(files.begin());
         try {
-            finish(f);
+            finish(node.mapped());
         } catch (...) {
             if (!first)
                 first = std::current_exception();

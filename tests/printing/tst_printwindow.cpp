@@ -1,0 +1,160 @@
+#include "app/donnee.h"
+#include "app/program.h"
+#include "app/windows.h"
+#include "printing/imprimer.h"
+#include "printing/printcommand.h"
+#include "printing/qprintersurface.h"
+#include "recordingsurface.h"
+#include "texts/workingfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+void writeBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray readBytes(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestPrintWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void printsAndUnloads();
+    void eachCommandPrintsOnce();
+    void nothingToPrint_data();
+    void nothingToPrint();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+    QList<QPair<Program::MessageKind, QString>> m_messages;
+    QList<std::shared_ptr<Recording>> m_jobs;
+    // What the window held when its job opened the printer.
+    QStringList m_list1;
+    bool m_list1Hidden = false;
+    bool m_windowShown = true;
+};
+
+void TestPrintWindow::init()
+{
+    m_previousDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    Donnee::reset();
+    Program::resetForTesting();
+    m_messages.clear();
+    m_jobs.clear();
+    m_list1.clear();
+    Program::setMessageSink(
+        [this](Program::MessageKind kind, const QString &text) { m_messages.append({kind, text}); });
+    Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
+        ImprimeRForm *window = ImprimeR.loaded();
+        if (window) {
+            auto *list = window->findChild<QListWidget *>(QStringLiteral("List1"));
+            m_list1Hidden = list && !list->isVisible();
+            m_windowShown = window->isVisible();
+            for (int i = 0; list && i < list->count(); ++i)
+                m_list1.append(list->item(i)->text());
+        }
+        m_jobs.append(std::make_shared<Recording>());
+        return std::make_unique<RecordingSurface>(m_jobs.last());
+    });
+}
+
+void TestPrintWindow::cleanup()
+{
+    Printing::setSurfaceFactory({});
+    Program::setMessageSink({});
+    WorkingFiles::closeAll();
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void TestPrintWindow::printsAndUnloads()
+{
+    writeBytes(QStringLiteral("Texte.txt"), "Le Gui\r\nArbre de l'an\r\n");
+    writeBytes(QStringLiteral("Texte2.txt"), "an earlier print\r\n");
+
+    Printing::Imprime();
+
+    QCOMPARE(m_jobs.size(), 1);
+    QCOMPARE(m_jobs.at(0)->texts(), (QStringList{"", "", "Le Gui", "Arbre de l'an"}));
+    QCOMPARE(m_jobs.at(0)->endDocs, 1);
+    // The log was emptied first, then holds this job's pieces.
+    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
+             QByteArray(40, ' ') + "Le Gui\r\n" + QByteArray(10, ' ') + "Arbre de l'an\r\n");
+    QCOMPARE(m_list1, (QStringList{"Le Gui", "Arbre de l'an"}));
+    QVERIFY(m_list1Hidden);
+    QVERIFY(!m_windowShown);
+    QVERIFY(!ImprimeR.isLoaded());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestPrintWindow::eachCommandPrintsOnce()
+{
+    writeBytes(QStringLiteral("Texte.txt"), "Le Gui\r\n");
+    Printing::Imprime();
+    Printing::Imprime();
+
+    QCOMPARE(m_jobs.size(), 2);
+    for (const auto &job : m_jobs)
+        QCOMPARE(job->texts(), (QStringList{"", "", "Le Gui"}));
+    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")), QByteArray(40, ' ') + "Le Gui\r\n");
+    QCOMPARE(m_list1, (QStringList{"Le Gui", "Le Gui"}));
+}
+
+void TestPrintWindow::nothingToPrint_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("French") << QStringLiteral("Français")
+                            << QStringLiteral("Rien à imprimer : le fichier Texte.txt est "
+                                              "introuvable ou illisible.");
+    QTest::newRow("English") << QStringLiteral("English")
+                             << QStringLiteral("Nothing to print: the file Texte.txt cannot be "
+                                               "found or read.");
+    QTest::newRow("no language yet") << QString()
+                                     << QStringLiteral("Nothing to print: the file Texte.txt "
+                                                       "cannot be found or read.");
+}
+
+void TestPrintWindow::nothingToPrint()
+{
+    QFETCH(QString, langue);
+    QFETCH(QString, message);
+
+    Donnee::Langue = langue;
+    writeBytes(QStringLiteral("Texte2.txt"), "an earlier print\r\n");
+    Printing::Imprime();
+
+    QVERIFY(m_jobs.isEmpty());
+    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")), QByteArray());
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).first, Program::MessageKind::Warning);
+    QCOMPARE(m_messages.at(0).second, message);
+    QVERIFY(!ImprimeR.isLoaded());
+}
+
+QTEST_MAIN(TestPrintWindow)
+#include "tst_printwindow.moc"

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QMap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -89,6 +90,52 @@ bool windows1252(const QString &text)
                return QByteArray("\x81\x8D\x8F\x90\x9D").contains(c);
            });
 }
+
+// One page of a compiled help file, read through libchm, the reader that help
+// viewers use, when the machine has it.
+class ChmReader
+{
+public:
+    bool available() { return m_lib.load(); }
+
+    QByteArray page(const QString &file, const QString &page)
+    {
+        struct Unit {
+            quint64 start;
+            quint64 length;
+            int space;
+            int flags;
+            char path[513];
+        };
+        using Open = void *(*)(const char *);
+        using Close = void (*)(void *);
+        using Resolve = int (*)(void *, const char *, Unit *);
+        using Retrieve = qint64 (*)(void *, Unit *, unsigned char *, quint64, qint64);
+        const auto open = reinterpret_cast<Open>(m_lib.resolve("chm_open"));
+        const auto close = reinterpret_cast<Close>(m_lib.resolve("chm_close"));
+        const auto resolve = reinterpret_cast<Resolve>(m_lib.resolve("chm_resolve_object"));
+        const auto retrieve = reinterpret_cast<Retrieve>(m_lib.resolve("chm_retrieve_object"));
+        if (!open || !close || !resolve || !retrieve)
+            return {};
+        void *chm = open(QFile::encodeName(file).constData());
+        if (!chm)
+            return {};
+        QByteArray bytes;
+        Unit unit{};
+        if (resolve(chm, ("/" + page).toLatin1().constData(), &unit) == 0) {
+            bytes.resize(qsizetype(unit.length));
+            const qint64 read =
+                retrieve(chm, &unit, reinterpret_cast<unsigned char *>(bytes.data()), 0,
+                         qint64(unit.length));
+            bytes.resize(read < 0 ? 0 : qsizetype(read));
+        }
+        close(chm);
+        return bytes;
+    }
+
+private:
+    QLibrary m_lib{"chm", 1};
+};
 
 } // namespace
 
@@ -272,6 +319,16 @@ void TestDeliveredTexts::help()
     // The directory of a compiled help file names each page uncompressed.
     for (const QString &page : pages)
         QVERIFY2(chm.contains("/" + page.toLatin1()), qPrintable(page));
+
+    ChmReader reader;
+    if (!reader.available())
+        QSKIP("libchm is not installed: pages not read back");
+    for (const QString &page : pages)
+        QVERIFY2(reader.page(runDir + "/" + file, page).contains("</"), qPrintable(page));
+    const QString about = Cp1252::decode(reader.page(runDir + "/" + file, "about.html"));
+    QVERIFY(about.contains(ORBELUNE_VERSION));
+    QVERIFY(about.contains(ORBELUNE_COPYRIGHT));
+    QVERIFY(about.contains("charset=windows-1252"));
 }
 
 QTEST_GUILESS_MAIN(TestDeliveredTexts)

@@ -172,6 +172,9 @@ void TestStartup::firstStartGoesThroughTheChooser()
     QCOMPARE(Language->Combo1->currentText(), QStringLiteral("Français"));
     QVERIFY(!(Language->windowFlags() & Qt::WindowCloseButtonHint));
     FondForm *background = Fond.loaded();
+    // Only OK leaves the chooser.
+    Language->close();
+    QVERIFY(Language.isLoaded() && Language->isVisible());
 
     m_events.clear();
     Program::run([] { Language->Command1_Click(); });

@@ -12,7 +12,8 @@
 #include <numbers>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr double Pi = std::numbers::pi;
 
@@ -126,9 +127,8 @@ void paintStars(QPainter &p)
             const double t = random.uniform();
             at = galaxyPoint(t) + galaxyNormal(t) * (random.gauss() * 50);
         }
-        const double fade =
-            smoothStep(MoonRadius * 1.05, MoonRadius * 2.6, distanceToMoon(at)) *
-            smoothStep(720, 540, at.y());
+        const double fade = smoothStep(MoonRadius * 1.05, MoonRadius * 2.6, distanceToMoon(at)) *
+                            smoothStep(720, 540, at.y());
         if (fade <= 0)
             continue;
         const double b = std::pow(random.uniform(), 3.0);
@@ -387,20 +387,20 @@ void paintMidHills(QPainter &p)
     // A grove on the far rise.
     Random random(0x61D);
     TreeShape shape;
-    shape.leavesPerTwig = 16;
-    shape.leafSize = 2.4;
-    shape.clusterRadius = 7;
-    shape.spread = 0.5;
+    shape.leavesPerTwig = 70;
+    shape.leafSize = 2.6;
+    shape.clusterRadius = 12;
+    shape.spread = 0.62;
     shape.lengthRatio = 0.72;
-    shape.droop = 0;
-    shape.rise = 0.12;
+    shape.droop = 0.1;
+    shape.rise = 0.04;
     const double spots[] = {60, 150, 240, 330, 430, 520, 950, 1030, 1110, 1190, 1280, 1350};
     for (double x : spots) {
         const QPointF root(x + random.range(-20, 20), 0);
         const QPointF foot(root.x(), ridge(root.x(), 712, waves) + 6);
-        const double height = random.range(34, 48);
-        const Tree tree = growTree(random, shape, foot, -Pi / 2 + random.range(-0.08, 0.08),
-                                   height, height * 0.14, 6);
+        const double height = random.range(38, 52);
+        const Tree tree = growTree(random, shape, foot, -Pi / 2 + random.range(-0.08, 0.08), height,
+                                   height * 0.16, 3);
         paintTree(p, tree, QColor(30, 34, 78), QColor(66, 72, 134), 1.0, MoonCentre);
     }
 }
@@ -431,15 +431,6 @@ void paintClearing(QPainter &p)
     p.setClipPath(ground);
     paintSoftEllipse(p, Fire + QPointF(0, 8), 380, 110, 0, QColor(255, 130, 50, 90));
     paintSoftEllipse(p, Fire + QPointF(0, 6), 160, 45, 0, QColor(255, 170, 80, 120));
-    // Moonlight along the top of the rise.
-    QPainterPath edge;
-    for (double x = -10; x <= W + 10; x += 5) {
-        const QPointF at(x, clearingEdge(x) + 1);
-        x < -5 ? edge.moveTo(at) : edge.lineTo(at);
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(120, 130, 190, 90), 2.5));
-    p.drawPath(edge);
     p.restore();
 }
 
@@ -563,8 +554,8 @@ void paintStone(QPainter &p, const Stone &stone)
             top = &pt;
     QPolygonF shade;
     const double ridgeFoot = top->x() + outward * stone.width * 0.12;
-    shade << stone.base + *top << stone.base + QPointF((top->x() + ridgeFoot) / 2 + outward * 2,
-                                                       top->y() / 2)
+    shade << stone.base + *top
+          << stone.base + QPointF((top->x() + ridgeFoot) / 2 + outward * 2, top->y() / 2)
           << stone.base + QPointF(ridgeFoot, 4)
           << stone.base + QPointF(outward * stone.height * 2, 4)
           << stone.base + QPointF(outward * stone.height * 2, top->y() - 4);
@@ -575,7 +566,8 @@ void paintStone(QPainter &p, const Stone &stone)
 
     Random random(stone.seed ^ 0x11C4E);
     for (int i = 0; i < 50; ++i) {
-        const QPointF at(random.range(box.left(), box.right()), random.range(box.top(), box.bottom()));
+        const QPointF at(random.range(box.left(), box.right()),
+                         random.range(box.top(), box.bottom()));
         p.setBrush(random.chance(0.5) ? QColor(150, 160, 180, 16) : QColor(0, 0, 10, 24));
         const double r = random.range(1, 3.5);
         p.drawEllipse(at, r * 1.3, r);
@@ -630,7 +622,8 @@ void paintFire(QPainter &p)
     // Sparks drifting up.
     for (int i = 0; i < 45; ++i) {
         const double rise = std::pow(random.uniform(), 1.6) * 230;
-        const QPointF at = Fire + QPointF(random.gauss() * (6 + rise * 0.18) + rise * 0.15, -30 - rise);
+        const QPointF at =
+            Fire + QPointF(random.gauss() * (6 + rise * 0.18) + rise * 0.15, -30 - rise);
         const double alpha = 1 - rise / 250;
         paintGlow(p, at, 4, QColor(255, 170, 70, int(200 * alpha)));
         p.setBrush(QColor(255, 230, 150, int(255 * alpha)));

@@ -13,7 +13,8 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace
+{
 
 constexpr double Pi = std::numbers::pi;
 
@@ -93,10 +94,9 @@ void paintLeafyTree(QPainter &p, QPointF root, double height, std::uint64_t seed
         const QPointF d = piece.to - piece.from;
         const double n = std::hypot(d.x(), d.y());
         const QPointF normal(-d.y() / n, d.x() / n);
-        const QPolygonF quad({piece.from + normal * (piece.fromWidth / 2),
-                              piece.to + normal * (piece.toWidth / 2),
-                              piece.to - normal * (piece.toWidth / 2),
-                              piece.from - normal * (piece.fromWidth / 2)});
+        const QPolygonF quad(
+            {piece.from + normal * (piece.fromWidth / 2), piece.to + normal * (piece.toWidth / 2),
+             piece.to - normal * (piece.toWidth / 2), piece.from - normal * (piece.fromWidth / 2)});
         p.setBrush(Bark);
         p.drawPolygon(quad);
         p.drawEllipse(piece.to, piece.toWidth / 2, piece.toWidth / 2);
@@ -106,13 +106,12 @@ void paintLeafyTree(QPainter &p, QPointF root, double height, std::uint64_t seed
     for (const auto &leaf : tree.leaves)
         middle += leaf.at;
     middle /= double(tree.leaves.size());
-    const QPointF towardsLight = (light - middle) / std::hypot(light.x() - middle.x(),
-                                                                light.y() - middle.y());
+    const QPointF towardsLight =
+        (light - middle) / std::hypot(light.x() - middle.x(), light.y() - middle.y());
     std::vector<std::pair<double, const Tree::Leaf *>> order;
     for (const auto &leaf : tree.leaves) {
         const QPointF d = leaf.at - middle;
-        const double lit = (d.x() * towardsLight.x() + d.y() * towardsLight.y()) /
-                               (height * 0.25) +
+        const double lit = (d.x() * towardsLight.x() + d.y() * towardsLight.y()) / (height * 0.25) +
                            (leaf.shade - 0.5) * 0.8;
         order.push_back({lit, &leaf});
     }
@@ -120,7 +119,8 @@ void paintLeafyTree(QPainter &p, QPointF root, double height, std::uint64_t seed
               [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[lit, leaf] : order) {
         const double t = std::clamp(0.5 + lit * 0.6, 0.0, 1.0);
-        p.setBrush(t < 0.5 ? mixed(LeafDark, LeafMid, t * 2) : mixed(LeafMid, LeafLight, t * 2 - 1));
+        p.setBrush(t < 0.5 ? mixed(LeafDark, LeafMid, t * 2)
+                           : mixed(LeafMid, LeafLight, t * 2 - 1));
         p.save();
         p.translate(leaf->at);
         p.rotate(leaf->angle);

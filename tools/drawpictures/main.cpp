@@ -4,12 +4,13 @@
 
 #include <QColorSpace>
 #include <QDir>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImageWriter>
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 bool save(const QImage &image, const QString &path, const QByteArray &format, int quality = -1)
 {
@@ -35,7 +36,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: drawpictures OUTPUT_FOLDER\n");

@@ -35,7 +35,8 @@ QImage transparentImage(int width, int height)
     return image;
 }
 
-namespace {
+namespace
+{
 
 // One pass of a running-sum box blur along a line of premultiplied pixels.
 void boxBlurLine(const QRgb *in, QRgb *out, int count, int stride, int radius)

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+namespace
+{
 
 void addCluster(Tree &tree, Random &random, const TreeShape &shape, QPointF at, double share)
 {
@@ -67,8 +68,8 @@ void growBranch(Tree &tree, Random &random, const TreeShape &shape, QPointF from
     const int children = random.chance(0.3) ? 3 : 2;
     const double side = random.chance(0.5) ? 1 : -1;
     for (int c = 0; c < children; ++c) {
-        double childAngle = angle + (c % 2 == 0 ? side : -side) * shape.spread *
-                                        random.range(0.55, 1.1);
+        double childAngle =
+            angle + (c % 2 == 0 ? side : -side) * shape.spread * random.range(0.55, 1.1);
         if (c == 2)
             childAngle = angle + random.range(-0.2, 0.2);
         const double childLength = length * shape.lengthRatio * random.range(0.85, 1.08);

@@ -121,7 +121,7 @@ LireSylveForm::LireSylveForm()
     // A close box and a system menu; no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon/orbelune-32.png")));
+    setClosable(true);
     setColours(this, QColor(), green);
 
     auto *layout = new QVBoxLayout(this);

@@ -45,8 +45,13 @@ CopyrightForm::CopyrightForm()
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setFrameShadow(QFrame::Sunken);
     Frame1->setGeometry(twipsRect(-7, 0, 8835, 4275));
+    // The frame keeps the desktop's own colours inside the blue window.
     Frame1->setAutoFillBackground(true);
-    Frame1->setPalette(QGuiApplication::palette());
+    QPalette framePalette = Frame1->palette();
+    const QPalette desktop = QGuiApplication::palette();
+    for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button})
+        framePalette.setColor(role, desktop.color(role));
+    Frame1->setPalette(framePalette);
 
     imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));

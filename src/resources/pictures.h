@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The program's pictures, drawn at build time and embedded under :/pictures.
+namespace Pictures
+{
+
+// The picture of the background window, a 1024 x 1024 baseline JPEG.
+QString background();
+
+// The splash window's logo, 159 x 150.
+QString logo();
+
+// Image `index` of the main window's toolbar image set `ImageList1`, counted
+// from 1: 1 new search, 2 quit, 3 read-me, 4 web site, 5 print, 6 language.
+// 16 x 16, with a 32 x 32 version for dense screens. Null for other indexes.
+QIcon toolbarIcon(int index);
+
+// The program's icon, at 16, 32, 48, 64, 128 and 256 pixels.
+QIcon programIcon();
+
+} // namespace Pictures
