@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "app/windows.h"
+#include "resources/pictures.h"
 #include "scaling/formzoomed.h"
 #include "scaling/widgetcontrols.h"
 #include "windows/splash/copyright.h"
@@ -19,11 +20,7 @@ void prepare()
     // windows included: not when the last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Orbelune"));
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/icon/orbelune-%1.png").arg(size),
-                     QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(Pictures::programIcon());
     // Fontconfig knows Arial, Courier New and Comic Sans MS; not this one.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     FormZoomed::setScreenProvider(&Twips::screenSize);

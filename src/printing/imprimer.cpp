@@ -35,9 +35,20 @@ void ImprimeRForm::Form_Load()
                              : QStringLiteral("Nothing to print: the file Texte.txt cannot be "
                                               "found or read."));
     } else if (report.failures > 0) {
-        // The job goes on past failures; leave a trace of them for support.
+        // The job goes on past failures, but the user must know the pages
+        // may be incomplete or missing.
         qWarning("print job: %d step(s) failed; first: %s", report.failures,
                  qPrintable(report.firstFailure));
+        Program::message(Program::MessageKind::Warning,
+                         Donnee::isFrench()
+                             ? QStringLiteral("L'impression n'a pas pu se faire entièrement "
+                                              "(%1 étape(s) en échec). Première erreur : %2")
+                                   .arg(report.failures)
+                                   .arg(report.firstFailure)
+                             : QStringLiteral("The document could not be printed completely "
+                                              "(%1 step(s) failed). First error: %2")
+                                   .arg(report.failures)
+                                   .arg(report.firstFailure));
     }
 
     Unload();

@@ -11,7 +11,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 constexpr QChar Blank = u' ';
 constexpr int LogFileNumber = 1;
@@ -32,7 +33,7 @@ void appendInSession(const QString &record)
         // Unbuffered: every record is written through before its piece prints.
         if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             raise(file->error() == QFileDevice::PermissionsError ? Errors::PermissionDenied
-                                                                  : Errors::PathFileAccess,
+                                                                 : Errors::PathFileAccess,
                   QStringLiteral("%1 (%2)").arg(Printing::LogName, file->errorString()));
         sessionLog = std::move(file);
     }
@@ -142,8 +143,7 @@ void PrnText(PrinterSurface &surface, const QString &piece, qint16 &Y, qint16 X)
     }
 }
 
-void CoupeLigne(PrinterSurface &surface, const QString &text, qint16 &Y, qint16 X,
-                qint16 pageWidth)
+void CoupeLigne(PrinterSurface &surface, const QString &text, qint16 &Y, qint16 X, qint16 pageWidth)
 {
     const QString s = Printing::trimBlanksAtEnd(text);
     const qint16 usable = Int::sub16(pageWidth, Int::add16(X, Printing::WidthAllowance));

@@ -5,7 +5,8 @@
 
 class PrinterSurface;
 
-namespace Printing {
+namespace Printing
+{
 
 // The page as line output lays it out.
 // Printed line length: justified pieces are widened to it.

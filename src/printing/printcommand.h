@@ -1,6 +1,7 @@
 #pragma once
 
-namespace Printing {
+namespace Printing
+{
 
 // The print command: empties the print log, then prints the current text
 // in one job of the print window.

@@ -7,9 +7,11 @@
 #include "printing/printersurface.h"
 #include "texts/workingfiles.h"
 
-namespace Printing {
+namespace Printing
+{
 
-namespace {
+namespace
+{
 
 // Left position of every line but the first.
 constexpr qint16 NormalLeft = 500;

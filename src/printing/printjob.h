@@ -8,7 +8,8 @@
 
 class PrinterSurface;
 
-namespace Printing {
+namespace Printing
+{
 
 // The current text, as the main window leaves it for printing.
 inline const QString TextFileName = QStringLiteral("texte.txt");

@@ -13,7 +13,8 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
 constexpr int TwipsPerInch = 1440;
 constexpr double Unmeasured = std::numeric_limits<double>::quiet_NaN();

@@ -78,7 +78,8 @@ private:
     QHash<char16_t, double> m_otherAdvances;
 };
 
-namespace Printing {
+namespace Printing
+{
 
 // Where print jobs print: by default the system's printer (see above).
 // Tests and benchmarks give their own; an empty factory restores the default.

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
@@ -17,10 +18,11 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
-// One line of text a page: 56 pieces. The first line is the title; each
-// body line breaks into a justified piece and a short one ending a sentence.
+// 28 lines of text a page: a title, then body lines that each break into a
+// justified piece and a short one ending a sentence; 56 pieces a page.
 QString text(int pages)
 {
     const QString body = QStringLiteral(
@@ -43,8 +45,10 @@ int main(int argc, char **argv)
                                  : dir.filePath(QStringLiteral("bench.pdf"));
     QDir::setCurrent(dir.path());
     WorkingFiles::rewrite(QStringLiteral("Texte.txt"), text(pages));
-    WorkingFiles::rewrite(QStringLiteral("Texte2.txt"), QString());
-    QFile::resize(QStringLiteral("Texte2.txt"), 0);
+    QFile log(QStringLiteral("Texte2.txt"));
+    if (!log.open(QIODevice::WriteOnly))
+        return 2;
+    log.close();
 
     QStringList List1;
     QElapsedTimer timer;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // What a job printed, kept after the surface itself is gone.
@@ -59,15 +60,23 @@ public:
     QString failOnPrint;
     QString failOnSetUp;
     bool failOnEnd = false;
+    // Called as each line is about to print.
+    std::function<void(const QString &)> onPrint;
 
     void setForeColor(int r, int g, int b) override
     {
         setUp(QStringLiteral("color %1,%2,%3").arg(r).arg(g).arg(b));
     }
-    void setFontBold(bool b) override { setUp(QStringLiteral("bold %1").arg(b ? "true" : "false")); }
+    void setFontBold(bool b) override
+    {
+        setUp(QStringLiteral("bold %1").arg(b ? "true" : "false"));
+    }
     void setFontName(const QString &name) override { setUp(QStringLiteral("font ") + name); }
     void setFontSize(double points) override { setUp(QStringLiteral("size %1").arg(points)); }
-    void setFontItalic(bool i) override { setUp(QStringLiteral("italic %1").arg(i ? "true" : "false")); }
+    void setFontItalic(bool i) override
+    {
+        setUp(QStringLiteral("italic %1").arg(i ? "true" : "false"));
+    }
     double pageWidth() override { return m_pageWidth; }
     void setCurrentX(double x) override { m_x = x; }
     void setCurrentY(double y) override { m_y = y; }
@@ -81,6 +90,8 @@ public:
     {
         if (m_rec->pages == 0)
             m_rec->pages = 1;
+        if (onPrint)
+            onPrint(text);
         if (!failOnPrint.isNull() && text == failOnPrint)
             raise(Errors::PrinterError, QStringLiteral("test: ") + text);
         m_rec->lines.append({m_rec->pages, m_x, m_y, text});

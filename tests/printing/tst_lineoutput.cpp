@@ -11,7 +11,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 QByteArray readBytes(const QString &name)
 {
@@ -112,8 +113,11 @@ void TestLineOutput::breaksLines_data()
     QTest::newRow("empty line: one empty piece") << "" << 500 << 4000 << QStringList{""};
     QTest::newRow("blanks only: one empty piece") << "   " << 500 << 4000 << QStringList{""};
     QTest::newRow("one character passes the quick test") << "a" << 500 << 4000 << QStringList{"a"};
-    QTest::newRow("15 characters fit") << "hello world foo" << 500 << 4000
-                                       << QStringList{"hello world foo"};
+    QTest::newRow("15 characters fit")
+        << "hello world foo" << 500 << 4000 << QStringList{"hello world foo"};
+    // Page 3980: usable 1980, exactly 15 characters: as wide is not too wide.
+    QTest::newRow("exactly as wide as the line")
+        << "hello world foo" << 500 << 3980 << QStringList{"hello world foo"};
     QTest::newRow("blanks at the start stay, at the end go")
         << "  hello  " << 500 << 4000 << QStringList{"  hello"};
     QTest::newRow("break before the last word")
@@ -126,8 +130,7 @@ void TestLineOutput::breaksLines_data()
         << "abcdefghijklmnopqrstuvwxyz0123456789" << 500 << 4000
         << QStringList{"abcdefghijklmnop", "qrstuvwxyz012345", "6789"};
     QTest::newRow("long word after a short one")
-        << "ab abcdefghijklmnopqrs" << 500 << 4000
-        << QStringList{"ab ", "abcdefghijklmnop", "qrs"};
+        << "ab abcdefghijklmnopqrs" << 500 << 4000 << QStringList{"ab ", "abcdefghijklmnop", "qrs"};
     // The break falls between the two blanks: the next piece starts with a
     // blank and is cut back to it.
     QTest::newRow("two blanks in a row: a piece of one blank")
@@ -203,9 +206,10 @@ void TestLineOutput::justifies_data()
     QTest::addColumn<QString>("piece");
     QTest::addColumn<QString>("printed");
 
-    const QString j60 = QStringLiteral("Le gui et le houx, le if et le buis ont ici un an de plus: o");
-    const QString j60wide =
-        QStringLiteral("Le  gui  et  le  houx,  le  if  et  le  buis  ont  ici  un  an  de  plus: o");
+    const QString j60 =
+        QStringLiteral("Le gui et le houx, le if et le buis ont ici un an de plus: o");
+    const QString j60wide = QStringLiteral(
+        "Le  gui  et  le  houx,  le  if  et  le  buis  ont  ici  un  an  de  plus: o");
 
     QTest::newRow("59 characters: as passed")
         << "Le gui se cueille au sixieme jour de la lune avec une serpe"
@@ -230,14 +234,15 @@ void TestLineOutput::justifies_data()
     QTest::newRow("full stop before end blanks: as passed, blanks kept")
         << "Le bouleau est l'arbre du premier jour de l'an et du renouveau.  "
         << "Le bouleau est l'arbre du premier jour de l'an et du renouveau.  ";
-    QTest::newRow("justified from the trimmed piece")
-        << blanks(3) + j60 + blanks(2) << j60wide;
+    QTest::newRow("justified from the trimmed piece") << blanks(3) + j60 + blanks(2) << j60wide;
     QTest::newRow("piece cut at a blank: justified without it") << j60 + u' ' << j60wide;
     QTest::newRow("60 characters without a blank: trimmed, unchanged")
         << "  Gui,chene,bouleau,sorbier,noisetier,pommier,frene,aubepiness "
         << "Gui,chene,bouleau,sorbier,noisetier,pommier,frene,aubepiness";
-    QTest::newRow("a blank alone: as passed") << " " << " ";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("a blank alone: as passed") << " "
+                                              << " ";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestLineOutput::justifies()
@@ -414,8 +419,9 @@ void TestLineOutput::overflows()
 
     RecordingSurface surface(m_rec);
     qint16 Y = qint16(y);
-    QCOMPARE(errorOf([&] { CoupeLigne(surface, QStringLiteral("gui"), Y, qint16(x),
-                                      qint16(pageWidth)); }),
+    QCOMPARE(errorOf([&] {
+                 CoupeLigne(surface, QStringLiteral("gui"), Y, qint16(x), qint16(pageWidth));
+             }),
              int(Errors::Overflow));
     QCOMPARE(m_rec->lines.size(), printed);
     QCOMPARE(int(Y), y);

@@ -19,7 +19,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Characters are 132 twips wide: 6.6 points. pdftotext then puts every
 // character of the page in its own column.
@@ -104,8 +105,9 @@ void TestPdfPrint::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     Donnee::reset();
     m_messages.clear();
-    Program::setMessageSink(
-        [this](Program::MessageKind kind, const QString &text) { m_messages.append({kind, text}); });
+    Program::setMessageSink([this](Program::MessageKind kind, const QString &text) {
+        m_messages.append({kind, text});
+    });
     Printing::setSurfaceFactory({});
 }
 
@@ -170,8 +172,7 @@ void TestPdfPrint::printsPages()
         {QStringLiteral(
              "Un  arbre,  un  jour:  le gui, le if, le houx et le buis y ont un sens pour"),
          QStringLiteral("qui sait le lire.")},
-        {QStringLiteral(
-             "Les  druides  lisaient  le  caractere  de  chacun  dans  l'arbre  de  sa"),
+        {QStringLiteral("Les  druides  lisaient  le  caractere  de  chacun  dans  l'arbre  de  sa"),
          QStringLiteral("naissance, et le gui.")},
     };
     QStringList text{title};

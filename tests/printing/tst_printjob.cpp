@@ -11,7 +11,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 void writeBytes(const QString &name, const QByteArray &bytes)
 {
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void failures_data();
     void failures();
     void noTextFile();
+    void logsEachPieceBeforePrintingIt();
 
 private:
     Printing::JobReport print(QStringList &List1);
@@ -107,17 +109,18 @@ Printing::JobReport TestPrintJob::print(QStringList &List1)
 
 void TestPrintJob::setsUpAndPrints()
 {
-    writeBytes(QStringLiteral("Texte.txt"), lines({"Le Bouleau", "Arbre du renouveau"}));
+    writeBytes(QStringLiteral("Texte.txt"),
+               lines({"Le Bouleau", QStringLiteral("Arbre de l'été")}));
     QStringList List1;
     const Printing::JobReport report = print(List1);
 
     QVERIFY(report.textRead);
     QCOMPARE(report.failures, 0);
     QCOMPARE(m_opened, 1);
-    QCOMPARE(m_rec->setUp, (QStringList{"color 0,0,128", "bold true", "font Courier New",
-                                        "size 11", "italic true"}));
+    QCOMPARE(m_rec->setUp, (QStringList{"color 0,0,128", "bold true", "font Courier New", "size 11",
+                                        "italic true"}));
     // Two empty lines open the page, then the text from 300 twips down.
-    QCOMPARE(m_rec->texts(), (QStringList{"", "", "Le Bouleau", "Arbre du renouveau"}));
+    QCOMPARE(m_rec->texts(), (QStringList{"", "", "Le Bouleau", QStringLiteral("Arbre de l'été")}));
     QCOMPARE(m_rec->lines.at(0).y, 0.0);
     QCOMPARE(m_rec->lines.at(1).y, 253.0);
     QCOMPARE(m_rec->lines.at(2).y, 300.0);
@@ -132,9 +135,9 @@ void TestPrintJob::setsUpAndPrints()
     QCOMPARE(Donnee::Compteur, std::optional<qint16>(1));
     QVERIFY(!WorkingFiles::isOpen(1));
     // Indents: 3750 / 100 = 37.5, to even 38; 1000 / 100 = 10.
-    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
-             QByteArray(38, ' ') + "Le Bouleau\r\n" + QByteArray(10, ' ') +
-                 "Arbre du renouveau\r\n");
+    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")), QByteArray(38, ' ') + "Le Bouleau\r\n" +
+                                                          QByteArray(10, ' ') +
+                                                          "Arbre de l'\xE9t\xE9\r\n");
 }
 
 void TestPrintJob::readsTheLines()
@@ -192,8 +195,8 @@ void TestPrintJob::centresTheFirstLine()
     QStringList List1;
     QCOMPARE(print(List1).failures, 0);
 
-    QStringList records = QString::fromLatin1(readBytes(QStringLiteral("Texte2.txt")))
-                              .split(QStringLiteral("\r\n"));
+    QStringList records =
+        QString::fromLatin1(readBytes(QStringLiteral("Texte2.txt"))).split(QStringLiteral("\r\n"));
     QCOMPARE(records.takeLast(), QString());
     QCOMPARE(records, log);
     const QList<Recording::Line> printed = m_rec->lines.mid(2);
@@ -285,8 +288,8 @@ void TestPrintJob::failures_data()
     const QString p1 = QStringLiteral("Le gui se cueille au sixieme jour de la lune, ");
     const QString p2 = QStringLiteral("avec une serpe d'or, par un druide vetu de ");
     const QStringList all{"Le Gui", p1, p2, "blanc", "fin"};
-    QTest::newRow("nothing fails") << QString() << QString() << false << 8000 << false
-                                   << all << all << 0;
+    QTest::newRow("nothing fails")
+        << QString() << QString() << false << 8000 << false << all << all << 0;
     // The failing piece is logged, not printed; the rest of its line is
     // dropped; the next line prints where the last printed piece left Y.
     QTest::newRow("a piece fails: the rest of its line is dropped")
@@ -298,11 +301,9 @@ void TestPrintJob::failures_data()
         << QString() << QString() << true << 8000 << false << all << all << 1;
     // 40000 twips does not fit 16 bits: every line fails at its start.
     QTest::newRow("page width over 32767: the empty lines only")
-        << QString() << QString() << false << 40000 << false << QStringList{} << QStringList{}
-        << 3;
+        << QString() << QString() << false << 40000 << false << QStringList{} << QStringList{} << 3;
     QTest::newRow("a log that cannot be written: nothing of the text")
-        << QString() << QString() << false << 8000 << true << QStringList{} << QStringList{}
-        << 3;
+        << QString() << QString() << false << 8000 << true << QStringList{} << QStringList{} << 3;
 }
 
 void TestPrintJob::failures()
@@ -359,6 +360,31 @@ void TestPrintJob::noTextFile()
     QCOMPARE(m_opened, 0);
     QVERIFY(!QFile::exists(QStringLiteral("Texte2.txt")));
     QVERIFY(!WorkingFiles::isOpen(1));
+}
+
+void TestPrintJob::logsEachPieceBeforePrintingIt()
+{
+    writeBytes(QStringLiteral("Texte.txt"),
+               lines({"Le Gui", "Le gui, le chene et le bouleau sont nos arbres", "fin"}));
+    m_pageWidth = 4000;
+    QStringList seen;
+    m_configure = [&](RecordingSurface &s) {
+        s.onPrint = [&](const QString &text) {
+            if (text.isEmpty())
+                return;
+            // The record is already in the file, not waiting in a buffer.
+            const QList<QByteArray> records = readBytes(QStringLiteral("Texte2.txt")).split('\n');
+            const QByteArray last = records.size() >= 2 ? records.at(records.size() - 2) : "-";
+            seen.append(QString::fromLatin1(last.trimmed()) + u'|' + text.trimmed());
+        };
+    };
+    QStringList List1;
+    QCOMPARE(print(List1).failures, 0);
+    // "Le Gui" is centred far right on this narrow page: one character a
+    // piece, the blank too.
+    QCOMPARE(seen, (QStringList{"L|L", "e|e", "|", "G|G", "u|u", "i|i", "Le gui, le|Le gui, le",
+                                "chene et le|chene et le", "bouleau sont|bouleau sont",
+                                "nos arbres|nos arbres", "fin|fin"}));
 }
 
 QTEST_GUILESS_MAIN(TestPrintJob)

@@ -15,7 +15,8 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 void writeBytes(const QString &name, const QByteArray &bytes)
 {
@@ -42,8 +43,10 @@ private Q_SLOTS:
     void eachCommandPrintsOnce();
     void nothingToPrint_data();
     void nothingToPrint();
+    void failedPrintIsTold();
 
 private:
+    bool m_failOnEnd = false;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousDir;
     QList<QPair<Program::MessageKind, QString>> m_messages;
@@ -65,8 +68,10 @@ void TestPrintWindow::init()
     m_messages.clear();
     m_jobs.clear();
     m_list1.clear();
-    Program::setMessageSink(
-        [this](Program::MessageKind kind, const QString &text) { m_messages.append({kind, text}); });
+    m_failOnEnd = false;
+    Program::setMessageSink([this](Program::MessageKind kind, const QString &text) {
+        m_messages.append({kind, text});
+    });
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
         ImprimeRForm *window = ImprimeR.loaded();
         if (window) {
@@ -77,7 +82,9 @@ void TestPrintWindow::init()
                 m_list1.append(list->item(i)->text());
         }
         m_jobs.append(std::make_shared<Recording>());
-        return std::make_unique<RecordingSurface>(m_jobs.last());
+        auto surface = std::make_unique<RecordingSurface>(m_jobs.last());
+        surface->failOnEnd = m_failOnEnd;
+        return surface;
     });
 }
 
@@ -154,6 +161,19 @@ void TestPrintWindow::nothingToPrint()
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Warning);
     QCOMPARE(m_messages.at(0).second, message);
     QVERIFY(!ImprimeR.isLoaded());
+}
+
+void TestPrintWindow::failedPrintIsTold()
+{
+    // A printer that refuses the document: the job ends, and the user knows.
+    writeBytes(QStringLiteral("Texte.txt"), "Le Gui\r\n");
+    m_failOnEnd = true;
+    Printing::Imprime();
+    QVERIFY(!ImprimeR.isLoaded());
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).first, Program::MessageKind::Warning);
+    QVERIFY2(m_messages.at(0).second.contains(QLatin1String("First error")),
+             qPrintable(m_messages.at(0).second));
 }
 
 QTEST_MAIN(TestPrintWindow)

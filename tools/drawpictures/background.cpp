@@ -41,11 +41,10 @@ void useCanvas(QPainter &p)
     p.scale(Side / W, Side / H);
 }
 
-void lay(QImage &target, const QImage &layer, QPainter::CompositionMode mode, double opacity = 1)
+void lay(QImage &target, const QImage &layer, QPainter::CompositionMode mode)
 {
     QPainter p(&target);
     p.setCompositionMode(mode);
-    p.setOpacity(opacity);
     p.drawImage(0, 0, layer);
 }
 
@@ -713,9 +712,6 @@ void paintGrass(QPainter &p, double top, double bottom, int count, std::uint64_t
                 const QColor &body, const QColor &rim)
 {
     Random random(seed);
-    struct Blade {
-        QPainterPath path;
-    };
     std::vector<QPainterPath> blades;
     for (int i = 0; i < count; ++i) {
         const double x = random.range(-10, W + 10);
@@ -904,6 +900,6 @@ QImage drawBackground()
         useCanvas(p);
         paintVignette(p);
     }
-    addGrain(picture, 2, 0x6EA1);
+    addGrain(picture, 1, 0x6EA1);
     return picture.convertToFormat(QImage::Format_RGB32);
 }

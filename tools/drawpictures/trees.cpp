@@ -49,7 +49,6 @@ void growBranch(Tree &tree, Random &random, const TreeShape &shape, QPointF from
                 }
             }
             if (!found) {
-                tree.twigEnds.push_back(at);
                 addCluster(tree, random, shape, at, 0.6);
                 return;
             }
@@ -61,7 +60,6 @@ void growBranch(Tree &tree, Random &random, const TreeShape &shape, QPointF from
             addCluster(tree, random, shape, at, 0.4);
     }
     if (depth == 0) {
-        tree.twigEnds.push_back(at);
         addCluster(tree, random, shape, at, 1.0);
         return;
     }
@@ -142,6 +140,9 @@ void paintTree(QPainter &p, const Tree &tree, const QColor &body, const QColor &
     p.setBrush(rim);
     for (const auto &piece : tree.pieces)
         paintPiece(p, piece, towards(piece.to, light, rimWidth));
+    // Leaves catch less light than bark: the gaps between them would
+    // otherwise fill the crown with bright edges.
+    p.setBrush(mixed(body, rim, 0.65));
     for (const auto &leaf : tree.leaves)
         paintLeaf(p, leaf, towards(leaf.at, light, rimWidth));
 

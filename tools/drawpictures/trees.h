@@ -21,7 +21,6 @@ struct Tree {
     };
     std::vector<Piece> pieces;
     std::vector<Leaf> leaves;
-    std::vector<QPointF> twigEnds;
 };
 
 struct TreeShape {

@@ -1,5 +1,6 @@
 #include "fond.h"
 
+#include "resources/pictures.h"
 #include "scaling/formzoomed.h"
 #include "scaling/widgetcontrols.h"
 
@@ -20,7 +21,7 @@ FondForm::FondForm()
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/background.jpg")));
+    Image1->setPixmap(QPixmap(Pictures::background()));
     Image1->setGeometry(0, 0, Twips::toPixelsX(15360), Twips::toPixelsY(15360));
 }
 

@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "app/windows.h"
 #include "printing/printcommand.h"
+#include "resources/pictures.h"
 #include "scaling/formzoomed.h"
 #include "scaling/widgetcontrols.h"
 #include "texts/cp1252.h"
@@ -235,9 +236,7 @@ void LireSylveForm::createToolbar()
             action = Toolbar1->addSeparator();
         } else {
             const int k = position / 2 - 1;
-            action = Toolbar1->addAction(
-                QIcon(QStringLiteral(":/pictures/toolbar/%1.png").arg(QLatin1String(images[k]))),
-                QString());
+            action = Toolbar1->addAction(Pictures::toolbarIcon(images[k]), QString());
             action->setToolTip(QString::fromLatin1(designTips[k]));
         }
         action->setObjectName(QStringLiteral("Button%1").arg(position));

@@ -4,6 +4,7 @@
 #include "app/integers.h"
 #include "app/program.h"
 #include "app/windows.h"
+#include "resources/pictures.h"
 #include "scaling/widgetcontrols.h"
 #include "texts/workingfiles.h"
 #include "version.h"
@@ -57,7 +58,7 @@ CopyrightForm::CopyrightForm()
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setGeometry(twipsRect(135, 180, 3795, 3165));
     imgLogo->setScaledContents(true);
-    imgLogo->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
+    imgLogo->setPixmap(QPixmap(Pictures::logo()));
 
     const QColor blue(0, 0, 255);
     LabelNom = createLabel("LabelNom", 0, 360, 0, 540, 23.77, blue);

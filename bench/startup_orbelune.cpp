@@ -1,0 +1,28 @@
+// The program's own start, as main() runs it, up to the event loop: the
+// splash's load runs the start-up sequence (main window loaded and hidden,
+// background and splash shown, timer started).
+
+#include "childreport.h"
+
+#include "app/program.h"
+#include "app/startup.h"
+#include "app/windows.h"
+#include "windows/splash/copyright.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // A failure is written out instead of waiting for a click on its box.
+    Program::setMessageSink([](Program::MessageKind, const QString &text) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+    Startup::prepare();
+    Program::run([] { Copyright.Load(); });
+    if (Program::hasEnded())
+        return 1;
+    // The same pass of the event loop as the bare window gets.
+    QCoreApplication::processEvents();
+    Bench::reportAndExit(Bench::monotonicNs());
+}
