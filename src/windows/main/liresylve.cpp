@@ -225,9 +225,9 @@ void LireSylveForm::createToolbar()
     Toolbar1->setPalette(palette());
     Toolbar1->setGeometry(twipsRect(0, 0, 11869, 377));
 
-    // Image of each button, by position: the toolbar's image set in order.
-    static const std::array<const char *, 6> images = {"search", "readme", "website",
-                                                       "print",  "quit",   "language"};
+    // The image set's picture of each button: 2 has 1, 4 has 3, 6 has 4, 8 has 5,
+    // 10 has 2 and 12 has 6.
+    static const std::array<int, 6> images = {1, 3, 4, 5, 2, 6};
     static const std::array<const char *, 6> designTips = {"DATE RECHERCHER", "",    "Tavrel",
                                                            "Imprimer",        "Fin", ""};
     for (int position = 1; position <= 12; ++position) {
