@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace
 {
@@ -123,7 +124,12 @@ LireSylveForm::LireSylveForm()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClosable(true);
-    setColours(this, QColor(), green);
+    // The window's own colour only: the entry box and the list keep the
+    // desktop's field colours.
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, green);
+    setPalette(windowPalette);
+    setAutoFillBackground(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -141,6 +147,7 @@ LireSylveForm::LireSylveForm()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(5480, 4130, 945, 405));
     Text1->setFont(makeFont("Comic Sans MS", 9.51, true));
+    Text1->setMaxLength(std::numeric_limits<int>::max());
     Text1->installEventFilter(this);
 
     Texte = new QPlainTextEdit(m_client);
