@@ -1,3 +1,5 @@
+#include "testfiles.h"
+
 #include "app/donnee.h"
 #include "app/errors.h"
 #include "texts/workingfiles.h"
@@ -12,31 +14,9 @@
 
 using namespace WorkingFiles;
 
-namespace
-{
-QByteArray readBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const VbError &e) {
-        return e.number();
-    }
-    return 0;
-}
-} // namespace
+using TestFiles::errorOf;
+using TestFiles::readBytes;
+using TestFiles::writeBytes;
 
 class TestWorkingFiles : public QObject
 {

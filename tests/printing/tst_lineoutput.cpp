@@ -11,14 +11,13 @@
 
 #include <memory>
 
+#include "testfiles.h"
+
+using TestFiles::errorOf;
+using TestFiles::readBytes;
+
 namespace
 {
-
-QByteArray readBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // The print log's records, without their line ends.
 QStringList logRecords()
@@ -40,16 +39,6 @@ QStringList logRecords()
 QString blanks(int n)
 {
     return QString(n, u' ');
-}
-
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const VbError &e) {
-        return e.number();
-    }
-    return 0;
 }
 
 } // namespace

@@ -11,21 +11,13 @@
 
 #include <memory>
 
+#include "testfiles.h"
+
+using TestFiles::readBytes;
+using TestFiles::writeBytes;
+
 namespace
 {
-
-void writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray readBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 QByteArray lines(const QStringList &list)
 {

@@ -15,23 +15,10 @@
 
 #include <memory>
 
-namespace
-{
+#include "testfiles.h"
 
-void writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray readBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
+using TestFiles::readBytes;
+using TestFiles::writeBytes;
 
 class TestPrintWindow : public QObject
 {

@@ -3,6 +3,8 @@
 // A working directory for window tests: small texts databases, introduction
 // texts and a language file, in a temporary folder made current.
 
+#include "testfiles.h"
+
 #include "app/donnee.h"
 #include "app/forms.h"
 #include "app/program.h"
@@ -20,19 +22,8 @@
 namespace Fixture
 {
 
-inline void writeBytes(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(name));
-    f.write(bytes);
-}
-
-inline QByteArray readBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using TestFiles::readBytes;
+using TestFiles::writeBytes;
 
 struct Row {
     QString mois, jours, texte;
