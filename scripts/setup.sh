@@ -9,8 +9,9 @@ packages=(
   fonts-liberation fonts-comic-neue fontconfig
   fp-utils
   xchm xdg-utils
-  xvfb xauth openbox xdotool imagemagick poppler-utils
-  clang-format
+  xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils
+  cups printer-driver-cups-pdf desktop-file-utils appstream
+  clang clang-format
 )
 
 missing=()

@@ -12,7 +12,13 @@
 namespace
 {
 std::vector<Form *> loadedForms;
-std::vector<FormRefBase *> references;
+// The window references are program-wide objects of other files, destroyed
+// at exit in no set order: their list must outlive every one of them.
+std::vector<FormRefBase *> &references()
+{
+    static auto *list = new std::vector<FormRefBase *>;
+    return *list;
+}
 Form::Observer observer;
 } // namespace
 
@@ -103,7 +109,7 @@ int FormRefBase::loadedCount()
 
 void FormRefBase::destroyAll()
 {
-    for (FormRefBase *ref : references)
+    for (FormRefBase *ref : references())
         ref->forget();
     std::vector<Form *> forms;
     forms.swap(loadedForms);
@@ -117,12 +123,13 @@ void FormRefBase::destroyAll()
 
 FormRefBase::FormRefBase()
 {
-    references.push_back(this);
+    references().push_back(this);
 }
 
 FormRefBase::~FormRefBase()
 {
-    references.erase(std::remove(references.begin(), references.end(), this), references.end());
+    std::vector<FormRefBase *> &list = references();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
 void FormRefBase::attach(Form *form)

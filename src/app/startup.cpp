@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "app/donnee.h"
 #include "app/program.h"
 #include "app/windows.h"
 #include "resources/pictures.h"
@@ -20,6 +21,8 @@ void prepare()
     // windows included: not when the last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("Orbelune"));
+    // Lets the desktop match the windows to the menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("fr.tavrel.Orbelune"));
     QApplication::setWindowIcon(Pictures::programIcon());
     // Fontconfig knows Arial, Courier New and Comic Sans MS; not this one.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -34,6 +37,10 @@ int run(QApplication &app)
         app.exec();
     // Windows unloaded last are deleted later: let that happen before exit.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // An end other than Quit leaves the database open: close it while Qt's
+    // SQL layer still exists, not from the static destructors after main().
+    Donnee::Fiche.reset();
+    Donnee::Base.reset();
     return Program::exitCode();
 }
 
