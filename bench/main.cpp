@@ -4,6 +4,8 @@
 
 #include "measure.h"
 
+#include "app/donnee.h"
+#include "app/forms.h"
 #include "app/startup.h"
 #include "texts/workingfiles.h"
 
@@ -92,6 +94,11 @@ int main(int argc, char *argv[])
         rows += Bench::measureSearch(options);
     if (only.contains(QLatin1String("print")))
         rows += Bench::measurePrint(options);
+
+    // The windows and the database go while Qt is still there.
+    FormRefBase::destroyAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Donnee::reset();
 
     std::printf("\n| Measurement | Orbelune | Floor or peer | Ratio | Target | Met |\n");
     std::printf("|---|---|---|---|---|---|\n");

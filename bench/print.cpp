@@ -6,10 +6,11 @@
 #include "measure.h"
 
 #include "app/program.h"
-#include "printing/printcommand.h"
+#include "app/windows.h"
 #include "printing/qprintersurface.h"
 #include "texts/cp1252.h"
 #include "texts/workingfiles.h"
+#include "windows/main/liresylve.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,11 +70,12 @@ int pdfPages(const QString &pdf)
     return -1;
 }
 
+// The print command of the main window, as its menu runs it.
 double printWithOrbelune(const QString &pdf)
 {
     Printing::setSurfaceFactory([pdf] { return QPrinterSurface::forPdfFile(pdf); });
     const long long t0 = monotonicNs();
-    Program::run([] { Printing::Imprime(); });
+    Program::run([] { LireSylve->Imprime_Click(); });
     const long long t1 = monotonicNs();
     Printing::setSurfaceFactory({});
     return Program::hasEnded() ? -1 : (t1 - t0) / 1e6;
@@ -126,8 +128,12 @@ QList<Row> measurePrint(const Options &options)
 {
     QStringList messages;
     Program::setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
+    // Printing is a command of the main window, which the search may have
+    // left loaded; its start rewrites the current text, so it comes first.
+    if (!LireSylve.isLoaded())
+        Program::run([] { LireSylve.Load(); });
     const QStringList lines = portraitLines();
-    if (lines.isEmpty())
+    if (lines.isEmpty() || Program::hasEnded())
         return {};
     writeCurrentText(lines);
     const QDir dir(options.workDir);
@@ -161,22 +167,23 @@ QList<Row> measurePrint(const Options &options)
                             .arg(lines.size())
                             .arg(pages);
     const double documentRatio = ours.median() / document.median();
-    rows.append({job, cell(ours, 0),
-                 cell(document, 0) + QStringLiteral(" QTextDocument::print, %1 pages")
-                                         .arg(documentPages),
-                 number(documentRatio, 2), QStringLiteral("≤ 1.0"), verdict(documentRatio <= 1.0)});
+    rows.append(
+        {job, cell(ours, 0),
+         cell(document, 0) + QStringLiteral(" QTextDocument::print, %1 pages").arg(documentPages),
+         number(documentRatio, 2), QStringLiteral("≤ 1.0"), verdict(documentRatio <= 1.0)});
     if (enscript && !piped.isEmpty()) {
         const double pipedRatio = ours.median() / piped.median();
-        rows.append({job, cell(ours, 0),
-                     cell(piped, 0) +
-                         QStringLiteral(" enscript | ps2pdf, %1 pages").arg(pipedPages),
-                     number(pipedRatio, 2), QStringLiteral("≤ 1.0"), verdict(pipedRatio <= 1.0)});
+        rows.append(
+            {job, cell(ours, 0),
+             cell(piped, 0) + QStringLiteral(" enscript \\| ps2pdf, %1 pages").arg(pipedPages),
+             number(pipedRatio, 2), QStringLiteral("≤ 1.0"), verdict(pipedRatio <= 1.0)});
     } else {
         rows.append({job, cell(ours, 0), QStringLiteral("enscript or ps2pdf not installed"),
                      QStringLiteral("–"), QStringLiteral("≤ 1.0"), QStringLiteral("not run")});
     }
 
-    // Cost a page as the job grows: the text cut or repeated to about N pages.
+    // Cost a page as the job grows: the text cut or repeated to about N
+    // pages. Linear cost keeps it flat; compared with the 100-page job.
     if (pages > 0) {
         const double linesPerPage = double(lines.size()) / pages;
         QList<std::pair<int, Samples>> perPage;
@@ -195,9 +202,15 @@ QList<Row> measurePrint(const Options &options)
                 else if (ms >= 0 && printed > 0)
                     s.add(ms / printed);
             }
+            perPage.append({printed, s});
+        }
+        const double reference = perPage.at(1).second.median();
+        for (const auto &[printed, s] : perPage) {
+            const double ratio = s.median() / reference;
             rows.append({QStringLiteral("Print, time a page at %1 pages (ms)").arg(printed),
-                         cell(s, 3), QStringLiteral("–"), QStringLiteral("–"),
-                         QStringLiteral("flat"), QStringLiteral("see rows")});
+                         cell(s, 3), QStringLiteral("–"),
+                         number(ratio, 2) + QStringLiteral(" of the 100-page figure"),
+                         QStringLiteral("flat: 0.8–1.25"), verdict(ratio >= 0.8 && ratio <= 1.25)});
         }
         writeCurrentText(lines);
     }

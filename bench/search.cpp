@@ -94,9 +94,19 @@ QList<Row> measureSearch(const Options &options)
             QSqlQuery q(db);
             q.setForwardOnly(true);
             q.prepare(QStringLiteral("Select Texte from Mots WHERE Mois=? And  Jours=?"));
+            // What each search must show, read once beforehand.
+            QStringList expected;
+            for (const Date &d : dates) {
+                q.bindValue(0, d.mois);
+                q.bindValue(1, d.jours);
+                q.exec();
+                expected.append(q.next() ? q.value(0).toString() : QString());
+                q.finish();
+            }
 
             for (int run = 0; run < options.runs; ++run) {
-                for (const Date &d : dates) {
+                for (qsizetype i = 0; i < dates.size(); ++i) {
+                    const Date &d = dates.at(i);
                     w->Jours_Click();
                     w->Text1->setText(d.jours + QLatin1Char('/') + d.mois);
                     qint16 KeyAscii = 13;
@@ -108,7 +118,7 @@ QList<Row> measureSearch(const Options &options)
                     const long long t2 = monotonicNs();
                     handler.add((t1 - t0) / 1e6);
                     shown.add((t2 - t0) / 1e6);
-                    if (w->List1->count() == 0 || w->texteText().isEmpty())
+                    if (w->texteText() != expected.at(i) || w->List1->count() == 0)
                         ++mismatches;
                 }
                 for (const Date &d : dates) {
@@ -131,7 +141,7 @@ QList<Row> measureSearch(const Options &options)
             break;
     }
     if (Program::hasEnded() || mismatches || sink == 0 || !messages.isEmpty()) {
-        std::fprintf(stderr, "search: %lld empty results; %s\n", static_cast<long long>(mismatches),
+        std::fprintf(stderr, "search: %lld wrong results; %s\n", static_cast<long long>(mismatches),
                      qPrintable(messages.join(QLatin1Char('\n'))));
     }
 
@@ -140,8 +150,8 @@ QList<Row> measureSearch(const Options &options)
     return {
         {QStringLiteral("Search, Enter to text shown (ms a search, %1 dates × 2 languages)")
              .arg(dates.size()),
-         cell(shown, 3), cell(query, 3) + QStringLiteral(" bound query alone"),
-         number(ratio, 1), QStringLiteral("–"), QStringLiteral("–")},
+         cell(shown, 3), cell(query, 3) + QStringLiteral(" bound query alone"), number(ratio, 1),
+         QStringLiteral("–"), QStringLiteral("–")},
         {QStringLiteral("Search, p99 (ms)"), number(p99, 3),
          number(query.quantile(0.99), 3) + QStringLiteral(" bound query alone"),
          QStringLiteral("–"), QStringLiteral("< 16"), verdict(p99 < 16)},

@@ -1,0 +1,198 @@
+// Hostile entries in the date box, typed or pasted, through the real main
+// window: quotes, SQL, very long text, control characters and characters
+// that Windows-1252 lacks. Each ends in one of the three reactions of the
+// search, and none changes the databases or leaves a file behind.
+
+#include "fixture.h"
+
+#include "app/startup.h"
+#include "app/windows.h"
+#include "windows/main/liresylve.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+using Fixture::readBytes;
+using Fixture::WorkingDir;
+
+namespace
+{
+
+// Types as a keyboard would: one key event a character, a character
+// outside the basic plane included.
+void type(QWidget *w, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, n);
+        i += n - 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+void paste(QLineEdit *w, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+}
+
+QStringList items(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// Every file of the working folder with its bytes.
+QMap<QString, QByteArray> folder()
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir().entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(name, readBytes(name));
+    return files;
+}
+
+const QString NUL(QChar(0));
+
+} // namespace
+
+class TestBadInput : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void entries_data();
+    void entries();
+
+private:
+    QStringList m_messages;
+};
+
+void TestBadInput::initTestCase()
+{
+    Startup::prepare();
+    Program::setMessageSink([this](Program::MessageKind, const QString &t) { m_messages << t; });
+}
+
+void TestBadInput::entries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("typed");      // typed key by key, or pasted whole
+    QTest::addColumn<QString>("shown");   // in the box when Enter is pressed
+    QTest::addColumn<QString>("outcome"); // found (12/05), none or short
+
+    const QString found = QStringLiteral("found");
+    const QString none = QStringLiteral("none");
+    const QString shortEntry = QStringLiteral("short");
+
+    // Day and month are the first two and last two characters, whatever
+    // stands between them; both are bound, never pasted into the query.
+    QTest::newRow("quotes around") << "\"12/05\"" << true << "\"12/05\"" << none;
+    QTest::newRow("double quote between") << "12\"05" << true << "12\"05" << found;
+    QTest::newRow("apostrophe between") << "12'05" << true << "12'05" << found;
+    QTest::newRow("apostrophes around") << "'12/05'" << true << "'12/05'" << none;
+    QTest::newRow("apostrophe in the day") << "'2/05" << true << "'2/05" << none;
+    QTest::newRow("SQL comment as month") << "12/05--" << true << "12/05--" << none;
+    QTest::newRow("always true, typed") << "' or 1=1 --" << true << "' OR 1=1 --" << none;
+    QTest::newRow("always true, pasted") << "' OR '1'='1" << false << "' OR '1'='1" << none;
+    QTest::newRow("DROP between day and month")
+        << "12/ DROP TABLE Mots; /05" << false << "12/ DROP TABLE Mots; /05" << found;
+    QTest::newRow("DELETE after a quote")
+        << "12'); DELETE FROM Mots; --05" << false << "12'); DELETE FROM Mots; --05" << found;
+    QTest::newRow("wildcards") << "%2/_5" << true << "%2/_5" << none;
+    QTest::newRow("backslash") << "12\\05" << true << "12\\05" << found;
+
+    const QString long200 = QStringLiteral("12") + QString(196, u'/') + QStringLiteral("05");
+    QTest::newRow("200 characters, date at both ends") << long200 << false << long200 << found;
+    QTest::newRow("200 letters") << QString(200, u'a') << true << QString(200, u'A') << none;
+    QTest::newRow("200 blanks") << QString(200, u' ') << true << QString(200, u' ') << shortEntry;
+    QTest::newRow("blanks around a short date") << "   1/5   " << true << "   1/5   " << shortEntry;
+
+    // Control keys are editing keys: typed, they never reach the box.
+    QTest::newRow("control keys typed") << "\x01\x02\x1b"
+                                           "12/05"
+                                        << true << "12/05" << found;
+    QTest::newRow("tab pasted between") << "12\t05" << false << "12\t05" << found;
+    QTest::newRow("control characters pasted") << "\x01\x02/\x1b"
+                                                  "05"
+                                               << false
+                                               << "\x01\x02/\x1b"
+                                                  "05"
+                                               << none;
+    QTest::newRow("NUL between") << "12" + NUL + "/05" << false << "12" + NUL + "/05" << found;
+    QTest::newRow("NUL in the day") << NUL + "2/05" << false << NUL + "2/05" << none;
+
+    // Typed characters are Windows-1252 codes: one the code page lacks
+    // arrives as '?'. Pasted, they stay what they are.
+    QTest::newRow("CJK typed") << "日本/05" << true << "?\?/05" << none;
+    QTest::newRow("CJK pasted") << "日本/05" << false << "日本/05" << none;
+    QTest::newRow("emoji typed") << "😀12/05" << true << "?12/05" << none;
+    QTest::newRow("emoji pasted as month") << "12/05😀" << false << "12/05😀" << none;
+    QTest::newRow("half an emoji in the day") << "1" + QString(QChar(0xD83D)) + "/05" << false
+                                              << "1" + QString(QChar(0xD83D)) + "/05" << none;
+    QTest::newRow("accents typed, upper-cased") << "éè/05" << true << "ÉÈ/05" << none;
+    QTest::newRow("euro sign typed") << "€12/05" << true << "€12/05" << none;
+    QTest::newRow("no-break spaces around")
+        << "\u00a012/05\u00a0" << false << "\u00a012/05\u00a0" << none;
+}
+
+void TestBadInput::entries()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, outcome);
+    WorkingDir dir;
+    m_messages.clear();
+    Program::run([] { LireSylve.Load(); });
+    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    LireSylveForm *w = LireSylve.loaded();
+    const QMap<QString, QByteArray> before = folder();
+    const QStringList listBefore = items(w->List1);
+
+    w->Jours_Click();
+    if (typed)
+        type(w->Text1, entry);
+    else
+        paste(w->Text1, entry);
+    QCOMPARE(w->Text1->text(), shown);
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY(!Donnee::Fiche);
+
+    // The databases byte for byte, no file added or removed, and the
+    // current text replaced only by a text found.
+    QMap<QString, QByteArray> expected = before;
+    if (outcome == QLatin1String("found")) {
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(w->Texte->isVisible() && !w->Text1->isVisible());
+        QCOMPARE(items(w->List1), (QStringList{"Peuplier", "Né le 12 mai", "Troisième"}));
+        expected.insert("Texte.txt", "Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n");
+    } else {
+        // Back to the empty entry box.
+        QVERIFY(w->Text1->isVisible() && w->Label2->isVisible());
+        QVERIFY(!w->Texte->isVisible());
+        QCOMPARE(w->Text1->text(), QString());
+        if (outcome == QLatin1String("none")) {
+            QCOMPARE(m_messages.size(), 1);
+            QVERIFY2(m_messages[0].contains("JJ/MM"), qPrintable(m_messages[0]));
+        } else {
+            QVERIFY(m_messages.isEmpty());
+            QCOMPARE(items(w->List1), listBefore);
+        }
+    }
+    QCOMPARE(folder(), expected);
+}
+
+QTEST_MAIN(TestBadInput)
+#include "tst_badinput.moc"
