@@ -4,6 +4,7 @@
 // and none leaves a file of the user's damaged.
 
 #include "fixture.h"
+#include "nullsurface.h"
 
 #include "app/startup.h"
 #include "app/windows.h"
@@ -33,34 +34,6 @@ using Fixture::writeBytes;
 
 namespace
 {
-
-// Remembers what was printed; any text at all means the job printed.
-class NullSurface : public PrinterSurface
-{
-public:
-    explicit NullSurface(QStringList *lines) : m_lines(lines) {}
-    void setForeColor(int, int, int) override {}
-    void setFontBold(bool) override {}
-    void setFontName(const QString &) override {}
-    void setFontSize(double) override {}
-    void setFontItalic(bool) override {}
-    double pageWidth() override { return 11500; }
-    void setCurrentX(double) override {}
-    void setCurrentY(double y) override { m_y = y; }
-    double currentY() override { return m_y; }
-    double textWidth(const QString &text) override { return 132.0 * text.size(); }
-    void printLine(const QString &text) override
-    {
-        *m_lines << text;
-        m_y += 253;
-    }
-    void newPage() override {}
-    void endDoc() override {}
-
-private:
-    QStringList *m_lines;
-    double m_y = 0;
-};
 
 QMap<QString, QByteArray> folder()
 {
@@ -182,7 +155,7 @@ void TestBadFiles::initTestCase()
     Startup::prepare();
     Program::setMessageSink([this](Program::MessageKind, const QString &t) { m_messages << t; });
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
-        return std::make_unique<NullSurface>(&m_printed);
+        return std::make_unique<NullSurface>([this](const QString &t) { m_printed << t; });
     });
 }
 

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "nullsurface.h"
 
 #include "app/launcher.h"
 #include "app/startup.h"
@@ -25,40 +26,6 @@ using Fixture::WorkingDir;
 
 namespace
 {
-
-// Prints nothing; remembers the lines and whether the toolbar was enabled.
-class NullSurface : public PrinterSurface
-{
-public:
-    explicit NullSurface(QStringList *lines, bool *toolbarEnabled)
-        : m_lines(lines), m_toolbarEnabled(toolbarEnabled)
-    {
-    }
-    void setForeColor(int, int, int) override {}
-    void setFontBold(bool) override {}
-    void setFontName(const QString &) override {}
-    void setFontSize(double) override {}
-    void setFontItalic(bool) override {}
-    double pageWidth() override { return 11500; }
-    void setCurrentX(double) override {}
-    void setCurrentY(double y) override { m_y = y; }
-    double currentY() override { return m_y; }
-    double textWidth(const QString &text) override { return 132.0 * text.size(); }
-    void printLine(const QString &text) override
-    {
-        if (m_lines->isEmpty() && LireSylve.isLoaded())
-            *m_toolbarEnabled = LireSylve.loaded()->Toolbar1->isEnabled();
-        *m_lines << text;
-        m_y += 253;
-    }
-    void newPage() override {}
-    void endDoc() override {}
-
-private:
-    QStringList *m_lines;
-    bool *m_toolbarEnabled;
-    double m_y = 0;
-};
 
 // Types as a keyboard would, accented letters included.
 void type(QWidget *w, const QString &text)
@@ -122,7 +89,12 @@ void TestLireSylve::initTestCase()
         return m_starterWorks;
     });
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
-        return std::make_unique<NullSurface>(&m_printed, &m_toolbarEnabledWhilePrinting);
+        return std::make_unique<NullSurface>([this](const QString &text) {
+            // Whether the toolbar is enabled while the job prints.
+            if (m_printed.isEmpty() && LireSylve.isLoaded())
+                m_toolbarEnabledWhilePrinting = LireSylve.loaded()->Toolbar1->isEnabled();
+            m_printed << text;
+        });
     });
 }
 

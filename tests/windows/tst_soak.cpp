@@ -6,6 +6,7 @@
 // there, so that build checks the work only.
 
 #include "fixture.h"
+#include "nullsurface.h"
 
 #include "app/startup.h"
 #include "app/windows.h"
@@ -37,34 +38,6 @@ namespace
 
 constexpr int WarmUp = 50;
 constexpr int Cycles = 1000;
-
-// Counts the lines of each job, and prints nothing.
-class CountingSurface : public PrinterSurface
-{
-public:
-    explicit CountingSurface(int *lines) : m_lines(lines) {}
-    void setForeColor(int, int, int) override {}
-    void setFontBold(bool) override {}
-    void setFontName(const QString &) override {}
-    void setFontSize(double) override {}
-    void setFontItalic(bool) override {}
-    double pageWidth() override { return 11500; }
-    void setCurrentX(double) override {}
-    void setCurrentY(double y) override { m_y = y; }
-    double currentY() override { return m_y; }
-    double textWidth(const QString &text) override { return 132.0 * text.size(); }
-    void printLine(const QString &) override
-    {
-        ++*m_lines;
-        m_y += 253;
-    }
-    void newPage() override { m_y = 0; }
-    void endDoc() override {}
-
-private:
-    int *m_lines;
-    double m_y = 0;
-};
 
 // A kB figure of /proc/self/status: VmRSS now, VmHWM the peak.
 long statusKb(const char *field)
@@ -123,7 +96,7 @@ void TestSoak::searchAndPrintAThousandTimes()
     Program::setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
     int printed = 0;
     Printing::setSurfaceFactory([&]() -> std::unique_ptr<PrinterSurface> {
-        return std::make_unique<CountingSurface>(&printed);
+        return std::make_unique<NullSurface>([&printed](const QString &) { ++printed; });
     });
 
     WorkingDir dir;
