@@ -9,17 +9,18 @@
 #include <QSqlError>
 #include <QVariant>
 
-RecordSet::RecordSet(QSqlRecord current, bool found) : m_current(std::move(current)), m_found(found)
+RecordSet::RecordSet(QSqlRecord current, bool found, QString fileName)
+    : m_current(std::move(current)), m_found(found), m_fileName(std::move(fileName))
 {
 }
 
 QString RecordSet::field(const QString &name) const
 {
     if (!m_found)
-        raise(Errors::NoCurrentRecord, name);
+        raise(Errors::NoCurrentRecord, QStringLiteral("Mots.%1 (%2)").arg(name, m_fileName));
     const int index = m_current.indexOf(name);
     if (index < 0)
-        raise(Errors::InvalidCall, QStringLiteral("Mots.%1").arg(name));
+        raise(Errors::InvalidCall, QStringLiteral("Mots.%1 (%2)").arg(name, m_fileName));
     const QVariant value = m_current.value(index);
     return value.isNull() ? QString() : value.toString();
 }
@@ -95,7 +96,8 @@ std::shared_ptr<RecordSet> TextsDatabase::OpenRecordset(const QString &month, co
         raise(Errors::QueryFailed,
               QStringLiteral("%1 (%2)").arg(m_fileName, m_query->lastError().text()));
     const bool found = m_query->next();
-    auto fiche = std::make_shared<RecordSet>(found ? m_query->record() : QSqlRecord(), found);
+    auto fiche =
+        std::make_shared<RecordSet>(found ? m_query->record() : QSqlRecord(), found, m_fileName);
     // Resetting the statement ends SQLite's read transaction at once.
     m_query->finish();
     return fiche;

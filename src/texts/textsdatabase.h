@@ -15,7 +15,7 @@
 class RecordSet
 {
 public:
-    explicit RecordSet(QSqlRecord current, bool found);
+    RecordSet(QSqlRecord current, bool found, QString fileName = QString());
 
     // False when no row matched, and after Close.
     bool hasRecord() const { return m_found; }
@@ -28,6 +28,7 @@ public:
 private:
     QSqlRecord m_current;
     bool m_found;
+    QString m_fileName;
 };
 
 class TextsDatabase

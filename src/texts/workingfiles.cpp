@@ -140,7 +140,9 @@ void open(const QString &name, Mode mode, int number)
         const QFileInfo info(path);
         if (!info.exists())
             raise(Errors::FileNotFound, name);
-        if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        if (info.isDir())
+            raise(Errors::PathFileAccess, QStringLiteral("%1 (a folder, not a file)").arg(name));
+        if (!file.open(QIODevice::ReadOnly))
             raise(Errors::PathFileAccess, QStringLiteral("%1 (%2)").arg(name, file.errorString()));
         f.data = file.readAll();
         if (file.error() != QFileDevice::NoError)
@@ -156,8 +158,9 @@ void open(const QString &name, Mode mode, int number)
         break;
     case Mode::Append:
         f.append = std::make_unique<QFile>(path);
-        if (QFileInfo(path).isDir() ||
-            !f.append->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        if (QFileInfo(path).isDir())
+            raise(Errors::PathFileAccess, QStringLiteral("%1 (a folder, not a file)").arg(name));
+        if (!f.append->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             raise(Errors::PathFileAccess,
                   QStringLiteral("%1 (%2)").arg(name, f.append->errorString()));
         break;
