@@ -141,9 +141,7 @@ QStringList logRecords()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    static QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
-        std::abort();
+    enterScratchDirectory();
     return 0;
 }
 

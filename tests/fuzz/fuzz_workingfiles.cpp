@@ -189,9 +189,7 @@ void writesGiveTheBytesBack(const QByteArray &content)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    static QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
-        std::abort();
+    enterScratchDirectory();
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,3 +17,12 @@
             std::abort();                                                                          \
         }                                                                                          \
     } while (false)
+
+// The targets write the program's files by bare name: give them a folder of
+// their own for the whole run.
+inline void enterScratchDirectory()
+{
+    static QTemporaryDir dir;
+    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
+        std::abort();
+}

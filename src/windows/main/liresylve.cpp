@@ -445,15 +445,14 @@ bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     const QByteArray codes = Cp1252::encode(typed);
-    Program::run([this, &codes, &typed] {
-        for (qsizetype i = 0; i < codes.size(); ++i) {
-            qint16 KeyAscii =
-                typed == QLatin1String("\r") ? 13 : static_cast<unsigned char>(codes[i]);
+    Program::run([this, &codes] {
+        for (char code : codes) {
+            qint16 KeyAscii = static_cast<unsigned char>(code);
             Text1_keyPress(KeyAscii);
-            if (KeyAscii == 13 || KeyAscii == 0)
+            // Enter is not a character of the entry; after a search the box is hidden.
+            if (KeyAscii == 13 || KeyAscii == 0 || Text1->isHidden())
                 continue;
-            if (Text1->isVisible() || !Text1->isHidden())
-                Text1->insert(QString(Cp1252::fromByte(static_cast<unsigned char>(KeyAscii))));
+            Text1->insert(QString(Cp1252::fromByte(static_cast<unsigned char>(KeyAscii))));
         }
     });
     return true;
