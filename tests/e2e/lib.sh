@@ -119,7 +119,10 @@ e2e_start_display() {
     up=
     for i in $(seq 1 100); do
       kill -0 "$pid" 2>/dev/null || break
-      if xprop -display ":$n" -root _NET_SUPPORTED >/dev/null 2>&1; then
+      # The server answering must be ours: two tests may race for a number,
+      # and the loser would otherwise talk to the winner's display.
+      if xprop -display ":$n" -root _NET_SUPPORTED >/dev/null 2>&1 &&
+        [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ]; then
         up=yes
         break
       fi
