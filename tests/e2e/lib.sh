@@ -21,6 +21,8 @@ E2E_TMP=
 E2E_WORK=
 E2E_APP_PID=
 E2E_APP_STATUS=
+E2E_SERVER_PID=
+E2E_WM_PID=
 E2E_T0=$SECONDS
 
 e2e_now_ms() { date +%s%3N; }
@@ -84,6 +86,9 @@ e2e_end() {
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
     e2e_stop "${E2E_PIDS[i]}"
   done
+  # A display still being started when the test was stopped.
+  [ -n "$E2E_WM_PID" ] && e2e_stop "$E2E_WM_PID"
+  [ -n "$E2E_SERVER_PID" ] && e2e_stop "$E2E_SERVER_PID"
   if [ -n "$E2E_TMP" ] && [ -d "$E2E_TMP" ]; then
     if [ -n "$E2E_OUT" ] && [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
       cp -r "$E2E_TMP/logs" "$E2E_OUT/" 2>/dev/null || true
@@ -105,49 +110,61 @@ e2e_fail() {
   exit 1
 }
 
-e2e_start_display() {
-  mkdir -p "$E2E_TMP/logs"
-  local n pid i up
-  # A display number of the test's own, from its process id; the next one
-  # when it is taken (a server that loses the race for it exits at once).
-  n=$((100 + $$ % 400))
-  for _ in $(seq 1 20); do
-    n=$((n + 1))
-    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/logs/xvfb.log" 2>&1 &
-    pid=$!
-    up=
-    for i in $(seq 1 100); do
-      kill -0 "$pid" 2>/dev/null || break
-      # The server answering must be ours: two tests may race for a number,
-      # and the loser would otherwise talk to the winner's display.
-      if xprop -display ":$n" -root _NET_SUPPORTED >/dev/null 2>&1 &&
-        [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$pid" ]; then
-        up=yes
-        break
-      fi
-      sleep 0.1
-    done
-    if [ -n "$up" ]; then
-      E2E_PIDS+=("$pid")
-      export DISPLAY=:$n
-      break
-    fi
-    e2e_stop "$pid"
-  done
-  [ -n "${up:-}" ] || e2e_fail "no display could be started: $(cat "$E2E_TMP/logs/xvfb.log")"
-  openbox --sm-disable >"$E2E_TMP/logs/openbox.log" 2>&1 &
-  pid=$!
-  E2E_PIDS+=("$pid")
+# Starts Xvfb on display N; succeeds once that server (not another test's,
+# which may have raced for the number) answers.
+e2e_try_server() {
+  local n=$1 i
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && return 1
+  # -noreset: the probes connect and leave; a server resetting after its last
+  # client can refuse the next one for a moment.
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_TMP/logs/xvfb.log" 2>&1 &
+  E2E_SERVER_PID=$!
   for i in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$E2E_SERVER_PID" 2>/dev/null || break
+    if xprop -display ":$n" -root _NET_SUPPORTED >/dev/null 2>&1 &&
+      [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$E2E_SERVER_PID" ]; then
+      return 0
+    fi
     sleep 0.1
   done
-  if ! kill -0 "$pid" 2>/dev/null || ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    e2e_fail "openbox did not start on $DISPLAY: $(cat "$E2E_TMP/logs/openbox.log")"
-  fi
-  e2e_log "display $DISPLAY with openbox"
+  e2e_stop "$E2E_SERVER_PID"
+  return 1
+}
+
+# Starts openbox on DISPLAY; succeeds once it manages the screen.
+e2e_try_wm() {
+  local i
+  openbox --sm-disable >"$E2E_TMP/logs/openbox.log" 2>&1 &
+  E2E_WM_PID=$!
+  for i in $(seq 1 100); do
+    kill -0 "$E2E_WM_PID" 2>/dev/null || break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  e2e_stop "$E2E_WM_PID"
+  return 1
+}
+
+e2e_start_display() {
+  mkdir -p "$E2E_TMP/logs"
+  local n attempt
+  # A display number of the test's own, from its process id; the next one
+  # when it is taken or the start fails.
+  n=$((100 + $$ % 400))
+  for attempt in $(seq 1 20); do
+    n=$((n + 1))
+    e2e_try_server "$n" || continue
+    export DISPLAY=:$n
+    if e2e_try_wm; then
+      E2E_PIDS+=("$E2E_SERVER_PID" "$E2E_WM_PID")
+      e2e_log "display $DISPLAY with openbox"
+      return 0
+    fi
+    e2e_log "openbox failed on $DISPLAY (attempt $attempt): $(tr '\n' ' ' <"$E2E_TMP/logs/openbox.log")"
+    e2e_stop "$E2E_SERVER_PID"
+    unset DISPLAY
+  done
+  e2e_fail "no display with a window manager could be started: $(cat "$E2E_TMP/logs/xvfb.log" "$E2E_TMP/logs/openbox.log" 2>/dev/null)"
 }
 
 # A fresh working folder holding the delivered files (the program included).
