@@ -11,12 +11,17 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QScreen>
 
 namespace Startup
 {
 
 void prepare()
 {
+    // The background covers the screen: its picture decodes on another
+    // thread while the windows are built.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        Pictures::prefetch(Pictures::background(), screen->size() * screen->devicePixelRatio());
     // The program ends when its last loaded window is unloaded, hidden
     // windows included: not when the last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);

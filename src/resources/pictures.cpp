@@ -1,8 +1,12 @@
 #include "pictures.h"
 
-#include <QSize>
+#include <QCoreApplication>
+#include <QImageReader>
 
 #include <array>
+#include <future>
+#include <mutex>
+#include <system_error>
 
 namespace Pictures
 {
@@ -37,6 +41,76 @@ QIcon programIcon()
         icon.addFile(QStringLiteral(":/pictures/icon/orbelune-%1.png").arg(size),
                      QSize(size, size));
     return icon;
+}
+
+namespace
+{
+
+QImage decode(const QString &fileName, QSize size)
+{
+    QImageReader reader(fileName);
+    // JPEG decoding scales while it reads; the quality keeps it smooth.
+    reader.setScaledSize(size);
+    reader.setQuality(100);
+    return reader.read();
+}
+
+struct Prefetched {
+    std::mutex lock;
+    QString fileName;
+    std::future<QImage> image;
+};
+
+Prefetched &prefetched()
+{
+    static Prefetched p;
+    return p;
+}
+
+// A decode still running when the program ends must not outlive the
+// application object: the image plugins go with it.
+void dropPrefetched()
+{
+    Prefetched &p = prefetched();
+    const std::lock_guard guard(p.lock);
+    if (p.image.valid())
+        p.image.wait();
+    p.image = {};
+}
+
+} // namespace
+
+void prefetch(const QString &fileName, QSize size)
+{
+    Prefetched &p = prefetched();
+    const std::lock_guard guard(p.lock);
+    if (p.image.valid() || size.isEmpty())
+        return;
+    static const bool dropRegistered = [] {
+        qAddPostRoutine(dropPrefetched);
+        return true;
+    }();
+    Q_UNUSED(dropRegistered);
+    try {
+        p.image = std::async(std::launch::async, decode, fileName, size);
+        p.fileName = fileName;
+    } catch (const std::system_error &) {
+        // No thread to be had: the picture decodes when first shown.
+    }
+}
+
+QImage decoded(const QString &fileName, QSize size)
+{
+    {
+        Prefetched &p = prefetched();
+        const std::lock_guard guard(p.lock);
+        if (p.image.valid() && p.fileName == fileName) {
+            QImage image = p.image.get();
+            if (!image.isNull())
+                return image;
+        }
+    }
+    return decode(fileName, size);
 }
 
 } // namespace Pictures

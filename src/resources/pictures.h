@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 // The program's pictures, drawn at build time and embedded under :/pictures.
@@ -20,5 +22,13 @@ QIcon toolbarIcon(int index);
 
 // The program's icon, at 16, 32, 48, 64, 128 and 256 pixels.
 QIcon programIcon();
+
+// Starts decoding picture `fileName` at `size` pixels on a thread of its
+// own, so that start-up goes on meanwhile. One picture at a time.
+void prefetch(const QString &fileName, QSize size);
+
+// Picture `fileName`: the one prefetched (waited for if still decoding),
+// whatever its size, or else decoded now at `size` pixels.
+QImage decoded(const QString &fileName, QSize size);
 
 } // namespace Pictures

@@ -3,8 +3,10 @@
 #include "app/startup.h"
 #include "app/windows.h"
 #include "printing/imprimer.h"
+#include "resources/pictures.h"
 #include "texts/workingfiles.h"
 #include "windows/background/fond.h"
+#include "windows/background/stretchedimage.h"
 #include "windows/language/language.h"
 #include "windows/main/liresylve.h"
 #include "windows/splash/copyright.h"
@@ -15,6 +17,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
 
 using Fixture::readBytes;
 using Fixture::WorkingDir;
@@ -88,6 +93,21 @@ void TestStartup::normalStartInItsOrder()
     QCOMPARE(Fond->frameGeometry().width(), 1024);
     QCOMPARE(Fond->frameGeometry().height(), qRound(768 * 90.0 / 93));
     QCOMPARE(Fond->Image1->geometry(), Fond->rect());
+
+    // The picture (decoded while the windows were built) is stretched over
+    // the whole window: compare a grid of points with the picture scaled.
+    const QImage shown = Fond->grab().toImage();
+    const QImage picture =
+        QImage(Pictures::background())
+            .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int worst = 0;
+    for (int y = 4; y < shown.height(); y += shown.height() / 12)
+        for (int x = 4; x < shown.width(); x += shown.width() / 12) {
+            const QColor a = shown.pixelColor(x, y), b = picture.pixelColor(x, y);
+            worst = std::max({worst, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                              std::abs(a.blue() - b.blue())});
+        }
+    QVERIFY2(worst <= 24, qPrintable(QString::number(worst)));
 }
 
 void TestStartup::splashTexts_data()

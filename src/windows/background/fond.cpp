@@ -3,8 +3,7 @@
 #include "resources/pictures.h"
 #include "scaling/formzoomed.h"
 #include "scaling/widgetcontrols.h"
-
-#include <QLabel>
+#include "stretchedimage.h"
 
 FondForm::FondForm()
 {
@@ -18,10 +17,8 @@ FondForm::FondForm()
     resize(Twips::toPixelsX(11999), Twips::toPixelsY(8996));
     move(0, 0);
 
-    Image1 = new QLabel(this);
+    Image1 = new StretchedImage(Pictures::background(), this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->setPixmap(QPixmap(Pictures::background()));
     Image1->setGeometry(0, 0, Twips::toPixelsX(15360), Twips::toPixelsY(15360));
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/forms.h"
 
-class QLabel;
+class StretchedImage;
 
 // The background window: a picture over the screen behind the splash, and
 // behind the chooser on a first start.
@@ -13,7 +13,7 @@ public:
     FondForm();
     void Form_Load() override;
 
-    QLabel *Image1;
+    StretchedImage *Image1;
 
 protected:
     void createControlCollection(std::vector<std::unique_ptr<ScalableControl>> &controls) override;
