@@ -49,15 +49,22 @@ QString errorText(int number, bool french)
                   : QStringLiteral("Error %1").arg(number);
 }
 
-VbError::VbError(int number, QString detail)
-    : m_number(number), m_detail(std::move(detail)), m_what(description(false).toUtf8())
+VbError::VbError(int number, QString detail, QString frenchDetail)
+    : m_number(number), m_detail(std::move(detail)), m_frenchDetail(std::move(frenchDetail)),
+      m_what(description(false).toUtf8())
 {
+}
+
+const QString &VbError::detail(bool french) const
+{
+    return french && !m_frenchDetail.isEmpty() ? m_frenchDetail : m_detail;
 }
 
 QString VbError::description(bool french) const
 {
     const QString text = errorText(m_number, french);
-    return m_detail.isEmpty() ? text : text + QStringLiteral(": ") + m_detail;
+    const QString &d = detail(french);
+    return d.isEmpty() ? text : text + QStringLiteral(": ") + d;
 }
 
 const char *VbError::what() const noexcept
@@ -65,7 +72,7 @@ const char *VbError::what() const noexcept
     return m_what.constData();
 }
 
-void raise(int number, const QString &detail)
+void raise(int number, const QString &detail, const QString &frenchDetail)
 {
-    throw VbError(number, detail);
+    throw VbError(number, detail, frenchDetail);
 }

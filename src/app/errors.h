@@ -35,11 +35,14 @@ enum Number : int {
 class VbError : public std::exception
 {
 public:
-    VbError(int number, QString detail);
+    // A detail worded by the program has a French version; one that is only
+    // a file name or the system's own report has none.
+    VbError(int number, QString detail, QString frenchDetail = QString());
 
     int number() const { return m_number; }
     // The detail alone: which file, which operation.
     const QString &detail() const { return m_detail; }
+    const QString &detail(bool french) const;
     // The table's text for the number, in French or English, then the detail.
     QString description(bool french) const;
     const char *what() const noexcept override;
@@ -47,10 +50,12 @@ public:
 private:
     int m_number;
     QString m_detail;
+    QString m_frenchDetail;
     QByteArray m_what;
 };
 
 // The text that the table holds for an error number.
 QString errorText(int number, bool french);
 
-[[noreturn]] void raise(int number, const QString &detail = QString());
+[[noreturn]] void raise(int number, const QString &detail = QString(),
+                        const QString &frenchDetail = QString());

@@ -92,16 +92,19 @@ QString QPrinterSurface::outputFileName() const
     return m_printer->outputFileName();
 }
 
-QString QPrinterSurface::destination() const
+QString QPrinterSurface::destination(bool french) const
 {
     const QString file = m_printer->outputFileName();
-    return file.isEmpty() ? QStringLiteral("printer \"%1\"").arg(m_printer->printerName())
-                          : QStringLiteral("file \"%1\"").arg(file);
+    if (file.isEmpty())
+        return (french ? QStringLiteral("imprimante \"%1\"") : QStringLiteral("printer \"%1\""))
+            .arg(m_printer->printerName());
+    return (french ? QStringLiteral("fichier \"%1\"") : QStringLiteral("file \"%1\"")).arg(file);
 }
 
-void QPrinterSurface::fail(const QString &what) const
+void QPrinterSurface::fail(const QString &what, const QString &frenchWhat) const
 {
-    raise(Errors::PrinterError, QStringLiteral("%1 (%2)").arg(what, destination()));
+    raise(Errors::PrinterError, QStringLiteral("%1 (%2)").arg(what, destination(false)),
+          QStringLiteral("%1 (%2)").arg(frenchWhat, destination(true)));
 }
 
 void QPrinterSurface::fontChanged()
@@ -142,7 +145,8 @@ void QPrinterSurface::start()
     if (m_painter.isActive())
         return;
     if (!m_painter.begin(m_printer.get()))
-        fail(QStringLiteral("the document could not be started"));
+        fail(QStringLiteral("the document could not be started"),
+             QStringLiteral("le document n'a pas pu être commencé"));
     m_painter.setPen(m_color);
     m_painter.setFont(m_font);
 }
@@ -222,7 +226,8 @@ void QPrinterSurface::printLine(const QString &text)
         const QPointF baseline(m_x * m_unitsPerTwip, m_y * m_unitsPerTwip + metrics().ascent());
         m_painter.drawText(baseline, text);
         if (m_printer->printerState() == QPrinter::Error)
-            fail(QStringLiteral("a line could not be printed"));
+            fail(QStringLiteral("a line could not be printed"),
+                 QStringLiteral("une ligne n'a pas pu être imprimée"));
     }
     m_x = 0;
     m_y += metrics().lineSpacing() / m_unitsPerTwip;
@@ -232,7 +237,8 @@ void QPrinterSurface::newPage()
 {
     start();
     if (!m_printer->newPage())
-        fail(QStringLiteral("a new page could not be begun"));
+        fail(QStringLiteral("a new page could not be begun"),
+             QStringLiteral("une nouvelle page n'a pas pu être commencée"));
     m_x = 0;
     m_y = 0;
 }
@@ -243,7 +249,8 @@ void QPrinterSurface::endDoc()
         return;
     const bool ended = m_painter.end();
     if (!ended || m_printer->printerState() == QPrinter::Error)
-        fail(QStringLiteral("the document could not be completed"));
+        fail(QStringLiteral("the document could not be completed"),
+             QStringLiteral("le document n'a pas pu être terminé"));
     if (m_insteadOfPrinter) {
         const QString path = m_printer->outputFileName();
         Program::message(Program::MessageKind::Information,

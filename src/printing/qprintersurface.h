@@ -59,8 +59,8 @@ private:
     void fontChanged();
     const QFontMetricsF &metrics();
     double advance(QChar c);
-    QString destination() const;
-    [[noreturn]] void fail(const QString &what) const;
+    QString destination(bool french) const;
+    [[noreturn]] void fail(const QString &what, const QString &frenchWhat) const;
 
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;

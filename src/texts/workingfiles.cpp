@@ -63,6 +63,12 @@ int errorFor(QFileDevice::FileError error)
     }
 }
 
+[[noreturn]] void raiseFolder(const QString &name)
+{
+    raise(Errors::PathFileAccess, QStringLiteral("%1 (a folder, not a file)").arg(name),
+          QStringLiteral("%1 (un dossier, pas un fichier)").arg(name));
+}
+
 void finish(OpenFile &f)
 {
     if (f.save) {
@@ -141,7 +147,7 @@ void open(const QString &name, Mode mode, int number)
         if (!info.exists())
             raise(Errors::FileNotFound, name);
         if (info.isDir())
-            raise(Errors::PathFileAccess, QStringLiteral("%1 (a folder, not a file)").arg(name));
+            raiseFolder(name);
         if (!file.open(QIODevice::ReadOnly))
             raise(Errors::PathFileAccess, QStringLiteral("%1 (%2)").arg(name, file.errorString()));
         f.data = file.readAll();
@@ -159,7 +165,7 @@ void open(const QString &name, Mode mode, int number)
     case Mode::Append:
         f.append = std::make_unique<QFile>(path);
         if (QFileInfo(path).isDir())
-            raise(Errors::PathFileAccess, QStringLiteral("%1 (a folder, not a file)").arg(name));
+            raiseFolder(name);
         if (!f.append->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             raise(Errors::PathFileAccess,
                   QStringLiteral("%1 (%2)").arg(name, f.append->errorString()));

@@ -288,6 +288,9 @@ void TestPdfPrint::unwritableFile()
     } catch (const VbError &e) {
         QCOMPARE(e.number(), int(Errors::PrinterError));
         QVERIFY2(e.detail().contains(pdf), qPrintable(e.detail()));
+        // A French user reads the program's own words in French.
+        QCOMPARE(e.detail(true),
+                 QStringLiteral("le document n'a pas pu être commencé (fichier \"%1\")").arg(pdf));
     }
 
     // The job goes on past every failing step and still ends.

@@ -292,11 +292,12 @@ void TestBadFiles::files_data()
                                        << "start"
                                        << "ends"
                                        << "Sylve.tnx";
+    // Told in the language of the start.
     QTest::newRow("Sylve.tnx directory") << "Sylve.tnx"
                                          << "directory"
                                          << "start"
                                          << "ends"
-                                         << "Sylve.tnx";
+                                         << "Sylve.tnx (un dossier, pas un fichier)";
     QTest::newRow("Sylve.tnx garbage") << "Sylve.tnx"
                                        << "garbage"
                                        << "start"
