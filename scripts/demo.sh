@@ -12,9 +12,7 @@ run=${1:-$root/build/run}
 demo=$root/build/demo
 
 e2e_require
-e2e_begin "$demo"
-e2e_start_display
-e2e_workdir "$run"
+e2e_session "$demo" "$run"
 e2e_log "first start, without Langue.dat"
 e2e_start
 e2e_wait chooser 20

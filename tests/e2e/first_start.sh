@@ -9,9 +9,7 @@ source "$(dirname "$0")/lib.sh"
 run=$1 out=$2
 
 e2e_require
-e2e_begin "$out"
-e2e_start_display
-e2e_workdir "$run"
+e2e_session "$out" "$run"
 e2e_start
 
 e2e_wait chooser 20

@@ -3,6 +3,8 @@
 # the on-screen places of its buttons and menu items, typing, Enter. Sourced
 # by the end-to-end tests, scripts/demo.sh and scripts/screenshots.sh.
 #
+#   e2e_session OUTDIR RUNDIR [LANG]
+#                              e2e_begin, e2e_start_display and e2e_workdir
 #   e2e_begin OUTDIR           output folder (emptied), private temp folder,
 #                              and an EXIT trap that stops everything started
 #   e2e_start_display          Xvfb 1024x768x24 on a free display, openbox on it
@@ -165,6 +167,13 @@ e2e_start_display() {
     unset DISPLAY
   done
   e2e_fail "no display with a window manager could be started: $(cat "$E2E_TMP/logs/xvfb.log" "$E2E_TMP/logs/openbox.log" 2>/dev/null)"
+}
+
+# The usual opening of a scenario: its folders, a display, a working copy.
+e2e_session() {
+  e2e_begin "$1"
+  e2e_start_display
+  e2e_workdir "$2" "${3:-}"
 }
 
 # A fresh working folder holding the delivered files (the program included).

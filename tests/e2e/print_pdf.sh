@@ -10,9 +10,7 @@ source "$(dirname "$0")/lib.sh"
 run=$1 out=$2
 
 e2e_require pdftotext pdfinfo
-e2e_begin "$out"
-e2e_start_display
-e2e_workdir "$run" "Français"
+e2e_session "$out" "$run" "Français"
 # A longer text for 29/02 than any tree's, to fill pages.
 python3 "$E2E_LIB_DIR/textsdb.py" fixture "$E2E_WORK/Orbe.mdq" 02 29 --pieces 112
 e2e_start

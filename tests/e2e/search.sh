@@ -8,9 +8,7 @@ source "$(dirname "$0")/lib.sh"
 run=$1 out=$2
 
 e2e_require
-e2e_begin "$out"
-e2e_start_display
-e2e_workdir "$run" English
+e2e_session "$out" "$run" English
 e2e_start
 e2e_wait_splash_then_main 01-splash-english
 e2e_shot 02-main-english
