@@ -250,6 +250,13 @@ void TestLireSylve::typedLettersAreUpperCased()
     // Editing keys keep their usual work.
     QTest::keyClick(w->Text1, Qt::Key_Backspace);
     QCOMPARE(w->Text1->text(), QStringLiteral("ABC ÉŒŸ 1"));
+    // Delete arrives as the character 0x7F: it deletes, it is not typed.
+    QTest::keyClick(w->Text1, Qt::Key_Home);
+    QTest::keyClick(w->Text1, Qt::Key_Delete);
+    QCOMPARE(w->Text1->text(), QStringLiteral("BC ÉŒŸ 1"));
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(w->Text1, &del);
+    QCOMPARE(w->Text1->text(), QStringLiteral("C ÉŒŸ 1"));
 
     qint16 key = 0xE7; // ç
     w->Text1_keyPress(key);

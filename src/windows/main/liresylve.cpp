@@ -433,9 +433,11 @@ bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
             typed = QStringLiteral("\r");
         else if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
             typed = key->text();
-        // Editing keys (arrows, backspace, tab) keep their usual work.
+        // Editing keys (arrows, backspace, tab, delete, which X11 sends as
+        // 0x7F) keep their usual work.
+        const auto editing = [](QChar c) { return c.unicode() < 32 || c.unicode() == 0x7F; };
         if (typed.isEmpty() ||
-            (typed.size() == 1 && typed.at(0).unicode() < 32 && typed.at(0) != QLatin1Char('\r')))
+            (typed.size() == 1 && editing(typed.at(0)) && typed.at(0) != QLatin1Char('\r')))
             return false;
     } else if (event->type() == QEvent::InputMethod) {
         typed = static_cast<QInputMethodEvent *>(event)->commitString();
