@@ -6,12 +6,15 @@
 #include "texts/cp1252.h"
 #include "texts/workingfiles.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <unistd.h>
 
 namespace
 {
@@ -26,6 +29,38 @@ constexpr double DependsOnNeighbours = -1.0;
 bool widthIsOwn(QChar c)
 {
     return c.isPrint() && (Cp1252::toByte(c) != '?' || c == u'?');
+}
+
+// A PDF is written beside its place and renamed into it once complete, so
+// that a failed or abandoned job never leaves a half-written file there.
+QString partName(const QString &pdfPath)
+{
+    return pdfPath + QStringLiteral(".part");
+}
+
+std::unique_ptr<QPrinter> pdfPrinter(const QString &pdfPath)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(partName(pdfPath));
+    return printer;
+}
+
+// Qt's PDF writer does not report failed writes: a document is complete
+// when its file ends with the end-of-file marker.
+bool commitPdf(const QString &pdfPath)
+{
+    const QString part = partName(pdfPath);
+    QFile file(part);
+    bool complete = file.open(QIODevice::ReadOnly) && file.size() > 6 &&
+                    file.seek(file.size() - 6) && file.read(6) == "%%EOF\n";
+    complete = complete && ::fsync(file.handle()) == 0;
+    file.close();
+    complete = complete && std::rename(QFile::encodeName(part).constData(),
+                                       QFile::encodeName(pdfPath).constData()) == 0;
+    if (!complete)
+        QFile::remove(part);
+    return complete;
 }
 
 Printing::SurfaceOpener &surfaceFactory()
@@ -53,8 +88,12 @@ QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer, bool instead
 
 QPrinterSurface::~QPrinterSurface()
 {
-    if (m_painter.isActive())
+    if (m_painter.isActive()) {
+        // An abandoned document never replaces the previous one.
         m_painter.end();
+        if (!m_pdfPath.isEmpty())
+            QFile::remove(partName(m_pdfPath));
+    }
 }
 
 std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter()
@@ -63,10 +102,10 @@ std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter()
     if (info.isNull()) {
         const QString path =
             QFileInfo(WorkingFiles::resolve(QStringLiteral("Texte.pdf"))).absoluteFilePath();
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), true));
+        auto surface =
+            std::unique_ptr<QPrinterSurface>(new QPrinterSurface(pdfPrinter(path), true));
+        surface->m_pdfPath = path;
+        return surface;
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), false));
@@ -75,11 +114,11 @@ std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter()
 std::unique_ptr<QPrinterSurface> QPrinterSurface::forPdfFile(const QString &path,
                                                              const QPageSize &pageSize)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
+    auto printer = pdfPrinter(path);
     printer->setPageSize(pageSize);
-    return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), false));
+    auto surface = std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), false));
+    surface->m_pdfPath = path;
+    return surface;
 }
 
 const QPaintDevice *QPrinterSurface::device() const
@@ -89,12 +128,12 @@ const QPaintDevice *QPrinterSurface::device() const
 
 QString QPrinterSurface::outputFileName() const
 {
-    return m_printer->outputFileName();
+    return m_pdfPath;
 }
 
 QString QPrinterSurface::destination(bool french) const
 {
-    const QString file = m_printer->outputFileName();
+    const QString &file = m_pdfPath;
     if (file.isEmpty())
         return (french ? QStringLiteral("imprimante \"%1\"") : QStringLiteral("printer \"%1\""))
             .arg(m_printer->printerName());
@@ -248,11 +287,17 @@ void QPrinterSurface::endDoc()
     if (!m_painter.isActive())
         return;
     const bool ended = m_painter.end();
-    if (!ended || m_printer->printerState() == QPrinter::Error)
+    if (!ended || m_printer->printerState() == QPrinter::Error) {
+        if (!m_pdfPath.isEmpty())
+            QFile::remove(partName(m_pdfPath));
         fail(QStringLiteral("the document could not be completed"),
              QStringLiteral("le document n'a pas pu être terminé"));
+    }
+    if (!m_pdfPath.isEmpty() && !commitPdf(m_pdfPath))
+        fail(QStringLiteral("the document could not be written whole"),
+             QStringLiteral("le document n'a pas pu être écrit en entier"));
     if (m_insteadOfPrinter) {
-        const QString path = m_printer->outputFileName();
+        const QString &path = m_pdfPath;
         Program::message(Program::MessageKind::Information,
                          Donnee::isFrench()
                              ? QStringLiteral("Aucune imprimante n'est installée : le document a "

@@ -66,6 +66,8 @@ private:
     QPainter m_painter;
     // Written to Texte.pdf because the system has no printer.
     bool m_insteadOfPrinter = false;
+    // The PDF file being written, or empty for a printer.
+    QString m_pdfPath;
     double m_unitsPerTwip = 1.0;
     QColor m_color;
     QFont m_font;

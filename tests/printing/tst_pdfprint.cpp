@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace
 {
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void printsPages();
     void printsDarkBlueBoldItalic();
     void unwritableFile();
+    void pdfReplacedOnlyWhenComplete();
     void noPrinterSavesPdf_data();
     void noPrinterSavesPdf();
 
@@ -301,6 +304,57 @@ void TestPdfPrint::unwritableFile()
     // The two empty lines and the two lines of the text.
     QCOMPARE(report.failures, 4);
     QVERIFY(report.firstFailure.contains(pdf));
+}
+
+void TestPdfPrint::pdfReplacedOnlyWhenComplete()
+{
+    Donnee::Langue = QStringLiteral("English");
+    writeText({QStringLiteral("Le gui"), QStringLiteral("Le houx")});
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
+    const QByteArray old("the previous document");
+    {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const auto bytesOf = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto job = [&] {
+        QStringList List1;
+        return Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+    };
+
+    // A disk that fills up: the process may not write files past 2000 bytes,
+    // a few lines of log but not the document with its font.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 2000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const Printing::JobReport full = job();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    QVERIFY(full.failures > 0);
+    QVERIFY2(full.firstFailure.contains(QStringLiteral("could not be written whole")),
+             qPrintable(full.firstFailure));
+    QCOMPARE(bytesOf(pdf), old);
+    QVERIFY(!QFile::exists(pdf + QStringLiteral(".part")));
+
+    // A document abandoned half way.
+    {
+        auto surface = QPrinterSurface::forPdfFile(pdf);
+        surface->printLine(QStringLiteral("Le gui"));
+    }
+    QCOMPARE(bytesOf(pdf), old);
+    QVERIFY(!QFile::exists(pdf + QStringLiteral(".part")));
+
+    // A complete one takes its place.
+    QCOMPARE(job().failures, 0);
+    QVERIFY(bytesOf(pdf).startsWith("%PDF-"));
+    QVERIFY(bytesOf(pdf).endsWith("%%EOF\n"));
+    QVERIFY(!QFile::exists(pdf + QStringLiteral(".part")));
 }
 
 void TestPdfPrint::noPrinterSavesPdf_data()
