@@ -21,6 +21,9 @@ struct EndRequest {
 };
 
 bool ended = false;
+// A failure is being reported and the program ends after it: whatever comes
+// meanwhile (a timer, a click behind the message) runs no handler.
+bool failing = false;
 int status = 0;
 MessageSink sink;
 
@@ -56,22 +59,29 @@ void report(const VbError &error)
     message(MessageKind::Critical, text);
 }
 
+// Reports a failure, then ends the program.
+void fail(const VbError &error)
+{
+    failing = true;
+    report(error);
+    failing = false;
+    finish(1);
+}
+
 } // namespace
 
 void run(const std::function<void()> &handler)
 {
-    if (ended)
+    if (ended || failing)
         return;
     try {
         handler();
     } catch (const EndRequest &) {
         finish(0);
     } catch (const VbError &error) {
-        report(error);
-        finish(1);
+        fail(error);
     } catch (const std::exception &error) {
-        report(VbError(Errors::InvalidCall, QString::fromLocal8Bit(error.what())));
-        finish(1);
+        fail(VbError(Errors::InvalidCall, QString::fromLocal8Bit(error.what())));
     }
 }
 

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void hiddenWindowKeepsTheProgramAlive();
     void endStopsEverythingAtOnce();
     void failureIsReportedAndEnds();
+    void noHandlerRunsWhileAFailureIsReported();
 
 private:
     QStringList m_messages;
@@ -154,6 +155,22 @@ void TestLifecycle::failureIsReportedAndEnds()
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(QLatin1String("53")) && m_messages[0].contains("Sylve.tnx"),
              qPrintable(m_messages[0]));
+}
+
+void TestLifecycle::noHandlerRunsWhileAFailureIsReported()
+{
+    // The real message box runs an event loop: timers and clicks keep coming
+    // while the user reads it, and must find the program ending.
+    bool ranDuringReport = false;
+    Program::setMessageSink([&](Program::MessageKind, const QString &text) {
+        m_messages << text;
+        Program::run([&] { ranDuringReport = true; });
+    });
+    failInLoad = true;
+    Program::run([] { Test.Load(); });
+    QVERIFY(Program::hasEnded());
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(!ranDuringReport);
 }
 
 QTEST_MAIN(TestLifecycle)
