@@ -4,7 +4,7 @@
 # go to the runner (--runs N, --only startup,search,print).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 
 # The peers of the print job: enscript and Ghostscript's ps2pdf.
 if ! command -v enscript >/dev/null 2>&1 || ! command -v ps2pdf >/dev/null 2>&1; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what Orbelune needs to build, run and test on Debian 12.
-# Skips apt-get entirely when every package is already present.
+# Installs what Orbelune needs to build and run on Debian 12; with --tests,
+# also what the test suite needs. Skips apt-get entirely when every package
+# is already present.
 set -euo pipefail
 
 packages=(
@@ -9,10 +10,19 @@ packages=(
   fonts-liberation fonts-comic-neue fontconfig
   fp-utils
   xchm xdg-utils
-  xvfb xauth openbox xdotool x11-utils imagemagick poppler-utils
-  cups printer-driver-cups-pdf desktop-file-utils appstream
-  clang clang-format
+  # The session played on a virtual display when there is no screen.
+  xvfb xauth openbox xdotool x11-utils imagemagick
 )
+if [ "${1:-}" = "--tests" ]; then
+  # A print server with a PDF queue, PDF readers, the desktop-file and
+  # metadata checkers, and clang for the fuzzers. Not for a plain run: on a
+  # desktop where CUPS runs, cups-pdf adds a "PDF" printer.
+  packages+=(
+    cups printer-driver-cups-pdf poppler-utils
+    desktop-file-utils appstream
+    clang clang-format
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

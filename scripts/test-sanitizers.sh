@@ -5,7 +5,7 @@
 # main run. Extra arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 
 generator=()
 if command -v ninja >/dev/null 2>&1; then

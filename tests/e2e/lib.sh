@@ -37,7 +37,7 @@ e2e_require() {
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
   done
   if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIP: missing ${missing[*]} (scripts/setup.sh installs them)"
+    echo "SKIP: missing ${missing[*]} (scripts/setup.sh --tests installs them)"
     exit 77
   fi
 }

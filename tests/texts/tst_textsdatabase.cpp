@@ -181,8 +181,8 @@ void TestTextsDatabase::search_data()
                                              << "05" << true << "Charme\r\nNé le 5 décembre";
     QTest::newRow("30 February") << "02"
                                  << "30" << false << "";
-    QTest::newRow("day and month swapped") << "12"
-                                           << "12" << false << "";
+    QTest::newRow("no row: 12 December") << "12"
+                                         << "12" << false << "";
     QTest::newRow("apostrophe in the month") << "0'"
                                              << "12" << false << "";
     QTest::newRow("apostrophe in the day") << "05"

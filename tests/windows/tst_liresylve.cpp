@@ -403,6 +403,7 @@ void TestLireSylve::helpAndWebSite()
              qPrintable(m_started[0]));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
     w->Tavrel->trigger();
+    QCOMPARE(m_started.size(), 2);
     QVERIFY2(m_started[1].startsWith("xdg-open https://"), qPrintable(m_started[1]));
     QVERIFY(m_messages.isEmpty());
 }
