@@ -470,11 +470,12 @@ e2e_until() {
   return 1
 }
 
-# Compares a file of the working folder with expected bytes (a file).
+# Compares a file of the working folder with expected bytes (a file),
+# giving the program a few seconds to finish writing it.
 e2e_same() {
   local file=$E2E_WORK/$1 expected=$2
-  [ -f "$file" ] || e2e_fail "$1 was not written"
-  cmp -s "$file" "$expected" || {
+  e2e_until 5 cmp -s "$file" "$expected" || {
+    [ -f "$file" ] || e2e_fail "$1 was not written"
     echo "--- $1:" >&2
     od -c "$file" | head -5 >&2
     echo "--- expected:" >&2

@@ -31,7 +31,6 @@ done
 e2e_expected_row OrbeEng.mdq 05 12 "$E2E_TMP/poplar"
 head -1 "$E2E_TMP/poplar" | grep -q '^Poplar' || e2e_fail "the 12/05 row of OrbeEng.mdq is not the Poplar"
 e2e_type_date "12/05"
-e2e_until 5 cmp -s "$E2E_WORK/Texte.txt" "$E2E_TMP/poplar" || true
 e2e_same Texte.txt "$E2E_TMP/poplar"
 [ -z "$(e2e_find message)" ] || e2e_fail "a message came with the Poplar portrait"
 e2e_shot 05-result-poplar
