@@ -1,3 +1,4 @@
+#include "fulldisk.h"
 #include "testfiles.h"
 
 #include "app/donnee.h"
@@ -8,9 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace WorkingFiles;
 
@@ -224,14 +222,12 @@ void TestWorkingFiles::failedWriteKeepsOldFile()
 {
     writeBytes("Texte.txt", "the old text\r\n");
     // A real write failure: the process may not write files past 8 bytes.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 8;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int error = errorOf([] { rewrite("Texte.txt", "a much longer new text"); });
-    setrlimit(RLIMIT_FSIZE, &old);
+    int error = 0;
+    {
+        const FullDisk full(8);
+        QVERIFY(full.isSet());
+        error = errorOf([] { rewrite("Texte.txt", "a much longer new text"); });
+    }
     QVERIFY(error != 0);
     QCOMPARE(readBytes("Texte.txt"), QByteArray("the old text\r\n"));
     QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Texte.txt"});

@@ -1,3 +1,5 @@
+#include "fulldisk.h"
+
 #include "app/donnee.h"
 #include "app/errors.h"
 #include "app/program.h"
@@ -17,9 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace
 {
@@ -326,16 +326,14 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
         return Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
     };
 
-    // A disk that fills up: the process may not write files past 2000 bytes,
-    // a few lines of log but not the document with its font.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 2000;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Printing::JobReport full = job();
-    setrlimit(RLIMIT_FSIZE, &previous);
+    // A disk that fills up after 2000 bytes: a few lines of log but not the
+    // document with its font.
+    Printing::JobReport full;
+    {
+        const FullDisk disk(2000);
+        QVERIFY(disk.isSet());
+        full = job();
+    }
     QVERIFY(full.failures > 0);
     QVERIFY2(full.firstFailure.contains(QStringLiteral("could not be written whole")),
              qPrintable(full.firstFailure));

@@ -4,6 +4,7 @@
 // and none leaves a file of the user's damaged.
 
 #include "fixture.h"
+#include "fulldisk.h"
 #include "nullsurface.h"
 
 #include "app/startup.h"
@@ -21,11 +22,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using Fixture::readBytes;
@@ -114,24 +113,6 @@ private:
     QByteArray m_path;
     bool m_locked = false;
     bool m_byPermissions = false;
-};
-
-// A disk that takes no more bytes: every write of this process fails.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit none = m_old;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old{};
 };
 
 } // namespace
