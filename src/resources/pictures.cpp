@@ -37,7 +37,10 @@ QIcon toolbarIcon(int index)
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    // Not 256: X11 hands every window's icon to the server at every size, and
+    // that one alone is three quarters of the bytes (about 6 ms at start-up).
+    // Launchers take the large icon from the installed icon theme.
+    for (int size : {16, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/pictures/icon/orbelune-%1.png").arg(size),
                      QSize(size, size));
     return icon;

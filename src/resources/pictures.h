@@ -20,7 +20,7 @@ QString logo();
 // 16 x 16, with a 32 x 32 version for dense screens. Null for other indexes.
 QIcon toolbarIcon(int index);
 
-// The program's icon, at 16, 32, 48, 64, 128 and 256 pixels.
+// The windows' icon, at 16, 32, 48, 64 and 128 pixels.
 QIcon programIcon();
 
 // Starts decoding picture `fileName` at `size` pixels on a thread of its

@@ -132,7 +132,8 @@ void TestPictures::icons()
     }
     QVERIFY(Pictures::toolbarIcon(0).isNull());
     QVERIFY(Pictures::toolbarIcon(7).isNull());
-    QCOMPARE(Pictures::programIcon().availableSizes().size(), 6);
+    QCOMPARE(Pictures::programIcon().availableSizes(),
+             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
     QCOMPARE(Pictures::programIcon().pixmap(QSize(48, 48)).size(), QSize(48, 48));
 }
 
