@@ -38,6 +38,13 @@ QString partName(const QString &pdfPath)
     return pdfPath + QStringLiteral(".part");
 }
 
+// A document that will not take the PDF's place; nothing for a printer.
+void discardPart(const QString &pdfPath)
+{
+    if (!pdfPath.isEmpty())
+        QFile::remove(partName(pdfPath));
+}
+
 std::unique_ptr<QPrinter> pdfPrinter(const QString &pdfPath)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -59,7 +66,7 @@ bool commitPdf(const QString &pdfPath)
     complete = complete && std::rename(QFile::encodeName(part).constData(),
                                        QFile::encodeName(pdfPath).constData()) == 0;
     if (!complete)
-        QFile::remove(part);
+        discardPart(pdfPath);
     return complete;
 }
 
@@ -71,8 +78,10 @@ Printing::SurfaceOpener &surfaceFactory()
 
 } // namespace
 
-QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer, bool insteadOfPrinter)
-    : m_printer(std::move(printer)), m_insteadOfPrinter(insteadOfPrinter)
+QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer, QString pdfPath,
+                                 bool insteadOfPrinter)
+    : m_printer(std::move(printer)), m_insteadOfPrinter(insteadOfPrinter),
+      m_pdfPath(std::move(pdfPath))
 {
     m_printer->setResolution(TwipsPerInch);
     m_printer->setFullPage(false);
@@ -91,8 +100,7 @@ QPrinterSurface::~QPrinterSurface()
     if (m_painter.isActive()) {
         // An abandoned document never replaces the previous one.
         m_painter.end();
-        if (!m_pdfPath.isEmpty())
-            QFile::remove(partName(m_pdfPath));
+        discardPart(m_pdfPath);
     }
 }
 
@@ -102,13 +110,10 @@ std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter()
     if (info.isNull()) {
         const QString path =
             QFileInfo(WorkingFiles::resolve(QStringLiteral("Texte.pdf"))).absoluteFilePath();
-        auto surface =
-            std::unique_ptr<QPrinterSurface>(new QPrinterSurface(pdfPrinter(path), true));
-        surface->m_pdfPath = path;
-        return surface;
+        return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(pdfPrinter(path), path, true));
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), false));
+    return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), {}, false));
 }
 
 std::unique_ptr<QPrinterSurface> QPrinterSurface::forPdfFile(const QString &path,
@@ -116,19 +121,12 @@ std::unique_ptr<QPrinterSurface> QPrinterSurface::forPdfFile(const QString &path
 {
     auto printer = pdfPrinter(path);
     printer->setPageSize(pageSize);
-    auto surface = std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), false));
-    surface->m_pdfPath = path;
-    return surface;
+    return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), path, false));
 }
 
 const QPaintDevice *QPrinterSurface::device() const
 {
     return m_printer.get();
-}
-
-QString QPrinterSurface::outputFileName() const
-{
-    return m_pdfPath;
 }
 
 QString QPrinterSurface::destination(bool french) const
@@ -288,8 +286,7 @@ void QPrinterSurface::endDoc()
         return;
     const bool ended = m_painter.end();
     if (!ended || m_printer->printerState() == QPrinter::Error) {
-        if (!m_pdfPath.isEmpty())
-            QFile::remove(partName(m_pdfPath));
+        discardPart(m_pdfPath);
         fail(QStringLiteral("the document could not be completed"),
              QStringLiteral("le document n'a pas pu être terminé"));
     }

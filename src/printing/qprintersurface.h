@@ -50,11 +50,10 @@ public:
     // is measured on.
     const QFont &font() const { return m_font; }
     const QPaintDevice *device() const;
-    // The PDF file written, or empty for a printer.
-    QString outputFileName() const;
 
 private:
-    QPrinterSurface(std::unique_ptr<QPrinter> printer, bool insteadOfPrinter);
+    // pdfPath: the PDF file written, or empty for a printer.
+    QPrinterSurface(std::unique_ptr<QPrinter> printer, QString pdfPath, bool insteadOfPrinter);
     void start();
     void fontChanged();
     const QFontMetricsF &metrics();

@@ -15,7 +15,8 @@
 class RecordSet
 {
 public:
-    RecordSet(QSqlRecord current, bool found, QString fileName = QString());
+    // fileName: the database, named in failures.
+    RecordSet(QSqlRecord current, bool found, QString fileName);
 
     // False when no row matched, and after Close.
     bool hasRecord() const { return m_found; }

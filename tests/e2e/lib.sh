@@ -84,11 +84,11 @@ e2e_end() {
   for ((i = ${#E2E_CLEANUPS[@]} - 1; i >= 0; i--)); do
     eval "${E2E_CLEANUPS[i]}" || true
   done
-  # Last started first: the program, then the window manager, then the display.
+  # Last started first: the program (and any server of the test), then the
+  # window manager, then the display.
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
     e2e_stop "${E2E_PIDS[i]}"
   done
-  # A display still being started when the test was stopped.
   [ -n "$E2E_WM_PID" ] && e2e_stop "$E2E_WM_PID"
   [ -n "$E2E_SERVER_PID" ] && e2e_stop "$E2E_SERVER_PID"
   if [ -n "$E2E_TMP" ] && [ -d "$E2E_TMP" ]; then
@@ -158,7 +158,6 @@ e2e_start_display() {
     e2e_try_server "$n" || continue
     export DISPLAY=:$n
     if e2e_try_wm; then
-      E2E_PIDS+=("$E2E_SERVER_PID" "$E2E_WM_PID")
       e2e_log "display $DISPLAY with openbox"
       return 0
     fi

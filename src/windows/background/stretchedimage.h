@@ -12,9 +12,6 @@ class StretchedImage : public QWidget
 public:
     StretchedImage(const QString &fileName, QWidget *parent);
 
-    // The picture as decoded for painting (null before the first paint).
-    const QImage &decoded() const { return m_image; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
