@@ -4,10 +4,10 @@
 
 #include "measure.h"
 
-#include "app/donnee.h"
-#include "app/forms.h"
-#include "app/startup.h"
-#include "texts/workingfiles.h"
+#include "donnee.h"
+#include "form/forms.h"
+#include "startup.h"
+#include "workingfiles.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,12 +5,12 @@
 #include "childreport.h"
 #include "measure.h"
 
-#include "app/program.h"
-#include "app/windows.h"
-#include "printing/qprintersurface.h"
-#include "texts/cp1252.h"
-#include "texts/workingfiles.h"
-#include "windows/main/liresylve.h"
+#include "cp1252.h"
+#include "form/program.h"
+#include "main/liresylve.h"
+#include "print/qprintersurface.h"
+#include "registry.h"
+#include "workingfiles.h"
 
 #include <QDir>
 #include <QFile>

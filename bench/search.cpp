@@ -4,11 +4,11 @@
 #include "childreport.h"
 #include "measure.h"
 
-#include "app/program.h"
-#include "app/windows.h"
-#include "texts/workingfiles.h"
-#include "windows/language/language.h"
-#include "windows/main/liresylve.h"
+#include "form/program.h"
+#include "language/language.h"
+#include "main/liresylve.h"
+#include "registry.h"
+#include "workingfiles.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

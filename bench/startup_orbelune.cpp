@@ -4,10 +4,10 @@
 
 #include "childreport.h"
 
-#include "app/program.h"
-#include "app/startup.h"
-#include "app/windows.h"
-#include "windows/splash/copyright.h"
+#include "form/program.h"
+#include "registry.h"
+#include "splash/copyright.h"
+#include "startup.h"
 
 #include <QApplication>
 

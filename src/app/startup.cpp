@@ -1,12 +1,12 @@
 #include "startup.h"
 
-#include "app/donnee.h"
-#include "app/program.h"
-#include "app/windows.h"
-#include "resources/pictures.h"
-#include "scaling/formzoomed.h"
-#include "scaling/widgetcontrols.h"
-#include "windows/splash/copyright.h"
+#include "donnee.h"
+#include "form/program.h"
+#include "form/widgetcontrols.h"
+#include "formzoomed.h"
+#include "pictures.h"
+#include "registry.h"
+#include "splash/copyright.h"
 
 #include <QApplication>
 #include <QFont>

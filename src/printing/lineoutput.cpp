@@ -1,11 +1,11 @@
 #include "lineoutput.h"
 
-#include "app/donnee.h"
-#include "app/errors.h"
-#include "app/integers.h"
-#include "printing/printersurface.h"
-#include "texts/cp1252.h"
-#include "texts/workingfiles.h"
+#include "cp1252.h"
+#include "donnee.h"
+#include "errors.h"
+#include "integers.h"
+#include "printersurface.h"
+#include "workingfiles.h"
 
 #include <QFile>
 
@@ -32,22 +32,22 @@ void appendInSession(const QString &record)
         auto file = std::make_unique<QFile>(WorkingFiles::resolve(Printing::LogName));
         // Unbuffered: every record is written through before its piece prints.
         if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            raise(file->error() == QFileDevice::PermissionsError ? Errors::PermissionDenied
-                                                                 : Errors::PathFileAccess,
-                  QStringLiteral("%1 (%2)").arg(Printing::LogName, file->errorString()));
+            Errors::fail(file->error() == QFileDevice::PermissionsError ? Errors::PermissionDenied
+                                                                        : Errors::PathFileAccess,
+                         QStringLiteral("%1 (%2)").arg(Printing::LogName, file->errorString()));
         sessionLog = std::move(file);
     }
     const QByteArray bytes = Cp1252::encode(record) + "\r\n";
     if (sessionLog->write(bytes) != bytes.size())
-        raise(Errors::DeviceIO,
-              QStringLiteral("%1 (%2)").arg(Printing::LogName, sessionLog->errorString()));
+        Errors::fail(Errors::DeviceIO,
+                     QStringLiteral("%1 (%2)").arg(Printing::LogName, sessionLog->errorString()));
 }
 
 void appendToLog(const QString &piece, qint16 X)
 {
     const qint32 indent = Int::toInt32(X / 100.0);
     if (indent < 0)
-        raise(Errors::InvalidCall, QStringLiteral("indent %1").arg(indent));
+        Errors::fail(Errors::InvalidCall, QStringLiteral("indent %1").arg(indent));
     const QString record = QString(indent, Blank) + piece;
     if (sessions > 0) {
         appendInSession(record);

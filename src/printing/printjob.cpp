@@ -1,11 +1,11 @@
 #include "printjob.h"
 
-#include "app/donnee.h"
-#include "app/errors.h"
-#include "app/integers.h"
-#include "printing/lineoutput.h"
-#include "printing/printersurface.h"
-#include "texts/workingfiles.h"
+#include "donnee.h"
+#include "errors.h"
+#include "integers.h"
+#include "lineoutput.h"
+#include "printersurface.h"
+#include "workingfiles.h"
 
 namespace Printing
 {

@@ -1,7 +1,7 @@
 #include "formzoomed.h"
 
-#include "app/errors.h"
-#include "app/integers.h"
+#include "errors.h"
+#include "integers.h"
 
 namespace FormZoomed
 {
@@ -40,7 +40,7 @@ void writeFrom(ScalableControl &control, const QString &property, const std::vec
 {
     ignoringErrors([&] {
         if (index >= qsizetype(table.size()))
-            raise(Errors::InvalidCall);
+            Errors::fail(Errors::InvalidCall);
         control.set(property, table[index] / 100.0 * ratio);
     });
 }
@@ -55,7 +55,7 @@ void setScreenProvider(ScreenProvider provider)
 QSizeF screenSize()
 {
     if (!screen)
-        raise(Errors::ObjectNotSet, QStringLiteral("screen"));
+        Errors::fail(Errors::ObjectNotSet, QStringLiteral("screen"));
     return screen();
 }
 

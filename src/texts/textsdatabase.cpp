@@ -1,6 +1,6 @@
 #include "textsdatabase.h"
 
-#include "app/errors.h"
+#include "errors.h"
 #include "workingfiles.h"
 
 #include <QFile>
@@ -17,10 +17,10 @@ RecordSet::RecordSet(QSqlRecord current, bool found, QString fileName)
 QString RecordSet::field(const QString &name) const
 {
     if (!m_found)
-        raise(Errors::NoCurrentRecord, QStringLiteral("Mots.%1 (%2)").arg(name, m_fileName));
+        Errors::fail(Errors::NoCurrentRecord, QStringLiteral("Mots.%1 (%2)").arg(name, m_fileName));
     const int index = m_current.indexOf(name);
     if (index < 0)
-        raise(Errors::InvalidCall, QStringLiteral("Mots.%1 (%2)").arg(name, m_fileName));
+        Errors::fail(Errors::InvalidCall, QStringLiteral("Mots.%1 (%2)").arg(name, m_fileName));
     const QVariant value = m_current.value(index);
     return value.isNull() ? QString() : value.toString();
 }
@@ -45,15 +45,15 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
 {
     const QString path = WorkingFiles::resolve(bareName);
     if (!QFileInfo(path).isFile())
-        raise(Errors::DatabaseNotFound, bareName);
+        Errors::fail(Errors::DatabaseNotFound, bareName);
 
     // SQLite takes an empty or foreign file for a database and only fails at
     // the first read: the header tells at once.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        raise(Errors::PermissionDenied, bareName);
+        Errors::fail(Errors::PermissionDenied, bareName);
     if (file.read(16) != QByteArrayView("SQLite format 3\0", 16))
-        raise(Errors::DatabaseNotRecognised, bareName);
+        Errors::fail(Errors::DatabaseNotRecognised, bareName);
     file.close();
 
     static int opened = 0;
@@ -66,35 +66,35 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
     // Read-only also means that SQLite never creates the file.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        raise(Errors::DatabaseNotFound,
-              QStringLiteral("%1 (%2)").arg(bareName, db.lastError().text()));
+        Errors::fail(Errors::DatabaseNotFound,
+                     QStringLiteral("%1 (%2)").arg(bareName, db.lastError().text()));
 
     QSqlQuery table(db);
     if (!table.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
                                    "AND name = 'Mots' COLLATE NOCASE")))
-        raise(Errors::DatabaseNotRecognised,
-              QStringLiteral("%1 (%2)").arg(bareName, table.lastError().text()));
+        Errors::fail(Errors::DatabaseNotRecognised,
+                     QStringLiteral("%1 (%2)").arg(bareName, table.lastError().text()));
     if (!table.next())
-        raise(Errors::TableNotFound, QStringLiteral("Mots (%1)").arg(bareName));
+        Errors::fail(Errors::TableNotFound, QStringLiteral("Mots (%1)").arg(bareName));
     table.finish();
 
     base->m_query.emplace(db);
     base->m_query->setForwardOnly(true);
     if (!base->m_query->prepare(QueryText))
-        raise(Errors::QueryFailed,
-              QStringLiteral("%1 (%2)").arg(bareName, base->m_query->lastError().text()));
+        Errors::fail(Errors::QueryFailed,
+                     QStringLiteral("%1 (%2)").arg(bareName, base->m_query->lastError().text()));
     return base;
 }
 
 std::shared_ptr<RecordSet> TextsDatabase::OpenRecordset(const QString &month, const QString &day)
 {
     if (!m_query)
-        raise(Errors::ObjectNotSet, m_fileName);
+        Errors::fail(Errors::ObjectNotSet, m_fileName);
     m_query->bindValue(0, month);
     m_query->bindValue(1, day);
     if (!m_query->exec())
-        raise(Errors::QueryFailed,
-              QStringLiteral("%1 (%2)").arg(m_fileName, m_query->lastError().text()));
+        Errors::fail(Errors::QueryFailed,
+                     QStringLiteral("%1 (%2)").arg(m_fileName, m_query->lastError().text()));
     const bool found = m_query->next();
     auto fiche =
         std::make_shared<RecordSet>(found ? m_query->record() : QSqlRecord(), found, m_fileName);

@@ -1,7 +1,7 @@
 #include "workingfiles.h"
 
-#include "app/errors.h"
 #include "cp1252.h"
+#include "errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +39,7 @@ OpenFile &fileAt(int number)
 {
     auto it = files.find(number);
     if (it == files.end())
-        raise(Errors::BadFileNumber, QStringLiteral("#%1").arg(number));
+        Errors::fail(Errors::BadFileNumber, QStringLiteral("#%1").arg(number));
     return it->second;
 }
 
@@ -47,7 +47,7 @@ OpenFile &inputAt(int number)
 {
     OpenFile &f = fileAt(number);
     if (f.mode != Mode::Input)
-        raise(Errors::BadFileNumber, QStringLiteral("%1 (#%2)").arg(f.name).arg(number));
+        Errors::fail(Errors::BadFileNumber, QStringLiteral("%1 (#%2)").arg(f.name).arg(number));
     return f;
 }
 
@@ -65,28 +65,28 @@ int errorFor(QFileDevice::FileError error)
 
 [[noreturn]] void raiseFolder(const QString &name)
 {
-    raise(Errors::PathFileAccess, QStringLiteral("%1 (a folder, not a file)").arg(name),
-          QStringLiteral("%1 (un dossier, pas un fichier)").arg(name));
+    Errors::fail(Errors::PathFileAccess, QStringLiteral("%1 (a folder, not a file)").arg(name),
+                 QStringLiteral("%1 (un dossier, pas un fichier)").arg(name));
 }
 
 void finish(OpenFile &f)
 {
     if (f.save) {
         if (f.save->write(f.data) != f.data.size() || !f.save->commit())
-            raise(errorFor(f.save->error()),
-                  QStringLiteral("%1 (%2)").arg(f.name, f.save->errorString()));
+            Errors::fail(errorFor(f.save->error()),
+                         QStringLiteral("%1 (%2)").arg(f.name, f.save->errorString()));
     }
     if (f.append) {
         if (f.append->write(f.data) != f.data.size() || !f.append->flush())
-            raise(errorFor(f.append->error()),
-                  QStringLiteral("%1 (%2)").arg(f.name, f.append->errorString()));
+            Errors::fail(errorFor(f.append->error()),
+                         QStringLiteral("%1 (%2)").arg(f.name, f.append->errorString()));
         f.append->close();
     }
 }
 
 [[noreturn]] void pastEnd(const OpenFile &f)
 {
-    raise(Errors::InputPastEnd, f.name);
+    Errors::fail(Errors::InputPastEnd, f.name);
 }
 
 bool lineEnd(char c)
@@ -132,9 +132,9 @@ bool exists(const QString &name)
 void open(const QString &name, Mode mode, int number)
 {
     if (number < 1 || number > MaxFileNumber)
-        raise(Errors::BadFileNumber, QStringLiteral("%1 (#%2)").arg(name).arg(number));
+        Errors::fail(Errors::BadFileNumber, QStringLiteral("%1 (#%2)").arg(name).arg(number));
     if (files.count(number))
-        raise(Errors::FileAlreadyOpen, QStringLiteral("%1 (#%2)").arg(name).arg(number));
+        Errors::fail(Errors::FileAlreadyOpen, QStringLiteral("%1 (#%2)").arg(name).arg(number));
 
     const QString path = resolve(name);
     OpenFile f;
@@ -145,30 +145,31 @@ void open(const QString &name, Mode mode, int number)
         QFile file(path);
         const QFileInfo info(path);
         if (!info.exists())
-            raise(Errors::FileNotFound, name);
+            Errors::fail(Errors::FileNotFound, name);
         if (info.isDir())
             raiseFolder(name);
         if (!file.open(QIODevice::ReadOnly))
-            raise(Errors::PathFileAccess, QStringLiteral("%1 (%2)").arg(name, file.errorString()));
+            Errors::fail(Errors::PathFileAccess,
+                         QStringLiteral("%1 (%2)").arg(name, file.errorString()));
         f.data = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            raise(Errors::DeviceIO, QStringLiteral("%1 (%2)").arg(name, file.errorString()));
+            Errors::fail(Errors::DeviceIO, QStringLiteral("%1 (%2)").arg(name, file.errorString()));
         break;
     }
     case Mode::Output:
         f.save = std::make_unique<QSaveFile>(path);
         // Unbuffered, so that a short write shows at write() and is never committed.
         if (!f.save->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            raise(errorFor(f.save->error()),
-                  QStringLiteral("%1 (%2)").arg(name, f.save->errorString()));
+            Errors::fail(errorFor(f.save->error()),
+                         QStringLiteral("%1 (%2)").arg(name, f.save->errorString()));
         break;
     case Mode::Append:
         f.append = std::make_unique<QFile>(path);
         if (QFileInfo(path).isDir())
             raiseFolder(name);
         if (!f.append->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            raise(Errors::PathFileAccess,
-                  QStringLiteral("%1 (%2)").arg(name, f.append->errorString()));
+            Errors::fail(Errors::PathFileAccess,
+                         QStringLiteral("%1 (%2)").arg(name, f.append->errorString()));
         break;
     }
     files.emplace(number, std::move(f));
@@ -206,7 +207,7 @@ int freeFile()
         if (!files.count(n))
             return n;
     }
-    raise(Errors::TooManyFiles);
+    Errors::fail(Errors::TooManyFiles);
 }
 
 bool isOpen(int number)
@@ -281,7 +282,7 @@ QString readChars(int number, qint64 count)
 {
     OpenFile &f = inputAt(number);
     if (count < 0)
-        raise(Errors::InvalidCall, f.name);
+        Errors::fail(Errors::InvalidCall, f.name);
     if (count > f.data.size() - f.pos)
         pastEnd(f);
     const QString text = Cp1252::decode(f.data.mid(f.pos, count));
@@ -293,7 +294,7 @@ void writeValue(int number, const QString &value)
 {
     OpenFile &f = fileAt(number);
     if (f.mode == Mode::Input)
-        raise(Errors::BadFileNumber, QStringLiteral("%1 (#%2)").arg(f.name).arg(number));
+        Errors::fail(Errors::BadFileNumber, QStringLiteral("%1 (#%2)").arg(f.name).arg(number));
     f.data.append(Cp1252::encode(value));
     f.data.append("\r\n", 2);
 }

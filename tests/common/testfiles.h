@@ -2,7 +2,7 @@
 
 // Small helpers shared by the tests that look at the program's files.
 
-#include "app/errors.h"
+#include "errors.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "texts/cp1252.h"
+#include "cp1252.h"
 
 #include <QTest>
 

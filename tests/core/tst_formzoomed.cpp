@@ -1,5 +1,5 @@
-#include "app/errors.h"
-#include "scaling/formzoomed.h"
+#include "errors.h"
+#include "formzoomed.h"
 
 #include <QTest>
 
@@ -17,13 +17,13 @@ public:
     {
         const auto it = values.find(property);
         if (it == values.end())
-            raise(Errors::PropertyNotSupported, property);
+            Errors::fail(Errors::PropertyNotSupported, property);
         return it->second;
     }
     void set(const QString &property, double value) override
     {
         if (!values.count(property))
-            raise(Errors::PropertyNotSupported, property);
+            Errors::fail(Errors::PropertyNotSupported, property);
         values[property] = value;
     }
     std::map<QString, double> values;
@@ -170,7 +170,7 @@ void TestFormZoomed::tablesKeepEntriesOfEarlierWindows()
 
 void TestFormZoomed::screenFailureReachesCaller()
 {
-    FormZoomed::setScreenProvider([]() -> QSizeF { raise(Errors::ObjectNotSet, "screen"); });
+    FormZoomed::setScreenProvider([]() -> QSizeF { Errors::fail(Errors::ObjectNotSet, "screen"); });
     FakeWindow w = designWindow();
     FormZoomed::RetientPositions(w);
     QVERIFY_THROWS_EXCEPTION(VbError, FormZoomed::AjusteFenetre(w));

@@ -1,5 +1,5 @@
-#include "app/errors.h"
-#include "app/integers.h"
+#include "errors.h"
+#include "integers.h"
 
 #include <QTest>
 

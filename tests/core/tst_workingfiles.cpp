@@ -1,9 +1,9 @@
 #include "fulldisk.h"
 #include "testfiles.h"
 
-#include "app/donnee.h"
-#include "app/errors.h"
-#include "texts/workingfiles.h"
+#include "donnee.h"
+#include "errors.h"
+#include "workingfiles.h"
 
 #include <QDir>
 #include <QFile>

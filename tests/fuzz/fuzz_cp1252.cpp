@@ -5,7 +5,7 @@
 
 #include "fuzzcheck.h"
 
-#include "texts/cp1252.h"
+#include "cp1252.h"
 
 #include <QByteArray>
 #include <QString>

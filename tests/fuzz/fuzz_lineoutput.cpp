@@ -11,11 +11,11 @@
 
 #include "fuzzcheck.h"
 
-#include "app/donnee.h"
-#include "app/errors.h"
-#include "printing/lineoutput.h"
-#include "printing/printersurface.h"
-#include "texts/cp1252.h"
+#include "cp1252.h"
+#include "donnee.h"
+#include "errors.h"
+#include "lineoutput.h"
+#include "printersurface.h"
 
 #include <QDir>
 #include <QFile>

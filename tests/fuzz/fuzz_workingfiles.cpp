@@ -8,9 +8,9 @@
 
 #include "fuzzcheck.h"
 
-#include "app/errors.h"
-#include "texts/cp1252.h"
-#include "texts/workingfiles.h"
+#include "cp1252.h"
+#include "errors.h"
+#include "workingfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,10 @@
 // Runs in a scratch folder (the job reads Texte.txt and writes Texte2.txt
 // in the working directory).
 
-#include "app/donnee.h"
-#include "printing/printjob.h"
-#include "printing/qprintersurface.h"
-#include "texts/workingfiles.h"
+#include "donnee.h"
+#include "print/qprintersurface.h"
+#include "printjob.h"
+#include "workingfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/errors.h"
-#include "printing/printersurface.h"
+#include "errors.h"
+#include "printersurface.h"
 
 #include <QList>
 #include <QString>
@@ -93,7 +93,7 @@ public:
         if (onPrint)
             onPrint(text);
         if (!failOnPrint.isNull() && text == failOnPrint)
-            raise(Errors::PrinterError, QStringLiteral("test: ") + text);
+            Errors::fail(Errors::PrinterError, QStringLiteral("test: ") + text);
         m_rec->lines.append({m_rec->pages, m_x, m_y, text});
         m_x = 0;
         m_y += m_lineHeight;
@@ -109,7 +109,7 @@ public:
     void endDoc() override
     {
         if (failOnEnd)
-            raise(Errors::PrinterError, QStringLiteral("test: end"));
+            Errors::fail(Errors::PrinterError, QStringLiteral("test: end"));
         ++m_rec->endDocs;
     }
 
@@ -117,7 +117,7 @@ private:
     void setUp(const QString &step)
     {
         if (step.startsWith(failOnSetUp) && !failOnSetUp.isEmpty())
-            raise(Errors::PrinterError, QStringLiteral("test: ") + step);
+            Errors::fail(Errors::PrinterError, QStringLiteral("test: ") + step);
         m_rec->setUp.append(step);
     }
 

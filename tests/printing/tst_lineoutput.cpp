@@ -1,8 +1,8 @@
-#include "app/donnee.h"
-#include "app/errors.h"
-#include "printing/lineoutput.h"
+#include "donnee.h"
+#include "errors.h"
+#include "lineoutput.h"
 #include "recordingsurface.h"
-#include "texts/workingfiles.h"
+#include "workingfiles.h"
 
 #include <QDir>
 #include <QFile>

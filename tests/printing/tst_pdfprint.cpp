@@ -1,11 +1,11 @@
 #include "fulldisk.h"
 
-#include "app/donnee.h"
-#include "app/errors.h"
-#include "app/program.h"
-#include "printing/printjob.h"
-#include "printing/qprintersurface.h"
-#include "texts/workingfiles.h"
+#include "donnee.h"
+#include "errors.h"
+#include "form/program.h"
+#include "print/qprintersurface.h"
+#include "printjob.h"
+#include "workingfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "app/donnee.h"
-#include "app/errors.h"
-#include "printing/printjob.h"
+#include "donnee.h"
+#include "errors.h"
+#include "printjob.h"
 #include "recordingsurface.h"
-#include "texts/workingfiles.h"
+#include "workingfiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "app/donnee.h"
-#include "app/program.h"
-#include "app/windows.h"
-#include "printing/imprimer.h"
-#include "printing/printcommand.h"
-#include "printing/qprintersurface.h"
+#include "donnee.h"
+#include "form/program.h"
+#include "print/imprimer.h"
+#include "print/printcommand.h"
+#include "print/qprintersurface.h"
 #include "recordingsurface.h"
-#include "texts/workingfiles.h"
+#include "registry.h"
+#include "workingfiles.h"
 
 #include <QDir>
 #include <QFile>

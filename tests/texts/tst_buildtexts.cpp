@@ -1,7 +1,7 @@
 // Runs buildtexts on small stand-in texts: what it writes, and that it
 // refuses texts the program could not deliver.
 
-#include "texts/cp1252.h"
+#include "cp1252.h"
 
 #include <QDir>
 #include <QFile>

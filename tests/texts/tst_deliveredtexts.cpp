@@ -1,9 +1,9 @@
 // The texts files in the run folder, checked against the calendar they were
 // built from, read here on its own terms.
 
-#include "app/errors.h"
-#include "texts/cp1252.h"
-#include "texts/textsdatabase.h"
+#include "cp1252.h"
+#include "errors.h"
+#include "textsdatabase.h"
 
 #include <QDate>
 #include <QDir>

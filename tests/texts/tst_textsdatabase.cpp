@@ -1,5 +1,5 @@
-#include "app/errors.h"
-#include "texts/textsdatabase.h"
+#include "errors.h"
+#include "textsdatabase.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,10 +5,10 @@
 
 #include "testfiles.h"
 
-#include "app/donnee.h"
-#include "app/forms.h"
-#include "app/program.h"
-#include "scaling/formzoomed.h"
+#include "donnee.h"
+#include "form/forms.h"
+#include "form/program.h"
+#include "formzoomed.h"
 
 #include <QDir>
 #include <QFile>

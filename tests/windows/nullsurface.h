@@ -3,7 +3,7 @@
 // A printer that prints nothing: fixed-width metrics (132 twips a
 // character, 253 a line), and each printed line handed to the test.
 
-#include "printing/printersurface.h"
+#include "printersurface.h"
 
 #include <functional>
 

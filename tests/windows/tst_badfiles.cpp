@@ -7,13 +7,13 @@
 #include "fulldisk.h"
 #include "nullsurface.h"
 
-#include "app/startup.h"
-#include "app/windows.h"
-#include "printing/printersurface.h"
-#include "printing/qprintersurface.h"
-#include "windows/language/language.h"
-#include "windows/main/liresylve.h"
-#include "windows/splash/copyright.h"
+#include "language/language.h"
+#include "main/liresylve.h"
+#include "print/qprintersurface.h"
+#include "printersurface.h"
+#include "registry.h"
+#include "splash/copyright.h"
+#include "startup.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,9 +5,9 @@
 
 #include "fixture.h"
 
-#include "app/startup.h"
-#include "app/windows.h"
-#include "windows/main/liresylve.h"
+#include "main/liresylve.h"
+#include "registry.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QClipboard>

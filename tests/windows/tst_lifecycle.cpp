@@ -1,6 +1,6 @@
-#include "app/errors.h"
-#include "app/forms.h"
-#include "app/program.h"
+#include "errors.h"
+#include "form/forms.h"
+#include "form/program.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -20,7 +20,7 @@ public:
     {
         ++loads;
         if (failInLoad)
-            ::raise(Errors::FileNotFound, QStringLiteral("Sylve.tnx"));
+            Errors::fail(Errors::FileNotFound, QStringLiteral("Sylve.tnx"));
         if (unloadInLoad)
             Unload();
     }

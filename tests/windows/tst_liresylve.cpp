@@ -1,14 +1,14 @@
 #include "fixture.h"
 #include "nullsurface.h"
 
-#include "app/launcher.h"
-#include "app/startup.h"
-#include "app/windows.h"
-#include "printing/printersurface.h"
-#include "printing/qprintersurface.h"
-#include "texts/workingfiles.h"
-#include "windows/language/language.h"
-#include "windows/main/liresylve.h"
+#include "form/launcher.h"
+#include "language/language.h"
+#include "main/liresylve.h"
+#include "print/qprintersurface.h"
+#include "printersurface.h"
+#include "registry.h"
+#include "startup.h"
+#include "workingfiles.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,12 +8,12 @@
 #include "fixture.h"
 #include "nullsurface.h"
 
-#include "app/startup.h"
-#include "app/windows.h"
-#include "printing/printersurface.h"
-#include "printing/qprintersurface.h"
-#include "texts/cp1252.h"
-#include "windows/main/liresylve.h"
+#include "cp1252.h"
+#include "main/liresylve.h"
+#include "print/qprintersurface.h"
+#include "printersurface.h"
+#include "registry.h"
+#include "startup.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,15 +1,15 @@
 #include "fixture.h"
 
-#include "app/startup.h"
-#include "app/windows.h"
-#include "printing/imprimer.h"
-#include "resources/pictures.h"
-#include "texts/workingfiles.h"
-#include "windows/background/fond.h"
-#include "windows/background/stretchedimage.h"
-#include "windows/language/language.h"
-#include "windows/main/liresylve.h"
-#include "windows/splash/copyright.h"
+#include "background/fond.h"
+#include "background/stretchedimage.h"
+#include "language/language.h"
+#include "main/liresylve.h"
+#include "pictures.h"
+#include "print/imprimer.h"
+#include "registry.h"
+#include "splash/copyright.h"
+#include "startup.h"
+#include "workingfiles.h"
 
 #include <QApplication>
 #include <QComboBox>

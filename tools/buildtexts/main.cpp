@@ -6,7 +6,7 @@
 // Everything is read and checked before anything is written, and each file
 // is replaced whole, so a failed build leaves the previous files in place.
 
-#include "texts/cp1252.h"
+#include "cp1252.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

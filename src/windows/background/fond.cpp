@@ -1,8 +1,8 @@
 #include "fond.h"
 
-#include "resources/pictures.h"
-#include "scaling/formzoomed.h"
-#include "scaling/widgetcontrols.h"
+#include "form/widgetcontrols.h"
+#include "formzoomed.h"
+#include "pictures.h"
 #include "stretchedimage.h"
 
 FondForm::FondForm()

@@ -1,6 +1,6 @@
 #include "stretchedimage.h"
 
-#include "resources/pictures.h"
+#include "pictures.h"
 
 #include <QPainter>
 

@@ -1,12 +1,12 @@
 #include "language.h"
 
-#include "app/donnee.h"
-#include "app/program.h"
-#include "app/windows.h"
-#include "scaling/widgetcontrols.h"
-#include "texts/workingfiles.h"
-#include "windows/main/liresylve.h"
-#include "windows/splash/copyright.h"
+#include "donnee.h"
+#include "form/program.h"
+#include "form/widgetcontrols.h"
+#include "main/liresylve.h"
+#include "registry.h"
+#include "splash/copyright.h"
+#include "workingfiles.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -42,7 +42,7 @@ LanguageForm::LanguageForm()
     Command1->setDefault(false);
     Command1->setGeometry(Twips::toPixelsX(1013), Twips::toPixelsY(1065), Twips::toPixelsX(1245),
                           Twips::toPixelsY(525));
-    connect(Command1, &QPushButton::clicked, this, Program::handler([this] { Command1_Click(); }));
+    Program::connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     setTabOrder(Combo1, Command1);
     if (QScreen *screen = QGuiApplication::primaryScreen())

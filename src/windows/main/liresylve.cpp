@@ -1,19 +1,20 @@
 #include "liresylve.h"
 
-#include "app/donnee.h"
-#include "app/errors.h"
-#include "app/launcher.h"
-#include "app/program.h"
-#include "app/windows.h"
-#include "printing/printcommand.h"
-#include "resources/pictures.h"
-#include "scaling/formzoomed.h"
-#include "scaling/widgetcontrols.h"
-#include "texts/cp1252.h"
-#include "texts/textsdatabase.h"
-#include "texts/workingfiles.h"
+#include "cp1252.h"
+#include "donnee.h"
+#include "errors.h"
+#include "form/launcher.h"
+#include "form/program.h"
+#include "form/widgetcontrols.h"
+#include "formzoomed.h"
+#include "language/language.h"
+#include "messages.h"
+#include "pictures.h"
+#include "print/printcommand.h"
+#include "registry.h"
+#include "textsdatabase.h"
 #include "version.h"
-#include "windows/language/language.h"
+#include "workingfiles.h"
 
 #include <QAction>
 #include <QIcon>
@@ -34,12 +35,6 @@ namespace
 
 const QColor green(0, 255, 0);
 const QColor blue(0, 0, 255);
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(Twips::toPixelsX(left), Twips::toPixelsY(top), Twips::toPixelsX(width),
-                 Twips::toPixelsY(height));
-}
 
 QFont makeFont(const char *family, double points, bool bold = false, bool italic = false)
 {
@@ -91,30 +86,6 @@ QString trimSpaces(const QString &s)
     return s.mid(start, end - start);
 }
 
-struct LanguageTexts {
-    const char *label1, *nom, *lire, *tavrel, *imprime, *languer, *fin;
-    std::array<const char *, 6> tooltips; // buttons 2, 4, 6, 8, 10, 12
-};
-
-const LanguageTexts frenchTexts{
-    "ASTROLOGIE DRUIDIQUE",
-    "Date Recherchée",
-    "Lisez Moi",
-    "Site Tavrel",
-    "Imprimer",
-    "Language",
-    "Quitter",
-    {"DATE RECHERCHER", "LISEZ MOI", "SITE TAVREL", "IMPRIMER", "QUITTER", "LANGUAGE"}};
-const LanguageTexts englishTexts{
-    "DRUIDIQUE ASTROLOGY",
-    "Sought-after date",
-    "Read Me",
-    "Tavrel Site",
-    "To print",
-    "Language",
-    "To leave",
-    {"DATE to SEARCH FOR", "READ ME", "TAVREL SITE", "To PRINT", "To LEAVE", "LANGUAGE"}};
-
 } // namespace
 
 LireSylveForm::LireSylveForm()
@@ -145,38 +116,33 @@ LireSylveForm::LireSylveForm()
 
     Text1 = new QLineEdit(m_client);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipsRect(5480, 4130, 945, 405));
+    Text1->setGeometry(Twips::rect(5480, 4130, 945, 405));
     Text1->setFont(makeFont("Comic Sans MS", 9.51, true));
     Text1->setMaxLength(std::numeric_limits<int>::max());
     Text1->installEventFilter(this);
 
     Texte = new QPlainTextEdit(m_client);
     Texte->setObjectName(QStringLiteral("Texte"));
-    Texte->setGeometry(twipsRect(45, 990, 11778, 7449));
+    Texte->setGeometry(Twips::rect(45, 990, 11778, 7449));
     Texte->setFont(makeFont("Arial", 12.23, false, true));
     Texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setColours(Texte, blue, green);
-    connect(Texte, &QPlainTextEdit::textChanged, this, [this] {
-        // What the user types replaces the text, line breaks as CR LF.
-        if (!m_settingTexte)
-            m_texte = Texte->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    });
 
     List1 = new QListWidget(m_client);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(twipsRect(60, 990, 11715, 6916));
+    List1->setGeometry(Twips::rect(60, 990, 11715, 6916));
     List1->setFont(makeFont("Arial", 12.23, false, true));
     List1->setSortingEnabled(false);
     List1->hide();
 
-    Label3 = createLabel(m_client, "Label3", twipsRect(4928, 3090, 2025, 315),
+    Label3 = createLabel(m_client, "Label3", Twips::rect(4928, 3090, 2025, 315),
                          makeFont("MS Sans Serif", 8.83), blue, QColor(128, 255, 128), true);
     Label3->setText(QStringLiteral("Nom Prénom SVP"));
-    Label2 = createLabel(m_client, "Label2", twipsRect(4538, 3173, 2805, 285),
+    Label2 = createLabel(m_client, "Label2", Twips::rect(4538, 3173, 2805, 285),
                          makeFont("Comic Sans MS", 12.23), blue, green, false);
-    Label1 = createLabel(m_client, "Label1", twipsRect(3908, 517, 4065, 375),
+    Label1 = createLabel(m_client, "Label1", Twips::rect(3908, 517, 4065, 375),
                          makeFont("Comic Sans MS", 14.27), green, QColor(128, 128, 255), true);
 
     setTabOrder(Label1, Text1);
@@ -212,12 +178,12 @@ void LireSylveForm::createMenu()
     vide3 = separator("vide3");
     Fin = item("Fin", "QUITTER");
 
-    connect(Nom, &QAction::triggered, this, Program::handler([this] { Jours_Click(); }));
-    connect(Lire, &QAction::triggered, this, Program::handler([this] { Lire_Click(); }));
-    connect(Tavrel, &QAction::triggered, this, Program::handler([this] { Tavrel_Click(); }));
-    connect(Imprime, &QAction::triggered, this, Program::handler([this] { Imprime_Click(); }));
-    connect(Languer, &QAction::triggered, this, Program::handler([this] { Languer_Click(); }));
-    connect(Fin, &QAction::triggered, this, Program::handler([this] { Fin_Click(); }));
+    Program::connect(Nom, &QAction::triggered, this, [this] { Jours_Click(); });
+    Program::connect(Lire, &QAction::triggered, this, [this] { Lire_Click(); });
+    Program::connect(Tavrel, &QAction::triggered, this, [this] { Tavrel_Click(); });
+    Program::connect(Imprime, &QAction::triggered, this, [this] { Imprime_Click(); });
+    Program::connect(Languer, &QAction::triggered, this, [this] { Languer_Click(); });
+    Program::connect(Fin, &QAction::triggered, this, [this] { Fin_Click(); });
 }
 
 void LireSylveForm::createToolbar()
@@ -230,7 +196,7 @@ void LireSylveForm::createToolbar()
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Toolbar1->setAutoFillBackground(true);
     Toolbar1->setPalette(palette());
-    Toolbar1->setGeometry(twipsRect(0, 0, 11869, 377));
+    Toolbar1->setGeometry(Twips::rect(0, 0, 11869, 377));
 
     // The image set's picture of each button: 2 has 1, 4 has 3, 6 has 4, 8 has 5,
     // 10 has 2 and 12 has 6.
@@ -249,11 +215,10 @@ void LireSylveForm::createToolbar()
         action->setObjectName(QStringLiteral("Button%1").arg(position));
         m_buttons[position - 1] = action;
     }
-    connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction *action) {
+    Program::connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction *action) {
         const auto it = std::find(m_buttons.begin(), m_buttons.end(), action);
         if (it != m_buttons.end())
-            Program::run(
-                [this, index = int(it - m_buttons.begin()) + 1] { Toolbar1_ButtonClick(index); });
+            Toolbar1_ButtonClick(int(it - m_buttons.begin()) + 1);
     });
 }
 
@@ -281,25 +246,23 @@ QString LireSylveForm::texteText() const
 void LireSylveForm::setTexteText(const QString &text)
 {
     m_texte = text;
-    m_settingTexte = true;
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Texte->setPlainText(shown);
-    m_settingTexte = false;
 }
 
 void LireSylveForm::setLanguageTexts(bool french)
 {
-    const LanguageTexts &t = french ? frenchTexts : englishTexts;
-    Label1->setText(QString::fromUtf8(t.label1));
-    Nom->setText(QString::fromUtf8(t.nom));
-    Lire->setText(QString::fromUtf8(t.lire));
-    Tavrel->setText(QString::fromUtf8(t.tavrel));
-    Imprime->setText(QString::fromUtf8(t.imprime));
-    Languer->setText(QString::fromUtf8(t.languer));
-    Fin->setText(QString::fromUtf8(t.fin));
+    const Messages::Table &t = Messages::in(french);
+    Label1->setText(t.label1);
+    Nom->setText(t.nom);
+    Lire->setText(t.lire);
+    Tavrel->setText(t.tavrel);
+    Imprime->setText(t.imprime);
+    Languer->setText(t.languer);
+    Fin->setText(t.fin);
     for (int k = 0; k < 6; ++k)
-        m_buttons[2 * k + 1]->setToolTip(QString::fromUtf8(t.tooltips[k]));
+        m_buttons[2 * k + 1]->setToolTip(t.tooltips[k]);
 }
 
 void LireSylveForm::Form_Load()
@@ -353,8 +316,7 @@ void LireSylveForm::Jours_Click()
     Imprime->setVisible(false);
     vide1->setVisible(false);
     m_buttons[7]->setVisible(false);
-    Label2->setText(Donnee::isFrench() ? QStringLiteral("DATE  JJ/MM")
-                                       : QStringLiteral("DATE  DD/MM"));
+    Label2->setText(Messages::in(Donnee::isFrench()).datePrompt);
     Texte->hide();
     Text1->hide();
     Text1->clear();
@@ -379,7 +341,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
     const QString month = entry.right(2);
     const QString day = entry.left(2);
     if (!Donnee::Base)
-        ::raise(Errors::ObjectNotSet, QStringLiteral("Base"));
+        Errors::fail(Errors::ObjectNotSet, QStringLiteral("Base"));
     Donnee::Fiche = Donnee::Base->OpenRecordset(month, day);
     if (!Donnee::Fiche->hasRecord()) {
         // No text for that date: back to the entry, the current text kept.
@@ -411,12 +373,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 void LireSylveForm::showNoTextMessage()
 {
     Program::message(Program::MessageKind::Information,
-                     Donnee::isFrench()
-                         ? QStringLiteral("Aucun texte n'existe pour cette date. Tapez le jour "
-                                          "et le mois sous la forme JJ/MM, par exemple 12/05.")
-                         : QStringLiteral("There is no text for this date. Type the day and "
-                                          "month as DD/MM, for example 12/05."),
-                     this);
+                     Messages::in(Donnee::isFrench()).noTextForDate, this);
 }
 
 bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
@@ -495,14 +452,7 @@ void LireSylveForm::Lire_Click()
         Donnee::isFrench() ? QStringLiteral("Sylve.Chm") : QStringLiteral("SylveEng.Chm");
     if (!Launcher::openHelp(help)) {
         Program::message(Program::MessageKind::Warning,
-                         Donnee::isFrench()
-                             ? QStringLiteral("Impossible d'ouvrir l'aide %1 : aucun lecteur "
-                                              "d'aide (xchm) ni navigateur n'a pu être lancé.")
-                                   .arg(help)
-                             : QStringLiteral("Cannot open the help file %1: no help viewer "
-                                              "(xchm) or browser could be started.")
-                                   .arg(help),
-                         this);
+                         Messages::in(Donnee::isFrench()).helpNotOpened.arg(help), this);
     }
 }
 
@@ -512,14 +462,7 @@ void LireSylveForm::Tavrel_Click()
     const QString site = QStringLiteral(ORBELUNE_WEB_SITE);
     if (!Launcher::openWebSite(site)) {
         Program::message(Program::MessageKind::Warning,
-                         Donnee::isFrench()
-                             ? QStringLiteral("Impossible d'ouvrir %1 : aucun navigateur web n'a "
-                                              "pu être lancé (xdg-open).")
-                                   .arg(site)
-                             : QStringLiteral("Cannot open %1: no web browser could be started "
-                                              "(xdg-open).")
-                                   .arg(site),
-                         this);
+                         Messages::in(Donnee::isFrench()).siteNotOpened.arg(site), this);
     }
 }
 

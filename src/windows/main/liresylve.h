@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms.h"
+#include "form/forms.h"
 
 #include <array>
 
@@ -78,5 +78,4 @@ private:
     QWidget *m_client;
     std::array<QAction *, 12> m_buttons{};
     QString m_texte;
-    bool m_settingTexte = false;
 };

@@ -1,16 +1,17 @@
 #include "copyright.h"
 
-#include "app/donnee.h"
-#include "app/integers.h"
-#include "app/program.h"
-#include "app/windows.h"
-#include "resources/pictures.h"
-#include "scaling/widgetcontrols.h"
-#include "texts/workingfiles.h"
+#include "background/fond.h"
+#include "donnee.h"
+#include "form/program.h"
+#include "form/widgetcontrols.h"
+#include "integers.h"
+#include "language/language.h"
+#include "main/liresylve.h"
+#include "messages.h"
+#include "pictures.h"
+#include "registry.h"
 #include "version.h"
-#include "windows/background/fond.h"
-#include "windows/language/language.h"
-#include "windows/main/liresylve.h"
+#include "workingfiles.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -24,11 +25,6 @@ namespace
 // The middle of the text column right of the logo, in twips.
 constexpr int ColumnCentre = 6360;
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(Twips::toPixelsX(left), Twips::toPixelsY(top), Twips::toPixelsX(width),
-                 Twips::toPixelsY(height));
-}
 } // namespace
 
 CopyrightForm::CopyrightForm()
@@ -45,7 +41,7 @@ CopyrightForm::CopyrightForm()
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setFrameShadow(QFrame::Sunken);
-    Frame1->setGeometry(twipsRect(-7, 0, 8835, 4275));
+    Frame1->setGeometry(Twips::rect(-7, 0, 8835, 4275));
     // The frame keeps the desktop's own colours inside the blue window.
     Frame1->setAutoFillBackground(true);
     QPalette framePalette = Frame1->palette();
@@ -56,7 +52,7 @@ CopyrightForm::CopyrightForm()
 
     imgLogo = new QLabel(Frame1);
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(twipsRect(135, 180, 3795, 3165));
+    imgLogo->setGeometry(Twips::rect(135, 180, 3795, 3165));
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(QPixmap(Pictures::logo()));
 
@@ -80,7 +76,7 @@ CopyrightForm::CopyrightForm()
     // Wider than the window on purpose: the window's edge clips it.
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(twipsRect(0, 4238, 9256, 364));
+    ProgressBar1->setGeometry(Twips::rect(0, 4238, 9256, 364));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
@@ -88,7 +84,7 @@ CopyrightForm::CopyrightForm()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, Program::handler([this] { Timer1_Timer(); }));
+    Program::connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     Timer1->start();
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -100,7 +96,7 @@ QLabel *CopyrightForm::createLabel(const char *name, int left, int top, int widt
 {
     auto *label = new QLabel(Frame1);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(twipsRect(left, top, width, height));
+    label->setGeometry(Twips::rect(left, top, width, height));
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     QFont font(QStringLiteral("Arial"));
@@ -129,26 +125,17 @@ QString CopyrightForm::versionText(int major, int minor, int revision)
 
 void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, int revision)
 {
-    const bool french = Donnee::isFrench(langue);
+    const Messages::Table &t = Messages::in(Donnee::isFrench(langue));
     const QString company = QStringLiteral(ORBELUNE_COMPANY);
-    LabelNom->setText(french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
+    LabelNom->setText(t.splashName);
     centreOnColumn(LabelNom);
     LabelVersion->setText(versionText(major, minor, revision));
     centreOnColumn(LabelVersion);
-    LabelCopyright->setText(
-        (french ? QStringLiteral("Entreprise Virtuelle ") : QStringLiteral("Virtual enterprise ")) +
-        company + QStringLiteral("  "));
+    LabelCopyright->setText(t.splashCompany + company + QStringLiteral("  "));
     LabelCopyright1->setText(QStringLiteral("Copyright ") + QStringLiteral(ORBELUNE_COPYRIGHT));
-    LabelContinu->setText(french ? QStringLiteral("Chargement Des paramètres, Patientez")
-                                 : QStringLiteral("Loading Of parameters, Exercise patience"));
+    LabelContinu->setText(t.splashLoading);
     centreOnColumn(LabelContinu);
-    LabelMiseEnGarde->setText(
-        french ? QStringLiteral("Orbelune vous présente le portrait de l'arbre de votre jour de "
-                                "naissance selon l'horoscope des arbres. Ses textes sont offerts "
-                                "pour la réflexion et le divertissement : ils ne prédisent rien.")
-               : QStringLiteral("Orbelune shows the portrait of the tree of your birthday in the "
-                                "tree horoscope. Its texts are offered for reflection and "
-                                "entertainment: they predict nothing."));
+    LabelMiseEnGarde->setText(t.splashNotice);
 }
 
 void CopyrightForm::Form_Load()

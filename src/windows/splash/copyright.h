@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms.h"
+#include "form/forms.h"
 
 class QFrame;
 class QLabel;

@@ -57,5 +57,10 @@ private:
 // The text that the table holds for an error number.
 QString errorText(int number, bool french);
 
-[[noreturn]] void raise(int number, const QString &detail = QString(),
-                        const QString &frenchDetail = QString());
+namespace Errors
+{
+// Throws the failure. Named so, not raise(), which <csignal> and QWidget
+// already use.
+[[noreturn]] void fail(int number, const QString &detail = QString(),
+                       const QString &frenchDetail = QString());
+} // namespace Errors

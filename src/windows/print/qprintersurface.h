@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/printersurface.h"
-#include "printing/printjob.h"
+#include "printersurface.h"
+#include "printjob.h"
 
 #include <QColor>
 #include <QFont>

@@ -27,7 +27,7 @@ void reset()
 
 } // namespace Donnee
 
-#include "texts/workingfiles.h"
+#include "workingfiles.h"
 
 namespace Donnee
 {

@@ -13,7 +13,7 @@ namespace
 template <typename T> T narrow(qint64 value)
 {
     if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
-        raise(Errors::Overflow);
+        Errors::fail(Errors::Overflow);
     return static_cast<T>(value);
 }
 
@@ -22,7 +22,7 @@ template <typename T> T fromDouble(double value)
     const double r = roundHalfEven(value);
     // NaN fails both comparisons, so test for the range rather than against it.
     if (!(r >= std::numeric_limits<T>::min() && r <= std::numeric_limits<T>::max()))
-        raise(Errors::Overflow);
+        Errors::fail(Errors::Overflow);
     return static_cast<T>(r);
 }
 } // namespace

@@ -1,8 +1,8 @@
 #include "forms.h"
 
-#include "app/program.h"
-#include "scaling/formzoomed.h"
-#include "scaling/widgetcontrols.h"
+#include "form/program.h"
+#include "form/widgetcontrols.h"
+#include "formzoomed.h"
 
 #include <QCloseEvent>
 #include <QTimer>

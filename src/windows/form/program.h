@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 class QWidget;
@@ -16,10 +18,19 @@ namespace Program
 // description), goes to standard error, and ends the program with status 1.
 void run(const std::function<void()> &handler);
 
-// Wraps a handler for connect(): each call goes through run().
-template <typename F> auto handler(F f)
+// The one way the windows connect their handlers: every call goes through
+// run(). The handler takes the signal's arguments, or none.
+template <typename Sender, typename Signal, typename F>
+QMetaObject::Connection connect(const Sender *sender, Signal signal, const QObject *context, F f)
 {
-    return [f = std::move(f)](auto &&...) { run(f); };
+    return QObject::connect(sender, signal, context, [f = std::move(f)](auto &&...args) {
+        run([&] {
+            if constexpr (std::is_invocable_v<F &, decltype(args)...>)
+                f(std::forward<decltype(args)>(args)...);
+            else
+                f();
+        });
+    });
 }
 
 // Ends the program at once: every window destroyed without further

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "scaling/formzoomed.h"
+#include <QRect>
+
+#include "formzoomed.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,6 +18,8 @@ double perPixelX();
 double perPixelY();
 int toPixelsX(double twips);
 int toPixelsY(double twips);
+// A box given in twips, in pixels.
+QRect rect(int left, int top, int width, int height);
 // The primary screen in twips: what the screen fitting works from.
 QSizeF screenSize();
 } // namespace Twips

@@ -1,8 +1,8 @@
 #include "printcommand.h"
 
-#include "app/windows.h"
-#include "printing/imprimer.h"
-#include "texts/workingfiles.h"
+#include "print/imprimer.h"
+#include "registry.h"
+#include "workingfiles.h"
 
 void Printing::Imprime()
 {

@@ -1,9 +1,11 @@
 #include "program.h"
 
-#include "app/donnee.h"
-#include "app/errors.h"
-#include "app/forms.h"
-#include "texts/workingfiles.h"
+#include "donnee.h"
+#include "errors.h"
+#include "form/forms.h"
+#include "logging.h"
+#include "messages.h"
+#include "workingfiles.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -50,12 +52,9 @@ QString title()
 void report(const VbError &error)
 {
     const bool french = Donnee::isFrench();
-    const QString text = (french ? QStringLiteral("Erreur d'exécution %1 : %2")
-                                 : QStringLiteral("Run-time error %1: %2"))
-                             .arg(error.number())
-                             .arg(error.description(french));
-    std::fprintf(stderr, "orbelune: %s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
+    const QString text =
+        Messages::in(french).runtimeError.arg(error.number()).arg(error.description(french));
+    qCCritical(lcProgram).noquote() << text;
     message(MessageKind::Critical, text);
 }
 

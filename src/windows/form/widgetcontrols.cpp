@@ -1,7 +1,8 @@
 #include "widgetcontrols.h"
 
-#include "app/errors.h"
-#include "app/forms.h"
+#include "errors.h"
+#include "form/forms.h"
+#include "units.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,13 +24,13 @@ QScreen *screen()
 double perPixelX()
 {
     QScreen *s = screen();
-    return s ? 1440.0 / s->logicalDotsPerInchX() : 15.0;
+    return Units::twipsPerPixel(s ? s->logicalDotsPerInchX() : Units::DesignDpi);
 }
 
 double perPixelY()
 {
     QScreen *s = screen();
-    return s ? 1440.0 / s->logicalDotsPerInchY() : 15.0;
+    return Units::twipsPerPixel(s ? s->logicalDotsPerInchY() : Units::DesignDpi);
 }
 
 int toPixelsX(double twips)
@@ -42,11 +43,16 @@ int toPixelsY(double twips)
     return int(std::lround(twips / perPixelY()));
 }
 
+QRect rect(int left, int top, int width, int height)
+{
+    return QRect(toPixelsX(left), toPixelsY(top), toPixelsX(width), toPixelsY(height));
+}
+
 QSizeF screenSize()
 {
     QScreen *s = screen();
     if (!s)
-        raise(Errors::ObjectNotSet, QStringLiteral("screen"));
+        Errors::fail(Errors::ObjectNotSet, QStringLiteral("screen"));
     const QSize px = s->geometry().size();
     return QSizeF(px.width() * perPixelX(), px.height() * perPixelY());
 }
@@ -57,7 +63,7 @@ namespace
 {
 [[noreturn]] void notSupported(const QString &property)
 {
-    raise(Errors::PropertyNotSupported, property);
+    Errors::fail(Errors::PropertyNotSupported, property);
 }
 } // namespace
 
@@ -68,7 +74,7 @@ WidgetControl::WidgetControl(QWidget *widget, bool hasFont) : m_widget(widget), 
 double WidgetControl::get(const QString &property) const
 {
     if (!m_widget)
-        raise(Errors::ObjectNotSet, property);
+        Errors::fail(Errors::ObjectNotSet, property);
     const QRect g = m_widget->geometry();
     if (property == QLatin1String("Top"))
         return g.y() * Twips::perPixelY();
@@ -86,7 +92,7 @@ double WidgetControl::get(const QString &property) const
 void WidgetControl::set(const QString &property, double value)
 {
     if (!m_widget)
-        raise(Errors::ObjectNotSet, property);
+        Errors::fail(Errors::ObjectNotSet, property);
     QRect g = m_widget->geometry();
     if (property == QLatin1String("Top")) {
         g.moveTop(Twips::toPixelsY(value));
@@ -94,15 +100,15 @@ void WidgetControl::set(const QString &property, double value)
         g.moveLeft(Twips::toPixelsX(value));
     } else if (property == QLatin1String("Height")) {
         if (value < 0)
-            raise(Errors::InvalidCall, property);
+            Errors::fail(Errors::InvalidCall, property);
         g.setHeight(Twips::toPixelsY(value));
     } else if (property == QLatin1String("Width")) {
         if (value < 0)
-            raise(Errors::InvalidCall, property);
+            Errors::fail(Errors::InvalidCall, property);
         g.setWidth(Twips::toPixelsX(value));
     } else if (property == QLatin1String("FontSize") && m_hasFont) {
         if (!(value > 0))
-            raise(Errors::InvalidCall, property);
+            Errors::fail(Errors::InvalidCall, property);
         QFont font = m_widget->font();
         font.setPointSizeF(value);
         m_widget->setFont(font);

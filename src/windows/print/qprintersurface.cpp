@@ -1,10 +1,11 @@
 #include "qprintersurface.h"
 
-#include "app/donnee.h"
-#include "app/errors.h"
-#include "app/program.h"
-#include "texts/cp1252.h"
-#include "texts/workingfiles.h"
+#include "cp1252.h"
+#include "donnee.h"
+#include "errors.h"
+#include "form/program.h"
+#include "messages.h"
+#include "workingfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -133,15 +134,14 @@ QString QPrinterSurface::destination(bool french) const
 {
     const QString &file = m_pdfPath;
     if (file.isEmpty())
-        return (french ? QStringLiteral("imprimante \"%1\"") : QStringLiteral("printer \"%1\""))
-            .arg(m_printer->printerName());
-    return (french ? QStringLiteral("fichier \"%1\"") : QStringLiteral("file \"%1\"")).arg(file);
+        return Messages::in(french).printerNamed.arg(m_printer->printerName());
+    return Messages::in(french).fileNamed.arg(file);
 }
 
 void QPrinterSurface::fail(const QString &what, const QString &frenchWhat) const
 {
-    raise(Errors::PrinterError, QStringLiteral("%1 (%2)").arg(what, destination(false)),
-          QStringLiteral("%1 (%2)").arg(frenchWhat, destination(true)));
+    Errors::fail(Errors::PrinterError, QStringLiteral("%1 (%2)").arg(what, destination(false)),
+                 QStringLiteral("%1 (%2)").arg(frenchWhat, destination(true)));
 }
 
 void QPrinterSurface::fontChanged()
@@ -210,7 +210,7 @@ void QPrinterSurface::setFontName(const QString &name)
 void QPrinterSurface::setFontSize(double points)
 {
     if (!(points > 0))
-        raise(Errors::InvalidCall, QStringLiteral("font size %1").arg(points));
+        Errors::fail(Errors::InvalidCall, QStringLiteral("font size %1").arg(points));
     m_font.setPointSizeF(points);
     fontChanged();
 }
@@ -296,13 +296,7 @@ void QPrinterSurface::endDoc()
     if (m_insteadOfPrinter) {
         const QString &path = m_pdfPath;
         Program::message(Program::MessageKind::Information,
-                         Donnee::isFrench()
-                             ? QStringLiteral("Aucune imprimante n'est installée : le document a "
-                                              "été enregistré dans %1")
-                                   .arg(path)
-                             : QStringLiteral("No printer is installed: the document was saved "
-                                              "as %1")
-                                   .arg(path));
+                         Messages::in(Donnee::isFrench()).savedAsPdf.arg(path));
     }
 }
 

@@ -72,7 +72,7 @@ const char *VbError::what() const noexcept
     return m_what.constData();
 }
 
-void raise(int number, const QString &detail, const QString &frenchDetail)
+void Errors::fail(int number, const QString &detail, const QString &frenchDetail)
 {
     throw VbError(number, detail, frenchDetail);
 }

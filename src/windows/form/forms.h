@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scaling/formzoomed.h"
+#include "formzoomed.h"
 
 #include <QWidget>
 

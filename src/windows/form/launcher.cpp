@@ -1,6 +1,6 @@
 #include "launcher.h"
 
-#include "texts/workingfiles.h"
+#include "workingfiles.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,0 +1,78 @@
+#include "messages.h"
+
+namespace Messages
+{
+
+const Table &in(bool french)
+{
+    static const Table fr{
+        QStringLiteral("ASTROLOGIE DRUIDIQUE"),
+        QStringLiteral("Date Recherchée"),
+        QStringLiteral("Lisez Moi"),
+        QStringLiteral("Site Tavrel"),
+        QStringLiteral("Imprimer"),
+        QStringLiteral("Language"),
+        QStringLiteral("Quitter"),
+        {QStringLiteral("DATE RECHERCHER"), QStringLiteral("LISEZ MOI"),
+         QStringLiteral("SITE TAVREL"), QStringLiteral("IMPRIMER"), QStringLiteral("QUITTER"),
+         QStringLiteral("LANGUAGE")},
+        QStringLiteral("DATE  JJ/MM"),
+
+        QStringLiteral("ORBELUNE"),
+        QStringLiteral("Entreprise Virtuelle "),
+        QStringLiteral("Chargement Des paramètres, Patientez"),
+        QStringLiteral("Orbelune vous présente le portrait de l'arbre de votre jour de naissance "
+                       "selon l'horoscope des arbres. Ses textes sont offerts pour la réflexion "
+                       "et le divertissement : ils ne prédisent rien."),
+
+        QStringLiteral("Erreur d'exécution %1 : %2"),
+        QStringLiteral("Aucun texte n'existe pour cette date. Tapez le jour et le mois sous la "
+                       "forme JJ/MM, par exemple 12/05."),
+        QStringLiteral("Rien à imprimer : le fichier Texte.txt est introuvable ou illisible."),
+        QStringLiteral("L'impression n'a pas pu se faire entièrement (%1 étape(s) en échec). "
+                       "Première erreur : %2"),
+        QStringLiteral("Aucune imprimante n'est installée : le document a été enregistré dans %1"),
+        QStringLiteral("imprimante \"%1\""),
+        QStringLiteral("fichier \"%1\""),
+        QStringLiteral("Impossible d'ouvrir l'aide %1 : aucun lecteur d'aide (xchm) ni navigateur "
+                       "n'a pu être lancé."),
+        QStringLiteral("Impossible d'ouvrir %1 : aucun navigateur web n'a pu être lancé "
+                       "(xdg-open)."),
+    };
+    static const Table en{
+        QStringLiteral("DRUIDIQUE ASTROLOGY"),
+        QStringLiteral("Sought-after date"),
+        QStringLiteral("Read Me"),
+        QStringLiteral("Tavrel Site"),
+        QStringLiteral("To print"),
+        QStringLiteral("Language"),
+        QStringLiteral("To leave"),
+        {QStringLiteral("DATE to SEARCH FOR"), QStringLiteral("READ ME"),
+         QStringLiteral("TAVREL SITE"), QStringLiteral("To PRINT"), QStringLiteral("To LEAVE"),
+         QStringLiteral("LANGUAGE")},
+        QStringLiteral("DATE  DD/MM"),
+
+        QStringLiteral("ZUROVIZ"),
+        QStringLiteral("Virtual enterprise "),
+        QStringLiteral("Loading Of parameters, Exercise patience"),
+        QStringLiteral("Orbelune shows the portrait of the tree of your birthday in the tree "
+                       "horoscope. Its texts are offered for reflection and entertainment: they "
+                       "predict nothing."),
+
+        QStringLiteral("Run-time error %1: %2"),
+        QStringLiteral("There is no text for this date. Type the day and month as DD/MM, for "
+                       "example 12/05."),
+        QStringLiteral("Nothing to print: the file Texte.txt cannot be found or read."),
+        QStringLiteral("The document could not be printed completely (%1 step(s) failed). "
+                       "First error: %2"),
+        QStringLiteral("No printer is installed: the document was saved as %1"),
+        QStringLiteral("printer \"%1\""),
+        QStringLiteral("file \"%1\""),
+        QStringLiteral("Cannot open the help file %1: no help viewer (xchm) or browser could be "
+                       "started."),
+        QStringLiteral("Cannot open %1: no web browser could be started (xdg-open)."),
+    };
+    return french ? fr : en;
+}
+
+} // namespace Messages

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// Every text the windows show, one table per language. The error table
+// (errors.cpp) holds the failures' own texts.
+namespace Messages
+{
+
+struct Table {
+    // The main window: the label over the picture, the menu items, the
+    // tooltips of the toolbar's buttons 2, 4, 6, 8, 10, 12, the date prompt.
+    QString label1, nom, lire, tavrel, imprime, languer, fin;
+    std::array<QString, 6> tooltips;
+    QString datePrompt;
+
+    // The splash: program name, company line, progress line, notice.
+    QString splashName, splashCompany, splashLoading, splashNotice;
+
+    // Reports and messages; %1, %2 are filled in by the caller.
+    QString runtimeError; // number, description
+    QString noTextForDate;
+    QString nothingToPrint;
+    QString printIncomplete; // failed steps, first failure
+    QString savedAsPdf;      // path
+    QString printerNamed;    // printer name
+    QString fileNamed;       // file path
+    QString helpNotOpened;   // help file
+    QString siteNotOpened;   // address
+};
+
+const Table &in(bool french);
+
+} // namespace Messages

@@ -1,0 +1,46 @@
+#include "imprimer.h"
+
+#include "donnee.h"
+#include "form/program.h"
+#include "logging.h"
+#include "messages.h"
+#include "print/qprintersurface.h"
+#include "printjob.h"
+
+#include <QListWidget>
+#include <QtDebug>
+
+ImprimeRForm::ImprimeRForm(QWidget *parent) : Form(parent), List1(new QListWidget(this))
+{
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setVisible(false);
+}
+
+void ImprimeRForm::Form_Load()
+{
+    setHeight(9000);
+    setWidth(12000);
+
+    QStringList lines;
+    List1->clear();
+    // The printer is opened once the text is read: List1 shows it by then.
+    const Printing::JobReport report = Printing::PrintJob(lines, [this, &lines] {
+        List1->addItems(lines);
+        return Printing::openSurface();
+    });
+
+    if (!report.textRead) {
+        Program::message(Program::MessageKind::Warning,
+                         Messages::in(Donnee::isFrench()).nothingToPrint);
+    } else if (report.failures > 0) {
+        // The job goes on past failures, but the user must know the pages
+        // may be incomplete or missing.
+        qCWarning(lcPrinting, "print job: %d step(s) failed; first: %s", report.failures,
+                  qPrintable(report.firstFailure));
+        Program::message(Program::MessageKind::Warning, Messages::in(Donnee::isFrench())
+                                                            .printIncomplete.arg(report.failures)
+                                                            .arg(report.firstFailure));
+    }
+
+    Unload();
+}
