@@ -17,9 +17,8 @@ if ! command -v enscript >/dev/null 2>&1 || ! command -v ps2pdf >/dev/null 2>&1;
   $SUDO apt-get install -y -qq --no-install-recommends enscript ghostscript
 fi
 
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DORBELUNE_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench -j"$(nproc)" --target orbelune_bench
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)"
 
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds Orbelune into build/ (the program and its files land
-# in build/run/). Extra arguments go to the CMake configure step.
+# Configures and builds one of the CMake presets (CMakePresets.json): "run"
+# by default, the program and its delivered files in build/ (which land in
+# build/run/). Extra arguments go to the configure step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-generator=()
-if command -v ninja >/dev/null 2>&1; then
-  generator=(-G Ninja)
+preset=run
+if [ "${1:-}" = "--preset" ]; then
+  preset=$2
+  shift 2
 fi
-if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-else
-  cmake -S . -B build "$@" >/dev/null
-fi
-cmake --build build -j"$(nproc)"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"

@@ -1,26 +1,20 @@
 #!/usr/bin/env bash
 # The fuzz tests' driver.
-#   fuzz.sh build [CLANGXX]     configures build-fuzz/ with clang (once) and
+#   fuzz.sh build [CLANGXX]     configures build-fuzz/ (the fuzz preset, once) and
 #                               builds the fuzz targets there
 #   fuzz.sh run TARGET SECONDS  runs TARGET from the seed corpus for SECONDS
 # Inputs found along the way are kept in build-fuzz/corpus/, and an input
 # that fails in build-fuzz/artifacts/, named after its target.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${ORBELUNE_FUZZ_BUILD:-$root/build-fuzz}"
+build="$root/build-fuzz"
 targets=(fuzz_workingfiles fuzz_lineoutput fuzz_cp1252)
 
 case "${1:-}" in
 build)
   clangxx="${2:-clang++}"
   if [ ! -f "$build/CMakeCache.txt" ]; then
-    generator=()
-    if command -v ninja >/dev/null 2>&1; then
-      generator=(-G Ninja)
-    fi
-    cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_CXX_COMPILER="$clangxx" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DORBELUNE_FUZZ=ON \
-      -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer"
+    (cd "$root" && cmake --preset fuzz -DCMAKE_CXX_COMPILER="$clangxx")
   fi
   cmake --build "$build" -j2 --target "${targets[@]}"
   ;;
