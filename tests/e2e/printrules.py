@@ -114,7 +114,8 @@ class Layout:
 
 
 def words_with_offsets(text):
-    return [(m.start(), m.group()) for m in re.finditer(r"[^ ]+", text)]
+    # The PDF's text layer splits words at non-breaking spaces as well.
+    return [(m.start(), m.group()) for m in re.finditer("[^ \u00a0]+", text)]
 
 
 def pdf_words(pdf):

@@ -24,8 +24,9 @@ const char *calendar = "# id|French|English|periods\n"
                        "chene|Chêne|Oak|03-21..03-21\n"
                        "saule|Saule pleureur|Weeping willow|01-02..02-03,02-09..03-20,03-22..04-30,"
                        "05-15..06-24,07-05..08-04,08-14..12-22\n";
+// Some calendars leave 29 February without a tree.
 const char *variants = "01-01..01-01|pommier|saule\n"
-                       "02-29..02-29|saule|chene\n";
+                       "02-29..02-29|saule|\n";
 const QStringList trees{"pommier", "peuplier", "chene", "saule"};
 const QString version = "3.9.1-test";
 const QString copyright = "© 2099 Testeur";
@@ -130,7 +131,8 @@ void TestBuildTexts::init()
                   QString("01-01..01-01|Variant %1 of 1 January.\n"
                           "02-29..02-29|Variant %1 of 29 February.\n")
                       .arg(lang));
-        writeText(data("intro/" + lang + ".txt"), "Titre " + lang + "\n\nLigne é  \nfin\n\n");
+        writeText(data("intro/" + lang + ".txt"),
+                  "Titre " + lang + "\n\nLigne\u00A0: é  \nfin\n\n");
         for (const QString name : {"index", "using", "origins", "about"})
             writeText(data("help/" + lang + "/" + name + ".html"), page(name));
     }
@@ -158,37 +160,38 @@ void TestBuildTexts::databaseTexts_data()
     QTest::newRow("fr 12 May, three periods")
         << "fr"
         << "05-12"
-        << "Peuplier\r\nNé le 12 mai — Peuplier : du 4 au 8 février, du 1er au 14 mai et du 5 au "
-           "13 "
-           "août\r\n\r\npeuplier fr one.\r\n\r\npeuplier fr two, é.";
+        << "Peuplier\r\nNaissance le 12 mai\u00A0— Peuplier\u00A0: du 4 au 8 février, du 1er au 14 "
+           "mai et du 5 au 13 août\r\n\r\npeuplier fr one.\r\n\r\npeuplier fr two, é.";
     QTest::newRow("fr 1 January, across the new year, variant")
         << "fr"
         << "01-01"
-        << "Pommier\r\nNé le 1er janvier — Pommier : du 23 décembre au 1er janvier et du 25 juin "
-           "au 4 "
-           "juillet\r\n\r\npommier fr one.\r\n\r\npommier fr two, é.\r\n\r\nVariant fr of 1 "
-           "January.";
-    QTest::newRow("fr 21 March, one day") << "fr"
-                                          << "03-21"
-                                          << "Chêne\r\nNé le 21 mars — Chêne : le 21 "
-                                             "mars\r\n\r\nchene fr one.\r\n\r\nchene fr two, é.";
+        << "Pommier\r\nNaissance le 1er janvier\u00A0— Pommier\u00A0: du 23 décembre au 1er "
+           "janvier "
+           "et du 25 juin au 4 juillet\r\n\r\npommier fr one.\r\n\r\npommier fr two, "
+           "é.\r\n\r\nVariant fr of 1 January.";
+    QTest::newRow("fr 21 March, one day")
+        << "fr"
+        << "03-21"
+        << "Chêne\r\nNaissance le 21 mars\u00A0— Chêne\u00A0: le 21 mars\r\n\r\nchene fr "
+           "one.\r\n\r\nchene fr two, é.";
     QTest::newRow("en 12 May")
         << "en"
         << "05-12"
-        << "Poplar\r\nBorn on 12 May — Poplar: 4 to 8 February, 1 to 14 May and 5 to 13 "
+        << "Poplar\r\nBorn on 12 May\u00A0— Poplar: 4 to 8 February, 1 to 14 May and 5 to 13 "
            "August\r\n\r\npeuplier en one.\r\n\r\npeuplier en two, é.";
-    QTest::newRow("en 29 February, variant") << "en"
-                                             << "02-29"
-                                             << "Weeping willow\r\nBorn on 29 February — Weeping "
-                                                "willow: 2 January to 3 February, 9 February "
-                                                "to 20 March, 22 March to 30 April, 15 May to 24 "
-                                                "June, 5 July to 4 August and 14 August to "
-                                                "22 December\r\n\r\nsaule en one.\r\n\r\nsaule en "
-                                                "two, é.\r\n\r\nVariant en of 29 February.";
+    QTest::newRow("en 29 February, variant")
+        << "en"
+        << "02-29"
+        << "Weeping willow\r\nBorn on 29 February\u00A0— Weeping "
+           "willow: 2 January to 3 February, 9 February "
+           "to 20 March, 22 March to 30 April, 15 May to 24 "
+           "June, 5 July to 4 August and 14 August to "
+           "22 December\r\n\r\nsaule en one.\r\n\r\nsaule en "
+           "two, é.\r\n\r\nVariant en of 29 February.";
     QTest::newRow("en 31 December")
         << "en"
         << "12-31"
-        << "Apple\r\nBorn on 31 December — Apple: 23 December to 1 January and "
+        << "Apple\r\nBorn on 31 December\u00A0— Apple: 23 December to 1 January and "
            "25 June to 4 July\r\n\r\npommier en one.\r\n\r\npommier en two, é.";
 }
 
@@ -209,7 +212,7 @@ void TestBuildTexts::introduction()
 {
     QCOMPARE(build("fr"), 0);
     // Trailing blanks and the final line break go; the rest is CR LF and Windows-1252.
-    QCOMPARE(readFile(out("Sylve.tnx")), QByteArray("Titre fr\r\n\r\nLigne \xE9\r\nfin"));
+    QCOMPARE(readFile(out("Sylve.tnx")), QByteArray("Titre fr\r\n\r\nLigne\xA0: \xE9\r\nfin"));
 }
 
 void TestBuildTexts::help_data()
@@ -308,6 +311,18 @@ void TestBuildTexts::refuses_data()
                                        << "trees/en/saule.txt"
                                        << "One\ttwo.\n"
                                        << "saule.txt:1";
+    QTest::newRow("French space before a semicolon") << "fr"
+                                                     << "trees/fr/peuplier.txt"
+                                                     << "Ligne.\n\nUn mot ; un autre.\n"
+                                                     << "peuplier.txt:3";
+    QTest::newRow("French space inside guillemets in a help page")
+        << "fr"
+        << "help/fr/using.html" << page("using").replace("é", "« é »") << "using.html";
+    QTest::newRow("French space before a colon in a variant sentence")
+        << "fr"
+        << "trees/fr/variants.txt"
+        << "01-01..01-01|Un : deux.\n02-29..02-29|Trois.\n"
+        << "variants.txt:1";
     QTest::newRow("missing help page") << "en"
                                        << "help/en/using.html"
                                        << ""

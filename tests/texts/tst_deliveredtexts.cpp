@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLibrary>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -137,6 +138,65 @@ private:
     QLibrary m_lib{"chm", 1};
 };
 
+// The tree of each day, "MMDD" -> name, as the database's first lines give it.
+QMap<QString, QString> titlesOf(const QString &file)
+{
+    QMap<QString, QString> titles;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "titles");
+        db.setDatabaseName(runDir + "/" + file);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlQuery q(db);
+        if (db.open() && q.exec("SELECT Mois, Jours, Texte FROM Mots")) {
+            while (q.next())
+                titles.insert(q.value(0).toString() + q.value(1).toString(),
+                              q.value(2).toString().section("\r\n", 0, 0));
+        }
+    }
+    QSqlDatabase::removeDatabase("titles");
+    return titles;
+}
+
+// What a reader of the file sees: where -> text, one per day or page.
+QMap<QString, QString> readableTexts(const QString &file)
+{
+    QMap<QString, QString> texts;
+    if (file.endsWith(".mdq")) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "readable");
+            db.setDatabaseName(runDir + "/" + file);
+            db.setConnectOptions("QSQLITE_OPEN_READONLY");
+            QSqlQuery q(db);
+            if (db.open() && q.exec("SELECT Mois, Jours, Texte FROM Mots")) {
+                while (q.next())
+                    texts.insert(q.value(1).toString() + "/" + q.value(0).toString(),
+                                 q.value(2).toString());
+            }
+        }
+        QSqlDatabase::removeDatabase("readable");
+    } else if (file.endsWith(".tnx")) {
+        texts.insert(file, Cp1252::decode(readFile(runDir + "/" + file)));
+    } else {
+        ChmReader reader;
+        if (!reader.available())
+            return {};
+        QStringList pages{"index.html", "using.html", "origins.html", "about.html",
+                          "calendar.html"};
+        for (const QString &line : dataLines("calendar.txt"))
+            pages << "tree-" + line.section('|', 0, 0) + ".html";
+        static const QRegularExpression hidden("<!--.*?-->|<style[^>]*>.*?</style>|<[^>]*>",
+                                               QRegularExpression::CaseInsensitiveOption |
+                                                   QRegularExpression::DotMatchesEverythingOption);
+        for (const QString &page : pages) {
+            const QString html = Cp1252::decode(reader.page(runDir + "/" + file, page));
+            texts.insert(
+                page,
+                QString(html).remove(hidden).replace("&nbsp;", "\u00A0").replace("&quot;", "\""));
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestDeliveredTexts : public QObject
@@ -152,6 +212,10 @@ private Q_SLOTS:
     void introductions();
     void help_data();
     void help();
+    void periodEnds_data();
+    void periodEnds();
+    void typography_data();
+    void typography();
 };
 
 void TestDeliveredTexts::databases_data()
@@ -162,7 +226,7 @@ void TestDeliveredTexts::databases_data()
     QTest::addColumn<QString>("born");
 
     QTest::newRow("Orbe.mdq") << "Orbe.mdq" << 1 << "fr"
-                              << "Né le ";
+                              << "Naissance le ";
     QTest::newRow("OrbeEng.mdq") << "OrbeEng.mdq" << 2 << "en"
                                  << "Born on ";
 }
@@ -329,6 +393,119 @@ void TestDeliveredTexts::help()
     QVERIFY(about.contains(ORBELUNE_VERSION));
     QVERIFY(about.contains(ORBELUNE_COPYRIGHT));
     QVERIFY(about.contains("charset=windows-1252"));
+}
+
+// Written from the published calendar, not from data/calendar.txt: the first
+// and last day of every period, 29 February included.
+void TestDeliveredTexts::periodEnds_data()
+{
+    QTest::addColumn<QString>("first"); // DD/MM
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+
+    const QList<QStringList> periods{
+        {"23/12", "01/01", "Pommier", "Apple"},
+        {"02/01", "11/01", "Sapin", "Fir"},
+        {"12/01", "24/01", "Orme", "Elm"},
+        {"25/01", "03/02", "Cyprès", "Cypress"},
+        {"04/02", "08/02", "Peuplier", "Poplar"},
+        {"09/02", "18/02", "Cèdre", "Cedar"},
+        {"19/02", "29/02", "Pin", "Pine"},
+        {"01/03", "10/03", "Saule pleureur", "Weeping willow"},
+        {"11/03", "20/03", "Tilleul", "Lime"},
+        {"21/03", "21/03", "Chêne", "Oak"},
+        {"22/03", "31/03", "Noisetier", "Hazel"},
+        {"01/04", "10/04", "Sorbier", "Rowan"},
+        {"11/04", "20/04", "Érable", "Maple"},
+        {"21/04", "30/04", "Noyer", "Walnut"},
+        {"01/05", "14/05", "Peuplier", "Poplar"},
+        {"15/05", "24/05", "Châtaignier", "Chestnut"},
+        {"25/05", "03/06", "Frêne", "Ash"},
+        {"04/06", "13/06", "Charme", "Hornbeam"},
+        {"14/06", "23/06", "Figuier", "Fig"},
+        {"24/06", "24/06", "Bouleau", "Birch"},
+        {"25/06", "04/07", "Pommier", "Apple"},
+        {"05/07", "14/07", "Sapin", "Fir"},
+        {"15/07", "25/07", "Orme", "Elm"},
+        {"26/07", "04/08", "Cyprès", "Cypress"},
+        {"05/08", "13/08", "Peuplier", "Poplar"},
+        {"14/08", "23/08", "Cèdre", "Cedar"},
+        {"24/08", "02/09", "Pin", "Pine"},
+        {"03/09", "12/09", "Saule pleureur", "Weeping willow"},
+        {"13/09", "22/09", "Tilleul", "Lime"},
+        {"23/09", "23/09", "Olivier", "Olive"},
+        {"24/09", "03/10", "Noisetier", "Hazel"},
+        {"04/10", "13/10", "Sorbier", "Rowan"},
+        {"14/10", "23/10", "Érable", "Maple"},
+        {"24/10", "11/11", "Noyer", "Walnut"},
+        {"12/11", "21/11", "Châtaignier", "Chestnut"},
+        {"22/11", "01/12", "Frêne", "Ash"},
+        {"02/12", "11/12", "Charme", "Hornbeam"},
+        {"12/12", "21/12", "Figuier", "Fig"},
+        {"22/12", "22/12", "Hêtre", "Beech"},
+    };
+    for (const QStringList &p : periods)
+        QTest::addRow("%s %s-%s", qPrintable(p[3]), qPrintable(p[0]), qPrintable(p[1]))
+            << p[0] << p[1] << p[2] << p[3];
+}
+
+void TestDeliveredTexts::periodEnds()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+
+    static const QMap<QString, QString> fr = titlesOf("Orbe.mdq");
+    static const QMap<QString, QString> en = titlesOf("OrbeEng.mdq");
+    QCOMPARE(fr.size(), 366);
+    QCOMPARE(en.size(), 366);
+    for (const QString &day : {first, last}) {
+        const QString key = day.right(2) + day.left(2);
+        QCOMPARE(fr.value(key), french);
+        QCOMPARE(en.value(key), english);
+    }
+}
+
+void TestDeliveredTexts::typography_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("french");
+    QTest::newRow("Orbe.mdq") << "Orbe.mdq" << true;
+    QTest::newRow("Sylve.tnx") << "Sylve.tnx" << true;
+    QTest::newRow("Sylve.Chm") << "Sylve.Chm" << true;
+    QTest::newRow("OrbeEng.mdq") << "OrbeEng.mdq" << false;
+    QTest::newRow("SylveEng.tnx") << "SylveEng.tnx" << false;
+    QTest::newRow("SylveEng.Chm") << "SylveEng.Chm" << false;
+}
+
+// Curly quotation marks only; in French a non-breaking space, never a blank,
+// before ; : ! ? » and after «, so that no printed line starts with them.
+void TestDeliveredTexts::typography()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, french);
+
+    const QMap<QString, QString> texts = readableTexts(file);
+    if (texts.isEmpty() && file.endsWith(".Chm"))
+        QSKIP("libchm is not installed: pages not read back");
+    QVERIFY(!texts.isEmpty());
+    static const QRegularExpression loose("[ \t\r\n][;:!?\u00BB]|\u00AB[ \t\r\n]");
+    static const QRegularExpression tight("\u00A0[;:!?\u00BB]|\u00AB\u00A0");
+    bool nonBreaking = false;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const QString &text = it.value();
+        QVERIFY2(!text.contains('"'), qPrintable(it.key() + ": straight quotation mark"));
+        if (!french)
+            continue;
+        const QRegularExpressionMatch m = loose.match(text);
+        QVERIFY2(!m.hasMatch(),
+                 qPrintable(it.key() + ": \"" +
+                            text.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 30) + "\""));
+        nonBreaking = nonBreaking || text.contains(tight);
+    }
+    QVERIFY(!french || nonBreaking);
 }
 
 QTEST_GUILESS_MAIN(TestDeliveredTexts)

@@ -242,6 +242,42 @@ void checkLines(const Source &source, bool allowTab = false)
         checkChars(source.lines.at(i), source.at(i), allowTab);
 }
 
+// French sets ; : ! ? and » off with a non-breaking space (U+00A0), and « too
+// on its other side: the program breaks lines at ordinary blanks only, so a
+// printed line then never starts with one of them.
+void checkFrenchSpacing(const QString &text, const QString &where)
+{
+    static const QRegularExpression loose(
+        QStringLiteral("[ \\t\\r\\n][;:!?\u00BB]|\u00AB[ \\t\\r\\n]"));
+    const QRegularExpressionMatch m = loose.match(text);
+    if (!m.hasMatch())
+        return;
+    const QString mark = m.captured(0).trimmed();
+    const qsizetype from = std::max<qsizetype>(0, m.capturedStart() - 24);
+    const QString context = text.mid(from, m.capturedEnd() - from + 8).simplified();
+    fail(QStringLiteral("%1: ordinary space %2 \u201C%3\u201D in \u201C%4\u201D: French needs a "
+                        "non-breaking space (U+00A0) there")
+             .arg(where,
+                  mark == QStringLiteral("\u00AB") ? QStringLiteral("after")
+                                                   : QStringLiteral("before"),
+                  mark, context));
+}
+
+void checkFrenchSpacing(const Source &source)
+{
+    for (qsizetype i = 0; i < source.lines.size(); ++i)
+        checkFrenchSpacing(source.lines.at(i), source.at(i));
+}
+
+// The text a reader sees in a page: no comments, style sheets or tags.
+QString visibleText(QString html)
+{
+    static const QRegularExpression hidden(
+        QStringLiteral("<!--.*?-->|<style[^>]*>.*?</style>|<[^>]*>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return html.remove(hidden);
+}
+
 bool ignored(const QString &line)
 {
     const QString t = line.trimmed();
@@ -259,7 +295,7 @@ struct Tree {
 struct Variant {
     Period period;
     QString kept;  // the tree this program gives
-    QString other; // the tree some calendars give instead
+    QString other; // the tree some calendars give instead; empty: they give none
 };
 
 struct Calendar {
@@ -341,12 +377,13 @@ void readVariants(const QString &dataDir, Calendar &cal)
             continue;
         const QStringList fields = line.split(QLatin1Char('|'));
         if (fields.size() != 3)
-            fail(source.at(n) + QStringLiteral(": expected period|tree kept|other tree"));
+            fail(source.at(n) +
+                 QStringLiteral(": expected period|tree kept|other tree, or nothing"));
         const std::optional<Period> p = parsePeriod(fields.at(0));
         if (!p)
             fail(source.at(n) + QStringLiteral(": bad period \"%1\"").arg(fields.at(0).trimmed()));
         const Variant v{*p, fields.at(1).trimmed(), fields.at(2).trimmed()};
-        if (!cal.find(v.other) || v.other == v.kept)
+        if (!v.other.isEmpty() && (!cal.find(v.other) || v.other == v.kept))
             fail(source.at(n) +
                  QStringLiteral(": \"%1\" is not another tree of the calendar").arg(v.other));
         for (int day : daysOf(v.period)) {
@@ -371,11 +408,19 @@ struct Texts {
     QStringList intro;                             // lines
 };
 
+// Characters, and in French the spaces around punctuation.
+void checkText(const Source &source, const Language &lang)
+{
+    checkLines(source);
+    if (lang.french)
+        checkFrenchSpacing(source);
+}
+
 // One paragraph a line, blank lines between.
-QStringList readParagraphs(const QString &path)
+QStringList readParagraphs(const QString &path, const Language &lang)
 {
     const Source source = readSource(path);
-    checkLines(source);
+    checkText(source, lang);
     QStringList paragraphs;
     for (const QString &line : source.lines) {
         if (!line.trimmed().isEmpty())
@@ -393,11 +438,11 @@ Texts readTexts(const QString &dataDir, const Language &lang, const Calendar &ca
     for (const Tree &tree : cal.trees) {
         checkChars(tree.names[lang.index], dataDir + QStringLiteral("/calendar.txt"));
         texts.portraits[tree.id] =
-            readParagraphs(treeDir + QLatin1Char('/') + tree.id + QStringLiteral(".txt"));
+            readParagraphs(treeDir + QLatin1Char('/') + tree.id + QStringLiteral(".txt"), lang);
     }
 
     const Source notes = readSource(treeDir + QStringLiteral("/variants.txt"));
-    checkLines(notes);
+    checkText(notes, lang);
     for (qsizetype n = 0; n < notes.lines.size(); ++n) {
         const QString &line = notes.lines.at(n);
         if (ignored(line))
@@ -428,7 +473,7 @@ Texts readTexts(const QString &dataDir, const Language &lang, const Calendar &ca
 
     const Source intro =
         readSource(dataDir + QStringLiteral("/intro/") + lang.code + QStringLiteral(".txt"));
-    checkLines(intro);
+    checkText(intro, lang);
     for (const QString &line : intro.lines) {
         qsizetype end = line.size();
         while (end > 0 && line.at(end - 1).isSpace())
@@ -445,6 +490,8 @@ Texts readTexts(const QString &dataDir, const Language &lang, const Calendar &ca
 
 // The tree's name, the date and the tree's periods, a blank line, the
 // portrait, and on a variant day the variant sentence. Lines end CR LF.
+// The date line speaks of the birth, not of the reader, so that it suits
+// everyone; no line breaks before its dash.
 QString dayText(const Language &lang, const Calendar &cal, const Texts &texts, int day)
 {
     const Tree &tree = cal.trees[cal.treeOfDay[day]];
@@ -452,8 +499,8 @@ QString dayText(const Language &lang, const Calendar &cal, const Texts &texts, i
     QStringList periods;
     for (const Period &p : tree.periods)
         periods << periodWords(lang, p);
-    const QString born = lang.french ? QStringLiteral("Né le %1 \u2014 %2 : %3")
-                                     : QStringLiteral("Born on %1 \u2014 %2: %3");
+    const QString born = lang.french ? QStringLiteral("Naissance le %1\u00A0\u2014 %2\u00A0: %3")
+                                     : QStringLiteral("Born on %1\u00A0\u2014 %2: %3");
     QStringList paragraphs{name + QStringLiteral("\r\n") +
                            born.arg(dayWords(lang, dateOf(day)), name, listWords(lang, periods))};
     paragraphs << texts.portraits.at(tree.id);
@@ -539,10 +586,13 @@ QString pageTitle(const QString &html, const QString &fallback)
 }
 
 // The hand-written page with its tokens replaced, declared and encoded as Windows-1252.
-Page handWrittenPage(const QString &path, const QString &version, const QString &copyright)
+Page handWrittenPage(const QString &path, const Language &lang, const QString &version,
+                     const QString &copyright)
 {
     QString html = readUtf8(path);
     checkChars(html, path, true);
+    if (lang.french)
+        checkFrenchSpacing(visibleText(html), path);
     html.replace(QStringLiteral("@VERSION@"), version);
     html.replace(QStringLiteral("@COPYRIGHT@"), copyright);
     static const QRegularExpression meta(QStringLiteral("<meta[^>]*charset[^>]*>"),
@@ -576,11 +626,11 @@ const HelpWords frenchWords{
     "Le calendrier des arbres",
     "Arbre",
     "Périodes",
-    "Sur quelques jours, les calendriers publiés ne s’accordent pas : la page "
+    "Sur quelques jours, les calendriers publiés ne s’accordent pas\u00A0: la page "
     "<a href=\"origins.html\">%1</a> les présente.",
     "Retour au calendrier des arbres",
     "Sommaire",
-    " – ",
+    " | ",
     "Orbelune – Astrologie druidique",
 };
 const HelpWords englishWords{
@@ -743,7 +793,8 @@ void HelpBuilder::prepare(const QString &helpDir, const QString &version, const 
     }
     std::map<QString, Page> written;
     for (const QString &name : first + others + QStringList{last})
-        written[name] = handWrittenPage(helpDir + QLatin1Char('/') + name, version, copyright);
+        written[name] =
+            handWrittenPage(helpDir + QLatin1Char('/') + name, m_lang, version, copyright);
 
     static const QRegularExpression style(QStringLiteral("<style[^>]*>.*?</style>\\s*"),
                                           QRegularExpression::CaseInsensitiveOption |
@@ -778,6 +829,11 @@ void HelpBuilder::prepare(const QString &helpDir, const QString &version, const 
         m_toc += entry(m_pages.back());
     }
     m_toc += QStringLiteral("</ul>\n");
+    // The generated pages carry this tool's own words too.
+    if (m_lang.french) {
+        for (const Page &p : m_pages)
+            checkFrenchSpacing(visibleText(Cp1252::decode(p.bytes)), p.file);
+    }
 
     std::vector<const Page *> sorted;
     for (const Page &p : m_pages)
@@ -900,8 +956,11 @@ int main(int argc, char *argv[])
         readVariants(dataDir, cal);
         const Texts texts = readTexts(dataDir, *lang, cal);
         std::array<QString, DaysInYear> days;
-        for (int day = 0; day < DaysInYear; ++day)
+        for (int day = 0; day < DaysInYear; ++day) {
             days[day] = dayText(*lang, cal, texts, day);
+            if (lang->french)
+                checkFrenchSpacing(days[day], QStringLiteral("text of ") + code(day));
+        }
 
         HelpBuilder help(*lang, cal, texts);
         help.prepare(dataDir + QStringLiteral("/help/") + lang->code, version, copyright);
