@@ -435,7 +435,7 @@ StagedFile::StagedFile(const QString &place, const QString &shownName)
         m_path = info.absolutePath() + QLatin1Char('/') + info.fileName() +
                  QStringLiteral(".%1.%2.part").arg(qint64(::getpid())).arg(randomTag());
         m_fd = ::open(encoded(m_path).constData(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (m_fd < 0 && (errno != EEXIST || attempt >= 100))
             SystemErrors::fail(shownName, errno);
     }
