@@ -7,6 +7,7 @@
 #include "pictures.h"
 #include "registry.h"
 #include "splash/copyright.h"
+#include "workingfiles.h"
 
 #include <QApplication>
 #include <QFont>
@@ -37,6 +38,8 @@ void prepare()
 int run(QApplication &app)
 {
     prepare();
+    // Half-written files of a run that was killed before it could tidy up.
+    WorkingFiles::clearLeftovers();
     Program::run([] { Copyright.Load(); });
     if (!Program::hasEnded())
         app.exec();

@@ -11,7 +11,7 @@ struct Entry {
 };
 
 // One table for every failure the program can report.
-constexpr std::array<Entry, 20> table{{
+constexpr std::array<Entry, 22> table{{
     {Errors::InvalidCall, "Invalid procedure call or argument",
      "Appel de procédure ou argument incorrect"},
     {Errors::Overflow, "Overflow", "Dépassement de capacité"},
@@ -32,6 +32,10 @@ constexpr std::array<Entry, 20> table{{
     {Errors::NoCurrentRecord, "No current record", "Aucun enregistrement en cours"},
     {Errors::DatabaseNotFound, "Could not find the database file",
      "Fichier de base de données introuvable"},
+    {Errors::DatabaseLocked, "The database file is locked by another program",
+     "Le fichier de base de données est verrouillé par un autre programme"},
+    {Errors::DatabaseDriverMissing, "The database driver is missing",
+     "Le pilote de base de données est absent"},
     {Errors::DatabaseNotRecognised, "Unrecognized database format",
      "Format de base de données non reconnu"},
     {Errors::TableNotFound, "Could not find the table", "Table introuvable"},

@@ -26,6 +26,8 @@ enum Number : int {
     CannotStartProgram = 1001,
     NoCurrentRecord = 3021,
     DatabaseNotFound = 3024,
+    DatabaseLocked = 3045,
+    DatabaseDriverMissing = 3170,
     DatabaseNotRecognised = 3343,
     TableNotFound = 3078,
     QueryFailed = 3075,

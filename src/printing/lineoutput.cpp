@@ -7,8 +7,6 @@
 #include "printersurface.h"
 #include "workingfiles.h"
 
-#include <QFile>
-
 #include <memory>
 
 namespace
@@ -23,24 +21,15 @@ qint32 length32(const QString &text)
 }
 
 // The log kept open while a session lasts; opened by its first record.
-std::unique_ptr<QFile> sessionLog;
+std::unique_ptr<WorkingFiles::AppendedFile> sessionLog;
 int sessions = 0;
 
 void appendInSession(const QString &record)
 {
-    if (!sessionLog) {
-        auto file = std::make_unique<QFile>(WorkingFiles::resolve(Printing::LogName));
-        // Unbuffered: every record is written through before its piece prints.
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            Errors::fail(file->error() == QFileDevice::PermissionsError ? Errors::PermissionDenied
-                                                                        : Errors::PathFileAccess,
-                         QStringLiteral("%1 (%2)").arg(Printing::LogName, file->errorString()));
-        sessionLog = std::move(file);
-    }
-    const QByteArray bytes = Cp1252::encode(record) + "\r\n";
-    if (sessionLog->write(bytes) != bytes.size())
-        Errors::fail(Errors::DeviceIO,
-                     QStringLiteral("%1 (%2)").arg(Printing::LogName, sessionLog->errorString()));
+    // Unbuffered: every record is written through before its piece prints.
+    if (!sessionLog)
+        sessionLog = std::make_unique<WorkingFiles::AppendedFile>(Printing::LogName);
+    sessionLog->append(Cp1252::encode(record) + "\r\n");
 }
 
 void appendToLog(const QString &piece, qint16 X)

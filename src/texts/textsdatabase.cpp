@@ -1,6 +1,7 @@
 #include "textsdatabase.h"
 
 #include "errors.h"
+#include "systemerrors.h"
 #include "workingfiles.h"
 
 #include <QFile>
@@ -8,6 +9,34 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QVariant>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+
+// SQLite's answer when another program holds the file: busy or locked,
+// in its primary or extended form.
+bool isLocked(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xFF;
+    return ok && (code == 5 || code == 6);
+}
+
+// A failure of the database engine, named as locked when it is.
+[[noreturn]] void failFrom(int number, const QString &bareName, const QSqlError &error)
+{
+    if (isLocked(error))
+        Errors::fail(Errors::DatabaseLocked, bareName);
+    // SQLite words its reports in English only: the French one gives its code.
+    Errors::fail(number, QStringLiteral("%1 (%2)").arg(bareName, error.text()),
+                 QStringLiteral("%1 (erreur SQLite n° %2)").arg(bareName, error.nativeErrorCode()));
+}
+
+} // namespace
 
 RecordSet::RecordSet(QSqlRecord current, bool found, QString fileName)
     : m_current(std::move(current)), m_found(found), m_fileName(std::move(fileName))
@@ -49,31 +78,39 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
 
     // SQLite takes an empty or foreign file for a database and only fails at
     // the first read: the header tells at once.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Errors::fail(Errors::PermissionDenied, bareName);
-    if (file.read(16) != QByteArrayView("SQLite format 3\0", 16))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        SystemErrors::fail(bareName, errno);
+    char header[16];
+    const ssize_t got = ::read(fd, header, sizeof header);
+    ::close(fd);
+    if (got != 16 || QByteArrayView(header, 16) != QByteArrayView("SQLite format 3\0", 16))
         Errors::fail(Errors::DatabaseNotRecognised, bareName);
-    file.close();
+
+    const QString driver = QStringLiteral("QSQLITE");
+    if (!QSqlDatabase::isDriverAvailable(driver))
+        Errors::fail(Errors::DatabaseDriverMissing,
+                     QStringLiteral("SQLite (Qt's sqldrivers plugin; on Debian the package "
+                                    "libqt6sql6-sqlite brings it)"),
+                     QStringLiteral("SQLite (le module sqldrivers de Qt ; sous Debian, le paquet "
+                                    "libqt6sql6-sqlite l'apporte)"));
 
     static int opened = 0;
     const QString connection = QStringLiteral("orbelune-texts-%1").arg(++opened);
     // Built first so that any failure below removes the connection again.
     std::shared_ptr<TextsDatabase> base(new TextsDatabase(connection, QFileInfo(path).fileName()));
 
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    QSqlDatabase db = QSqlDatabase::addDatabase(driver, connection);
     db.setDatabaseName(path);
     // Read-only also means that SQLite never creates the file.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        Errors::fail(Errors::DatabaseNotFound,
-                     QStringLiteral("%1 (%2)").arg(bareName, db.lastError().text()));
+        failFrom(Errors::DatabaseNotFound, bareName, db.lastError());
 
     QSqlQuery table(db);
     if (!table.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
                                    "AND name = 'Mots' COLLATE NOCASE")))
-        Errors::fail(Errors::DatabaseNotRecognised,
-                     QStringLiteral("%1 (%2)").arg(bareName, table.lastError().text()));
+        failFrom(Errors::DatabaseNotRecognised, bareName, table.lastError());
     if (!table.next())
         Errors::fail(Errors::TableNotFound, QStringLiteral("Mots (%1)").arg(bareName));
     table.finish();
@@ -81,8 +118,7 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
     base->m_query.emplace(db);
     base->m_query->setForwardOnly(true);
     if (!base->m_query->prepare(QueryText))
-        Errors::fail(Errors::QueryFailed,
-                     QStringLiteral("%1 (%2)").arg(bareName, base->m_query->lastError().text()));
+        failFrom(Errors::QueryFailed, bareName, base->m_query->lastError());
     return base;
 }
 
@@ -93,8 +129,7 @@ std::shared_ptr<RecordSet> TextsDatabase::OpenRecordset(const QString &month, co
     m_query->bindValue(0, month);
     m_query->bindValue(1, day);
     if (!m_query->exec())
-        Errors::fail(Errors::QueryFailed,
-                     QStringLiteral("%1 (%2)").arg(m_fileName, m_query->lastError().text()));
+        failFrom(Errors::QueryFailed, m_fileName, m_query->lastError());
     const bool found = m_query->next();
     auto fiche =
         std::make_shared<RecordSet>(found ? m_query->record() : QSqlRecord(), found, m_fileName);

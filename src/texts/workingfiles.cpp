@@ -2,15 +2,24 @@
 
 #include "cp1252.h"
 #include "errors.h"
+#include "systemerrors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <map>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace WorkingFiles
 {
@@ -21,10 +30,10 @@ namespace
 struct OpenFile {
     Mode mode = Mode::Input;
     QString name;
-    QByteArray data; // Input: the whole file; Output and Append: what is written
+    QByteArray data; // Input: the file; Output and Append: what is written
     qsizetype pos = 0;
-    std::unique_ptr<QSaveFile> save;
-    std::unique_ptr<QFile> append;
+    std::unique_ptr<StagedFile> save;
+    std::unique_ptr<AppendedFile> append;
 };
 
 std::map<int, OpenFile> files;
@@ -51,37 +60,112 @@ OpenFile &inputAt(int number)
     return f;
 }
 
-int errorFor(QFileDevice::FileError error)
+QByteArray encoded(const QString &path)
 {
-    switch (error) {
-    case QFileDevice::PermissionsError:
-        return Errors::PermissionDenied;
-    case QFileDevice::OpenError:
-        return Errors::PathFileAccess;
-    default:
-        return Errors::DeviceIO;
+    return QFile::encodeName(path);
+}
+
+// What a name that is no ordinary file is, in both languages.
+[[noreturn]] void refuse(const QString &name, mode_t mode)
+{
+    const char *english = "not an ordinary file";
+    const char *french = "pas un fichier ordinaire";
+    if (S_ISDIR(mode)) {
+        english = "a folder, not a file";
+        french = "un dossier, pas un fichier";
+    } else if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        english = "a device, not a file";
+        french = "un périphérique, pas un fichier";
+    } else if (S_ISFIFO(mode)) {
+        english = "a named pipe, not a file";
+        french = "un tube nommé, pas un fichier";
+    } else if (S_ISSOCK(mode)) {
+        english = "a socket, not a file";
+        french = "un socket, pas un fichier";
+    } else if (S_ISLNK(mode)) {
+        english = "a link to nothing";
+        french = "un lien vers rien";
+    }
+    Errors::fail(Errors::PathFileAccess,
+                 QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(english)),
+                 QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(french)));
+}
+
+// Opens an ordinary file; anything else is refused before a byte moves.
+// Non-blocking, so that a named pipe cannot hold the open up.
+int openOrdinary(const QString &path, const QString &name, int flags)
+{
+    const int fd = ::open(encoded(path).constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT && !(flags & O_CREAT))
+            Errors::fail(Errors::FileNotFound, name);
+        if (err == EISDIR)
+            refuse(name, S_IFDIR);
+        SystemErrors::fail(name, err);
+    }
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const mode_t mode = st.st_mode;
+        ::close(fd);
+        refuse(name, mode);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+void writeAll(int fd, const QByteArray &bytes, const QString &name)
+{
+    const char *p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            SystemErrors::fail(name, n < 0 ? errno : ENOSPC);
+        p += n;
+        left -= n;
     }
 }
 
-[[noreturn]] void raiseFolder(const QString &name)
+// Up to limit bytes (all when negative) from the start of the file.
+QByteArray readAll(int fd, qint64 limit, const QString &name)
 {
-    Errors::fail(Errors::PathFileAccess, QStringLiteral("%1 (a folder, not a file)").arg(name),
-                 QStringLiteral("%1 (un dossier, pas un fichier)").arg(name));
+    struct stat st {
+    };
+    ::fstat(fd, &st);
+    qint64 wanted = limit < 0 ? qint64(st.st_size) : std::min<qint64>(limit, st.st_size);
+    QByteArray data;
+    data.reserve(qsizetype(wanted));
+    char buffer[65536];
+    for (;;) {
+        size_t chunk = sizeof buffer;
+        if (limit >= 0)
+            chunk = size_t(std::min<qint64>(qint64(chunk), limit - data.size()));
+        if (chunk == 0)
+            break;
+        const ssize_t n = ::read(fd, buffer, chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            SystemErrors::fail(name, errno);
+        if (n == 0)
+            break;
+        data.append(buffer, n);
+    }
+    return data;
 }
 
 void finish(OpenFile &f)
 {
     if (f.save) {
-        if (f.save->write(f.data) != f.data.size() || !f.save->commit())
-            Errors::fail(errorFor(f.save->error()),
-                         QStringLiteral("%1 (%2)").arg(f.name, f.save->errorString()));
+        f.save->write(f.data);
+        f.save->commit();
     }
-    if (f.append) {
-        if (f.append->write(f.data) != f.data.size() || !f.append->flush())
-            Errors::fail(errorFor(f.append->error()),
-                         QStringLiteral("%1 (%2)").arg(f.name, f.append->errorString()));
-        f.append->close();
-    }
+    if (f.append)
+        f.append->append(f.data);
 }
 
 [[noreturn]] void pastEnd(const OpenFile &f)
@@ -129,7 +213,7 @@ bool exists(const QString &name)
     return info.exists() && info.isFile() && !info.isHidden();
 }
 
-void open(const QString &name, Mode mode, int number)
+void open(const QString &name, Mode mode, int number, qint64 readLimit)
 {
     if (number < 1 || number > MaxFileNumber)
         Errors::fail(Errors::BadFileNumber, QStringLiteral("%1 (#%2)").arg(name).arg(number));
@@ -142,34 +226,21 @@ void open(const QString &name, Mode mode, int number)
     f.name = name;
     switch (mode) {
     case Mode::Input: {
-        QFile file(path);
-        const QFileInfo info(path);
-        if (!info.exists())
-            Errors::fail(Errors::FileNotFound, name);
-        if (info.isDir())
-            raiseFolder(name);
-        if (!file.open(QIODevice::ReadOnly))
-            Errors::fail(Errors::PathFileAccess,
-                         QStringLiteral("%1 (%2)").arg(name, file.errorString()));
-        f.data = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            Errors::fail(Errors::DeviceIO, QStringLiteral("%1 (%2)").arg(name, file.errorString()));
+        const int fd = openOrdinary(path, name, O_RDONLY);
+        try {
+            f.data = readAll(fd, readLimit, name);
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        ::close(fd);
         break;
     }
     case Mode::Output:
-        f.save = std::make_unique<QSaveFile>(path);
-        // Unbuffered, so that a short write shows at write() and is never committed.
-        if (!f.save->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            Errors::fail(errorFor(f.save->error()),
-                         QStringLiteral("%1 (%2)").arg(name, f.save->errorString()));
+        f.save = std::make_unique<StagedFile>(writablePath(path, name), name);
         break;
     case Mode::Append:
-        f.append = std::make_unique<QFile>(path);
-        if (QFileInfo(path).isDir())
-            raiseFolder(name);
-        if (!f.append->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            Errors::fail(Errors::PathFileAccess,
-                         QStringLiteral("%1 (%2)").arg(name, f.append->errorString()));
+        f.append = std::make_unique<AppendedFile>(name);
         break;
     }
     files.emplace(number, std::move(f));
@@ -305,6 +376,186 @@ void rewrite(const QString &name, const QString &value)
     open(name, Mode::Output, number);
     writeValue(number, value);
     close(number);
+}
+
+QString writablePath(const QString &path, const QString &shownName)
+{
+    struct stat st {
+    };
+    if (::lstat(encoded(path).constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return path;
+        SystemErrors::fail(shownName, errno);
+    }
+    if (S_ISREG(st.st_mode))
+        return path;
+    if (!S_ISLNK(st.st_mode))
+        refuse(shownName, st.st_mode);
+    // The user's link to an ordinary file: that file is written.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    if (target.isEmpty())
+        refuse(shownName, S_IFLNK);
+    if (::stat(encoded(target).constData(), &st) != 0)
+        SystemErrors::fail(shownName, errno);
+    if (!S_ISREG(st.st_mode))
+        refuse(shownName, st.st_mode);
+    return target;
+}
+
+namespace
+{
+
+constexpr int TagLength = 6;
+
+QString randomTag()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString tag;
+    for (int i = 0; i < TagLength; ++i)
+        tag += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)]);
+    return tag;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+StagedFile::StagedFile(const QString &place, const QString &shownName)
+    : m_place(place), m_shownName(shownName)
+{
+    const QFileInfo info(place);
+    // An existing file keeps its permissions; a new one gets the usual ones.
+    struct stat existing {
+    };
+    const bool replaces = ::stat(encoded(place).constData(), &existing) == 0;
+    for (int attempt = 0; m_fd < 0; ++attempt) {
+        m_path = info.absolutePath() + QLatin1Char('/') + info.fileName() +
+                 QStringLiteral(".%1.%2.part").arg(qint64(::getpid())).arg(randomTag());
+        m_fd = ::open(encoded(m_path).constData(),
+                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (m_fd < 0 && (errno != EEXIST || attempt >= 100))
+            SystemErrors::fail(shownName, errno);
+    }
+    // Held while this job lives: a later start can tell it from a leftover.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
+    if (replaces)
+        ::fchmod(m_fd, existing.st_mode & 07777);
+}
+
+StagedFile::~StagedFile()
+{
+    if (m_fd >= 0) {
+        if (!m_committed)
+            ::unlink(encoded(m_path).constData());
+        ::close(m_fd);
+    }
+}
+
+void StagedFile::write(const QByteArray &bytes)
+{
+    writeAll(m_fd, bytes, m_shownName);
+}
+
+QByteArray StagedFile::tail(qint64 count) const
+{
+    struct stat st {
+    };
+    if (::fstat(m_fd, &st) != 0 || st.st_size < count)
+        return QByteArray();
+    QByteArray bytes(qsizetype(count), Qt::Uninitialized);
+    if (::pread(m_fd, bytes.data(), size_t(count), st.st_size - count) != count)
+        return QByteArray();
+    return bytes;
+}
+
+void StagedFile::commit()
+{
+    if (::fsync(m_fd) != 0)
+        SystemErrors::fail(m_shownName, errno);
+    struct stat mine {
+    };
+    struct stat named {
+    };
+    ::fstat(m_fd, &mine);
+    if (::lstat(encoded(m_path).constData(), &named) != 0 || !sameFile(mine, named))
+        Errors::fail(Errors::PathFileAccess,
+                     QStringLiteral("%1 (its temporary file was replaced)").arg(m_shownName),
+                     QStringLiteral("%1 (son fichier temporaire a été remplacé)").arg(m_shownName));
+    // Whatever took the place meanwhile must still be an ordinary file.
+    struct stat place {
+    };
+    if (::lstat(encoded(m_place).constData(), &place) == 0 && !S_ISREG(place.st_mode))
+        refuse(m_shownName, place.st_mode);
+    if (::rename(encoded(m_path).constData(), encoded(m_place).constData()) != 0)
+        SystemErrors::fail(m_shownName, errno);
+    m_committed = true;
+    // The new name itself on disk, as far as the folder allows.
+    const int folder =
+        ::open(encoded(QFileInfo(m_place).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+AppendedFile::AppendedFile(const QString &name) : m_name(name)
+{
+    const QString path = writablePath(resolve(name), name);
+    m_fd = openOrdinary(path, name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
+}
+
+AppendedFile::~AppendedFile()
+{
+    ::close(m_fd);
+}
+
+void AppendedFile::append(const QByteArray &bytes)
+{
+    writeAll(m_fd, bytes, m_name);
+}
+
+qint64 AppendedFile::size() const
+{
+    struct stat st {
+    };
+    return ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : 0;
+}
+
+void clearLeftovers(const QString &folder, const QStringList &fileNames)
+{
+    static const QRegularExpression staged(
+        QStringLiteral("^(.+)\\.(\\d+)\\.[a-z0-9]{%1}\\.part$").arg(TagLength));
+    const QDir dir(folder);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &entry : entries) {
+        const QRegularExpressionMatch m = staged.match(entry);
+        if (!m.hasMatch() || !fileNames.contains(m.captured(1), Qt::CaseInsensitive))
+            continue;
+        const pid_t pid = pid_t(m.captured(2).toLongLong());
+        // A program that still runs may still be writing it.
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        const QByteArray path = encoded(dir.filePath(entry));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {
+        };
+        // Its lock is free only once every program holding it has ended.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+void clearLeftovers()
+{
+    clearLeftovers(QDir::currentPath(),
+                   {QStringLiteral("Langue.dat"), QStringLiteral("Texte.txt"),
+                    QStringLiteral("Texte2.txt"), QStringLiteral("Texte.pdf")});
 }
 
 } // namespace WorkingFiles

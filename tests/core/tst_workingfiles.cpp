@@ -3,12 +3,19 @@
 
 #include "donnee.h"
 #include "errors.h"
+#include "systemerrors.h"
 #include "workingfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace WorkingFiles;
 
@@ -34,6 +41,11 @@ private Q_SLOTS:
     void languageFile_data();
     void languageFile();
     void failures();
+    void hugeLanguageFile();
+    void systemReportsInFrench_data();
+    void systemReportsInFrench();
+    void stagingNamesOfTheirOwn();
+    void leftoversCleared();
     void failedWriteKeepsOldFile();
     void fileNumbers();
 
@@ -206,9 +218,20 @@ void TestWorkingFiles::languageFile()
 void TestWorkingFiles::failures()
 {
     QCOMPARE(errorOf([] { open("Sylve.tnx", Mode::Input, 1); }), int(Errors::FileNotFound));
+    // A folder in the way: one reaction, reading or writing.
     QVERIFY(QDir().mkdir("Texte.txt"));
-    QCOMPARE(errorOf([] { open("Texte.txt", Mode::Input, 1); }), int(Errors::PathFileAccess));
-    QVERIFY(errorOf([] { rewrite("Texte.txt", "x"); }) != 0);
+    for (const auto &use : std::initializer_list<std::function<void()>>{
+             [] { open("Texte.txt", Mode::Input, 1); }, [] { rewrite("Texte.txt", "x"); },
+             [] { open("Texte.txt", Mode::Append, 1); }}) {
+        try {
+            use();
+            QFAIL("used a folder as a file");
+        } catch (const VbError &e) {
+            QCOMPARE(e.number(), int(Errors::PathFileAccess));
+            QCOMPARE(e.detail(false), QStringLiteral("Texte.txt (a folder, not a file)"));
+            QCOMPARE(e.detail(true), QStringLiteral("Texte.txt (un dossier, pas un fichier)"));
+        }
+    }
     QVERIFY(QFileInfo("Texte.txt").isDir());
     try {
         open("Sylve.tnx", Mode::Input, 1);
@@ -216,6 +239,121 @@ void TestWorkingFiles::failures()
     } catch (const VbError &e) {
         QVERIFY2(e.description(false).contains("Sylve.tnx"), qPrintable(e.description(false)));
     }
+}
+
+void TestWorkingFiles::hugeLanguageFile()
+{
+    // 1 GiB without a line end, sparse: only its first bytes are read.
+    QFile f("Langue.dat");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Fran\xE7"
+            "ais");
+    QVERIFY(f.resize(qint64(1) << 30));
+    f.close();
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer clock;
+    clock.start();
+    const QString langue = Donnee::readLangueFile();
+    const qint64 ms = clock.elapsed();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    QVERIFY(langue.startsWith(QStringLiteral("Français")));
+    QVERIFY2(!Donnee::isFrench(langue), "a field longer than a language is none");
+    QVERIFY2(after.ru_maxrss - before.ru_maxrss < 32 * 1024,
+             qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
+    QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+}
+
+void TestWorkingFiles::systemReportsInFrench_data()
+{
+    QTest::addColumn<int>("errnum");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("french");
+    QTest::newRow("disk full") << ENOSPC << int(Errors::DiskFull) << "No space left on device"
+                               << "Aucun espace disponible sur le périphérique";
+    QTest::newRow("read-only") << EROFS << int(Errors::PermissionDenied) << "Read-only file system"
+                               << "Système de fichiers accessible en lecture seulement";
+    QTest::newRow("permission") << EACCES << int(Errors::PermissionDenied) << "Permission denied"
+                                << "Permission non accordée";
+    QTest::newRow("missing") << ENOENT << int(Errors::PathFileAccess) << "No such file or directory"
+                             << "Aucun fichier ou dossier de ce type";
+    QTest::newRow("folder") << EISDIR << int(Errors::PathFileAccess) << "Is a directory"
+                            << "Est un dossier";
+    QTest::newRow("unlisted") << EDOM << int(Errors::DeviceIO) << "Numerical argument out of domain"
+                              << QStringLiteral("erreur système n° %1").arg(EDOM);
+}
+
+void TestWorkingFiles::systemReportsInFrench()
+{
+    QFETCH(int, errnum);
+    QFETCH(int, number);
+    QFETCH(QString, english);
+    QFETCH(QString, french);
+    try {
+        SystemErrors::fail(QStringLiteral("Texte.txt"), errnum);
+    } catch (const VbError &e) {
+        QCOMPARE(e.number(), number);
+        QCOMPARE(e.detail(false), QStringLiteral("Texte.txt (%1)").arg(english));
+        QCOMPARE(e.detail(true), QStringLiteral("Texte.txt (%1)").arg(french));
+        return;
+    }
+    QFAIL("no failure");
+}
+
+void TestWorkingFiles::stagingNamesOfTheirOwn()
+{
+    // Two jobs writing one file at once: each stages under its own name,
+    // and each puts a whole file in place.
+    const QString place = QDir::current().absoluteFilePath("Texte.pdf");
+    writeBytes("Texte.pdf.part", "planted");
+    {
+        StagedFile first(place, "Texte.pdf");
+        StagedFile second(place, "Texte.pdf");
+        QVERIFY(first.path() != second.path());
+        first.write("first, ");
+        second.write("second, ");
+        first.write("whole");
+        first.commit();
+        QCOMPARE(readBytes("Texte.pdf"), QByteArray("first, whole"));
+        second.write("whole too");
+        second.commit();
+    }
+    QCOMPARE(readBytes("Texte.pdf"), QByteArray("second, whole too"));
+    // Nothing left behind, and a file under the old fixed name untouched.
+    QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"Texte.pdf", "Texte.pdf.part"}));
+    QCOMPARE(readBytes("Texte.pdf.part"), QByteArray("planted"));
+}
+
+void TestWorkingFiles::leftoversCleared()
+{
+    const QString place = QDir::current().absoluteFilePath("Texte.txt");
+    // A writer killed with -9 half way through.
+    const pid_t child = fork();
+    if (child == 0) {
+        StagedFile killed(place, "Texte.txt");
+        killed.write("half");
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(QDir().entryList({"Texte.txt.*.part"}, QDir::Files).size(), 1);
+    // A job of this program that still runs, one of another program that
+    // still runs, and a stranger's file.
+    StagedFile live(place, "Texte.txt");
+    const QString other = QStringLiteral("Texte.txt.%1.abcdef.part").arg(getppid());
+    writeBytes(other, "another program's");
+    writeBytes("Notes.txt.99999999.abcdef.part", "not ours");
+    QStringList kept{QFileInfo(live.path()).fileName(), other, "Notes.txt.99999999.abcdef.part"};
+    kept.sort();
+
+    clearLeftovers();
+    QCOMPARE(QDir().entryList({"*.part"}, QDir::Files, QDir::Name), kept);
+    live.write("whole");
+    live.commit();
+    QCOMPARE(readBytes("Texte.txt"), QByteArray("whole"));
 }
 
 void TestWorkingFiles::failedWriteKeepsOldFile()

@@ -20,6 +20,8 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -91,8 +93,10 @@ private Q_SLOTS:
     void printsDarkBlueBoldItalic();
     void unwritableFile();
     void pdfReplacedOnlyWhenComplete();
+    void jobsStageApart();
     void noPrinterSavesPdf_data();
     void noPrinterSavesPdf();
+    void noFontTold();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -289,11 +293,11 @@ void TestPdfPrint::unwritableFile()
         surface->printLine(QString());
         QFAIL("printing into an unwritable file went through");
     } catch (const VbError &e) {
-        QCOMPARE(e.number(), int(Errors::PrinterError));
-        QVERIFY2(e.detail().contains(pdf), qPrintable(e.detail()));
-        // A French user reads the program's own words in French.
+        QCOMPARE(e.number(), int(Errors::PathFileAccess));
+        QCOMPARE(e.detail(false), QStringLiteral("%1 (No such file or directory)").arg(pdf));
+        // A French user reads the system's report in French too.
         QCOMPARE(e.detail(true),
-                 QStringLiteral("le document n'a pas pu être commencé (fichier \"%1\")").arg(pdf));
+                 QStringLiteral("%1 (Aucun fichier ou dossier de ce type)").arg(pdf));
     }
 
     // The job goes on past every failing step and still ends.
@@ -338,7 +342,7 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
     QVERIFY2(full.firstFailure.contains(QStringLiteral("could not be written whole")),
              qPrintable(full.firstFailure));
     QCOMPARE(bytesOf(pdf), old);
-    QVERIFY(!QFile::exists(pdf + QStringLiteral(".part")));
+    QVERIFY(QDir().entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
 
     // A document abandoned half way.
     {
@@ -346,13 +350,46 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
         surface->printLine(QStringLiteral("Le gui"));
     }
     QCOMPARE(bytesOf(pdf), old);
-    QVERIFY(!QFile::exists(pdf + QStringLiteral(".part")));
+    QVERIFY(QDir().entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
 
     // A complete one takes its place.
     QCOMPARE(job().failures, 0);
     QVERIFY(bytesOf(pdf).startsWith("%PDF-"));
     QVERIFY(bytesOf(pdf).endsWith("%%EOF\n"));
-    QVERIFY(!QFile::exists(pdf + QStringLiteral(".part")));
+    QVERIFY(QDir().entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+}
+
+void TestPdfPrint::jobsStageApart()
+{
+    if (tool(PDFTOTEXT).isEmpty())
+        QSKIP("pdftotext is not installed");
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
+    // Left by a print whose program was killed, and by one still running.
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    QCOMPARE(waitpid(gone, nullptr, 0), gone);
+    const QString leftover = QStringLiteral("Texte.pdf.%1.abc123.part").arg(gone);
+    const QString running = QStringLiteral("Texte.pdf.%1.abc123.part").arg(getppid());
+    for (const QString &name : {leftover, running}) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 half");
+    }
+
+    // Two documents at once into one file: each is written apart and
+    // each takes the place whole, the last one staying.
+    auto first = QPrinterSurface::forPdfFile(pdf);
+    auto second = QPrinterSurface::forPdfFile(pdf);
+    first->printLine(QStringLiteral("Le gui"));
+    second->printLine(QStringLiteral("Le houx"));
+    first->printLine(QStringLiteral("de la lune"));
+    first->endDoc();
+    QCOMPARE(pagesOf(pdf).value(0).join(u' ').simplified(), QStringLiteral("Le gui de la lune"));
+    second->endDoc();
+    QCOMPARE(pagesOf(pdf).value(0).join(u' ').simplified(), QStringLiteral("Le houx"));
+
+    QCOMPARE(QDir().entryList({QStringLiteral("*.part")}, QDir::Files), QStringList{running});
 }
 
 void TestPdfPrint::noPrinterSavesPdf_data()
@@ -386,6 +423,26 @@ void TestPdfPrint::noPrinterSavesPdf()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Information);
     QCOMPARE(m_messages.at(0).second, message.arg(path));
+}
+
+// Run alone with an empty font configuration (tst_pdfprint_nofont): no
+// font has the letters, and Qt would print boxes into a document that
+// looks complete.
+void TestPdfPrint::noFontTold()
+{
+    const QFontMetricsF metrics(QFont(QStringLiteral("Courier New")));
+    if (metrics.inFont(u'A'))
+        QSKIP("this system has a font for the print");
+    writeText({QStringLiteral("Le gui")});
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
+    QStringList List1;
+    const Printing::JobReport report =
+        Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+    QVERIFY(report.failures > 0);
+    QVERIFY2(report.firstFailure.contains(QStringLiteral("the package fonts-liberation")),
+             qPrintable(report.firstFailure));
+    // No document, and nothing left beside it.
+    QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"Texte.txt", "Texte2.txt"}));
 }
 
 QTEST_MAIN(TestPdfPrint)

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void fields();
     void connectionsAreIndependent();
     void leavesFileUntouched();
+    void lockedDatabase();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -266,6 +267,30 @@ void TestTextsDatabase::leavesFileUntouched()
     }
     QCOMPARE(readFile("Orbe.mdq"), bytes);
     QCOMPARE(entries(), QStringList{"Orbe.mdq"});
+}
+
+void TestTextsDatabase::lockedDatabase()
+{
+    // Another program writing the file holds it locked: that is what the
+    // user is told, not that the file is damaged.
+    makeDatabase("Orbe.mdq", frenchRows);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
+        other.setDatabaseName("Orbe.mdq");
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        const auto [number, detail] = failureOf([] { TextsDatabase::open("Orbe.mdq"); });
+        QCOMPARE(number, int(Errors::DatabaseLocked));
+        QCOMPARE(detail, QString("Orbe.mdq"));
+        QVERIFY(errorText(number, false).contains("locked"));
+        QVERIFY(errorText(number, true).contains("verrouillé"));
+        QVERIFY(lock.exec("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase("other program");
+    // Free again, it opens.
+    QCOMPARE(TextsDatabase::open("Orbe.mdq")->OpenRecordset("05", "12")->field("Texte"),
+             QString("Peuplier\r\nNé le 12 mai"));
 }
 
 QTEST_GUILESS_MAIN(TestTextsDatabase)

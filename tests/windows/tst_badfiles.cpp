@@ -215,7 +215,7 @@ void TestBadFiles::files_data()
                                          << "english"
                                          << "";
     // A directory is no stored language: the first start's chooser, whose
-    // OK then cannot write the file.
+    // OK then refuses it as a folder, as every other use of a folder does.
     QTest::newRow("Langue.dat directory") << "Langue.dat"
                                           << "directory"
                                           << "start"
@@ -225,7 +225,7 @@ void TestBadFiles::files_data()
                                               << "directory"
                                               << "choose"
                                               << "ends"
-                                              << "Langue.dat";
+                                              << "Langue.dat (a folder, not a file)";
 
     QTest::newRow("Orbe.mdq missing") << "Orbe.mdq"
                                       << "missing"

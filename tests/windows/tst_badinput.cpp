@@ -129,6 +129,11 @@ void TestBadInput::entries_data()
                                                << "\x01\x02/\x1b"
                                                   "05"
                                                << none;
+    // The box holds one line: pasted text up to its first line break.
+    QTest::newRow("line break pasted after") << "12/05\n" << false << "12/05" << found;
+    QTest::newRow("second line pasted") << "12/05\r\n01/01" << false << "12/05" << found;
+    QTest::newRow("line break in the middle") << "12/0\n5" << false << "12/0" << shortEntry;
+    QTest::newRow("line break first") << "\n12/05" << false << "" << shortEntry;
     QTest::newRow("NUL between") << "12" + NUL + "/05" << false << "12" + NUL + "/05" << found;
     QTest::newRow("NUL in the day") << NUL + "2/05" << false << NUL + "2/05" << none;
 

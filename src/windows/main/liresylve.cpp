@@ -28,6 +28,9 @@
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QValidator>
+
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -86,6 +89,31 @@ QString trimSpaces(const QString &s)
     return s.mid(start, end - start);
 }
 
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// A one-line box takes pasted or dropped text up to its first line break.
+// The box never holds a break, so any break lies in what was just put in,
+// which ends at the cursor: from that break to the cursor is dropped.
+class OneLine : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const auto found = std::find_if(input.cbegin(), input.cend(), isLineBreak);
+        if (found != input.cend()) {
+            const int breakAt = int(found - input.cbegin());
+            const int end = std::max(pos, breakAt + 1);
+            input.remove(breakAt, end - breakAt);
+            pos = breakAt;
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 LireSylveForm::LireSylveForm()
@@ -119,6 +147,7 @@ LireSylveForm::LireSylveForm()
     Text1->setGeometry(Twips::rect(5480, 4130, 945, 405));
     Text1->setFont(makeFont("Comic Sans MS", 9.51, true));
     Text1->setMaxLength(std::numeric_limits<int>::max());
+    Text1->setValidator(new OneLine(Text1));
     Text1->installEventFilter(this);
 
     Texte = new QPlainTextEdit(m_client);

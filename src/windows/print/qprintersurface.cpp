@@ -7,15 +7,12 @@
 #include "messages.h"
 #include "workingfiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
-#include <unistd.h>
 
 namespace
 {
@@ -32,43 +29,11 @@ bool widthIsOwn(QChar c)
     return c.isPrint() && (Cp1252::toByte(c) != '?' || c == u'?');
 }
 
-// A PDF is written beside its place and renamed into it once complete, so
-// that a failed or abandoned job never leaves a half-written file there.
-QString partName(const QString &pdfPath)
-{
-    return pdfPath + QStringLiteral(".part");
-}
-
-// A document that will not take the PDF's place; nothing for a printer.
-void discardPart(const QString &pdfPath)
-{
-    if (!pdfPath.isEmpty())
-        QFile::remove(partName(pdfPath));
-}
-
-std::unique_ptr<QPrinter> pdfPrinter(const QString &pdfPath)
+std::unique_ptr<QPrinter> pdfPrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(partName(pdfPath));
     return printer;
-}
-
-// Qt's PDF writer does not report failed writes: a document is complete
-// when its file ends with the end-of-file marker.
-bool commitPdf(const QString &pdfPath)
-{
-    const QString part = partName(pdfPath);
-    QFile file(part);
-    bool complete = file.open(QIODevice::ReadOnly) && file.size() > 6 &&
-                    file.seek(file.size() - 6) && file.read(6) == "%%EOF\n";
-    complete = complete && ::fsync(file.handle()) == 0;
-    file.close();
-    complete = complete && std::rename(QFile::encodeName(part).constData(),
-                                       QFile::encodeName(pdfPath).constData()) == 0;
-    if (!complete)
-        discardPart(pdfPath);
-    return complete;
 }
 
 Printing::SurfaceOpener &surfaceFactory()
@@ -101,7 +66,7 @@ QPrinterSurface::~QPrinterSurface()
     if (m_painter.isActive()) {
         // An abandoned document never replaces the previous one.
         m_painter.end();
-        discardPart(m_pdfPath);
+        m_part.reset();
     }
 }
 
@@ -111,7 +76,7 @@ std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter()
     if (info.isNull()) {
         const QString path =
             QFileInfo(WorkingFiles::resolve(QStringLiteral("Texte.pdf"))).absoluteFilePath();
-        return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(pdfPrinter(path), path, true));
+        return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(pdfPrinter(), path, true));
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), {}, false));
@@ -120,7 +85,7 @@ std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter()
 std::unique_ptr<QPrinterSurface> QPrinterSurface::forPdfFile(const QString &path,
                                                              const QPageSize &pageSize)
 {
-    auto printer = pdfPrinter(path);
+    auto printer = pdfPrinter();
     printer->setPageSize(pageSize);
     return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), path, false));
 }
@@ -181,6 +146,27 @@ void QPrinterSurface::start()
 {
     if (m_painter.isActive())
         return;
+    // Without a font that has the letters, Qt draws boxes and the document
+    // looks complete: the user is told which font is missing instead.
+    for (const QChar c : QStringView(u"AZaz09\u00e9\u00e0\u00e7")) {
+        if (!metrics().inFont(c))
+            fail(QStringLiteral("no font can print the text: %1 or its stand-in Liberation Mono "
+                                "is missing (on Debian the package fonts-liberation brings it)")
+                     .arg(m_font.family()),
+                 QStringLiteral("aucune police ne peut imprimer le texte : %1 ou sa remplaçante "
+                                "Liberation Mono est absente (sous Debian, le paquet "
+                                "fonts-liberation l'apporte)")
+                     .arg(m_font.family()));
+    }
+    if (!m_pdfPath.isEmpty()) {
+        // A PDF is written beside its place under a name of this job's own,
+        // and takes the place only once complete.
+        const QString place = WorkingFiles::writablePath(m_pdfPath, m_pdfPath);
+        const QFileInfo info(place);
+        WorkingFiles::clearLeftovers(info.absolutePath(), {info.fileName()});
+        m_part = std::make_unique<WorkingFiles::StagedFile>(place, m_pdfPath);
+        m_printer->setOutputFileName(m_part->path());
+    }
     if (!m_painter.begin(m_printer.get()))
         fail(QStringLiteral("the document could not be started"),
              QStringLiteral("le document n'a pas pu être commencé"));
@@ -286,13 +272,19 @@ void QPrinterSurface::endDoc()
         return;
     const bool ended = m_painter.end();
     if (!ended || m_printer->printerState() == QPrinter::Error) {
-        discardPart(m_pdfPath);
+        m_part.reset();
         fail(QStringLiteral("the document could not be completed"),
              QStringLiteral("le document n'a pas pu être terminé"));
     }
-    if (!m_pdfPath.isEmpty() && !commitPdf(m_pdfPath))
-        fail(QStringLiteral("the document could not be written whole"),
-             QStringLiteral("le document n'a pas pu être écrit en entier"));
+    if (m_part) {
+        // Qt's PDF writer does not report failed writes: a document is
+        // complete when its file ends with the end-of-file marker.
+        const auto part = std::move(m_part);
+        if (part->tail(6) != "%%EOF\n")
+            fail(QStringLiteral("the document could not be written whole"),
+                 QStringLiteral("le document n'a pas pu être écrit en entier"));
+        part->commit();
+    }
     if (m_insteadOfPrinter) {
         const QString &path = m_pdfPath;
         Program::message(Program::MessageKind::Information,

@@ -2,6 +2,7 @@
 
 #include "printersurface.h"
 #include "printjob.h"
+#include "workingfiles.h"
 
 #include <QColor>
 #include <QFont>
@@ -67,6 +68,8 @@ private:
     bool m_insteadOfPrinter = false;
     // The PDF file being written, or empty for a printer.
     QString m_pdfPath;
+    // The PDF while it is written, from the document's start to its end.
+    std::unique_ptr<WorkingFiles::StagedFile> m_part;
     double m_unitsPerTwip = 1.0;
     QColor m_color;
     QFont m_font;

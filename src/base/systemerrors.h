@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The system's reports of a failed file operation (errno), worded in both
+// languages: a French message never carries the system's English text.
+namespace SystemErrors
+{
+
+// The error table's number for a failure the system reported with errnum.
+int numberFor(int errnum);
+// The system's report for errnum, in French or English.
+QString text(int errnum, bool french);
+
+// Fails with the table's number for errnum: "name (the system's report)".
+[[noreturn]] void fail(const QString &name, int errnum);
+
+} // namespace SystemErrors

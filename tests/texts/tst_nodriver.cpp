@@ -1,0 +1,45 @@
+// Qt's SQLite driver not installed: the user is told that the database
+// driver is missing and which package brings it, not that the file is.
+
+#include "errors.h"
+#include "textsdatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestNoDriver : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void missingDriverNamed();
+};
+
+void TestNoDriver::missingDriverNamed()
+{
+    QTemporaryDir dir;
+    // No plugin folder but an empty one: the driver cannot be found.
+    QCoreApplication::setLibraryPaths({dir.path()});
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile f("Orbe.mdq");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0'));
+    f.close();
+    try {
+        TextsDatabase::open("Orbe.mdq");
+        QFAIL("opened without a driver");
+    } catch (const VbError &e) {
+        QCOMPARE(e.number(), int(Errors::DatabaseDriverMissing));
+        QCOMPARE(errorText(e.number(), false), QStringLiteral("The database driver is missing"));
+        for (const bool french : {false, true})
+            QVERIFY2(e.description(french).contains("libqt6sql6-sqlite"),
+                     qPrintable(e.description(french)));
+    }
+    QDir::setCurrent(previous);
+}
+
+QTEST_GUILESS_MAIN(TestNoDriver)
+#include "tst_nodriver.moc"
