@@ -23,12 +23,16 @@ struct Table {
     QString runtimeError; // number, description
     QString noTextForDate;
     QString nothingToPrint;
-    QString printIncomplete; // failed steps, first failure
-    QString savedAsPdf;      // path
-    QString printerNamed;    // printer name
-    QString fileNamed;       // file path
-    QString helpNotOpened;   // help file
-    QString siteNotOpened;   // address
+    QString printIncomplete;   // failed steps, first failure
+    QString savedAsPdf;        // path
+    QString printerNamed;      // printer name
+    QString fileNamed;         // file path
+    QString helpNotOpened;     // help file
+    QString helpViewerFailed;  // help file
+    QString helpMissing;       // help file
+    QString siteNotOpened;     // address or page
+    QString documentNotOpened; // file path
+    QString openDocument;      // the button that opens the PDF
 };
 
 const Table &in(bool french);
