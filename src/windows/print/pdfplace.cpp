@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace Printing
 {
 
@@ -14,8 +16,7 @@ bool runsInstalled(const QString &programFolder)
 {
     // <prefix>/libexec/orbelune/orbelune, or straight in <prefix>/libexec.
     const QStringList parts = QDir::cleanPath(programFolder).split(u'/', Qt::SkipEmptyParts);
-    return parts.size() >= 1 &&
-           parts.mid(std::max<qsizetype>(0, parts.size() - 2)).contains(QStringLiteral("libexec"));
+    return parts.mid(std::max<qsizetype>(0, parts.size() - 2)).contains(QStringLiteral("libexec"));
 }
 
 bool runsInstalled()
