@@ -23,16 +23,19 @@ struct Table {
     QString runtimeError; // number, description
     QString noTextForDate;
     QString nothingToPrint;
-    QString printIncomplete;   // failed steps, first failure
-    QString savedAsPdf;        // path
-    QString printerNamed;      // printer name
-    QString fileNamed;         // file path
-    QString helpNotOpened;     // help file
+    QString printIncomplete; // failed steps, first failure
+    QString savedAsPdf;      // path
+    QString printerNamed;    // printer name
+    QString fileNamed;       // file path
+    QString helpNotOpened;   // help file
+    QString siteNotOpened;   // address or page
+
+    // A viewer or browser that failed at once, a help that is missing, the
+    // PDF that cannot be shown, and the button that shows it.
     QString helpViewerFailed;  // help file
     QString helpMissing;       // help file
-    QString siteNotOpened;     // address or page
     QString documentNotOpened; // file path
-    QString openDocument;      // the button that opens the PDF
+    QString openDocument;
 };
 
 const Table &in(bool french);
