@@ -34,10 +34,20 @@ const Table &in(bool french)
         QStringLiteral("Aucune imprimante n'est installée : le document a été enregistré dans %1"),
         QStringLiteral("imprimante \"%1\""),
         QStringLiteral("fichier \"%1\""),
-        QStringLiteral("Impossible d'ouvrir l'aide %1 : aucun lecteur d'aide (xchm) ni navigateur "
-                       "n'a pu être lancé."),
-        QStringLiteral("Impossible d'ouvrir %1 : aucun navigateur web n'a pu être lancé "
-                       "(xdg-open)."),
+        QStringLiteral("Impossible d'ouvrir l'aide %1 : aucun lecteur d'aide ni navigateur n'a pu "
+                       "l'afficher. Installez le lecteur d'aide : sudo apt-get install xchm"),
+        QStringLiteral("Impossible d'ouvrir %1 : aucun navigateur web n'a pu être lancé. "
+                       "Installez xdg-utils et un navigateur web : sudo apt-get install xdg-utils "
+                       "firefox-esr"),
+        QStringLiteral("Le lecteur d'aide xchm s'est arrêté aussitôt sans afficher %1. Le fichier "
+                       "est peut-être abîmé : réinstallez Orbelune, ou xchm (sudo apt-get "
+                       "install --reinstall xchm)."),
+        QStringLiteral("L'aide %1 est introuvable dans le dossier du programme : réinstallez "
+                       "Orbelune."),
+        QStringLiteral("Impossible d'ouvrir %1 : aucun lecteur de PDF n'a pu être lancé. "
+                       "Installez xdg-utils et un lecteur de PDF : sudo apt-get install xdg-utils "
+                       "evince"),
+        QStringLiteral("&Ouvrir"),
     };
     static const Table en{
         QStringLiteral("DRUIDIQUE ASTROLOGY"),
@@ -68,9 +78,18 @@ const Table &in(bool french)
         QStringLiteral("No printer is installed: the document was saved as %1"),
         QStringLiteral("printer \"%1\""),
         QStringLiteral("file \"%1\""),
-        QStringLiteral("Cannot open the help file %1: no help viewer (xchm) or browser could be "
-                       "started."),
-        QStringLiteral("Cannot open %1: no web browser could be started (xdg-open)."),
+        QStringLiteral("Cannot open the help file %1: no help viewer or browser could show it. "
+                       "Install the help viewer: sudo apt-get install xchm"),
+        QStringLiteral("Cannot open %1: no web browser could be started. Install xdg-utils and a "
+                       "web browser: sudo apt-get install xdg-utils firefox-esr"),
+        QStringLiteral("The help viewer xchm stopped at once without showing %1. The file may be "
+                       "damaged: reinstall Orbelune, or xchm (sudo apt-get install --reinstall "
+                       "xchm)."),
+        QStringLiteral("The help file %1 is missing from the program's folder: reinstall "
+                       "Orbelune."),
+        QStringLiteral("Cannot open %1: no PDF viewer could be started. Install xdg-utils and a "
+                       "PDF viewer: sudo apt-get install xdg-utils evince"),
+        QStringLiteral("&Open"),
     };
     return french ? fr : en;
 }

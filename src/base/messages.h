@@ -28,7 +28,14 @@ struct Table {
     QString printerNamed;    // printer name
     QString fileNamed;       // file path
     QString helpNotOpened;   // help file
-    QString siteNotOpened;   // address
+    QString siteNotOpened;   // address or page
+
+    // A viewer or browser that failed at once, a help that is missing, the
+    // PDF that cannot be shown, and the button that shows it.
+    QString helpViewerFailed;  // help file
+    QString helpMissing;       // help file
+    QString documentNotOpened; // file path
+    QString openDocument;
 };
 
 const Table &in(bool french);

@@ -11,6 +11,8 @@ run=$1 out=$2
 
 e2e_require pdftotext pdfinfo
 e2e_session "$out" "$run" "Français"
+# Run in place, the program keeps its print beside itself, not here.
+mkdir -p "$HOME/Documents"
 # A longer text for 29/02 than any tree's, to fill pages.
 python3 "$E2E_LIB_DIR/textsdb.py" fixture "$E2E_WORK/Orbe.mdq" 02 29 --pieces 112
 e2e_start
@@ -42,6 +44,7 @@ check_print 02-long
 [ "$(pdfinfo "$E2E_OUT/02-long.pdf" | awk '/^Pages:/ { print $2 }')" -eq 3 ] ||
   e2e_fail "112 pieces do not print on three pages"
 
+[ -z "$(ls -A "$HOME/Documents")" ] || e2e_fail "the print went into the documents folder"
 e2e_click_button 10 result
 e2e_wait_exit 10
 [ "$E2E_APP_STATUS" -eq 0 ] || e2e_fail "Quit ended the program with status $E2E_APP_STATUS"

@@ -2,7 +2,9 @@
 
 #include "donnee.h"
 #include "errors.h"
+#include "form/launcher.h"
 #include "form/program.h"
+#include "print/pdfplace.h"
 #include "print/qprintersurface.h"
 #include "printjob.h"
 #include "workingfiles.h"
@@ -97,6 +99,10 @@ private Q_SLOTS:
     void noPrinterSavesPdf_data();
     void noPrinterSavesPdf();
     void noFontTold();
+    void installedOrInPlace_data();
+    void installedOrInPlace();
+    void noPrinterPdfPlace_data();
+    void noPrinterPdfPlace();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -122,6 +128,8 @@ void TestPdfPrint::cleanup()
 {
     Printing::setSurfaceFactory({});
     Program::setMessageSink({});
+    Program::setActionMessageSink({});
+    Launcher::setStarter({});
     WorkingFiles::closeAll();
     QDir::setCurrent(m_previousDir);
     m_dir.reset();
@@ -414,15 +422,106 @@ void TestPdfPrint::noPrinterSavesPdf()
         QSKIP("this system has a default printer");
     Donnee::Langue = langue;
     writeText({QStringLiteral("Le gui")});
+    Program::MessageAction action;
+    Program::setActionMessageSink(
+        [&](Program::MessageKind kind, const QString &text, const Program::MessageAction &a) {
+            m_messages.append({kind, text});
+            action = a;
+        });
+    QStringList started;
+    Launcher::setStarter(
+        [&](const QString &program, const QStringList &args, Launcher::EarlyFailure) {
+            started << program + u' ' + args.join(u' ');
+            return true;
+        });
 
     QStringList List1;
     const Printing::JobReport report = Printing::PrintJob(List1, Printing::openSurface);
     QCOMPARE(report.failures, 0);
+    // Run in place, beside the program's other files.
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
     QVERIFY(QFileInfo(path).size() > 0);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Information);
     QCOMPARE(m_messages.at(0).second, message.arg(path));
+    // The message's own button opens the file.
+    QCOMPARE(action.label,
+             Donnee::isFrench() ? QStringLiteral("&Ouvrir") : QStringLiteral("&Open"));
+    QVERIFY(started.isEmpty());
+    action.run();
+    QCOMPARE(started, QStringList{QStringLiteral("xdg-open ") + path});
+}
+
+void TestPdfPrint::installedOrInPlace_data()
+{
+    QTest::addColumn<QString>("programFolder");
+    QTest::addColumn<bool>("installed");
+
+    QTest::newRow("system") << "/usr/libexec/orbelune" << true;
+    QTest::newRow("user prefix") << "/home/ana/.local/libexec/orbelune/" << true;
+    QTest::newRow("straight in libexec") << "/opt/orbelune/libexec" << true;
+    QTest::newRow("build folder") << "/home/ana/orbelune/build/run" << false;
+    QTest::newRow("libexec higher up") << "/srv/libexec/src/orbelune/build/run" << false;
+    QTest::newRow("bin") << "/usr/bin" << false;
+}
+
+void TestPdfPrint::installedOrInPlace()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(bool, installed);
+    QCOMPARE(Printing::runsInstalled(programFolder), installed);
+}
+
+void TestPdfPrint::noPrinterPdfPlace_data()
+{
+    QTest::addColumn<bool>("installed");
+    // The user's documents folder as user-dirs.dirs names it; none without.
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<bool>("documentsExist");
+    // Relative to the home folder, or "<work>" for the working folder.
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("installed") << true << "$HOME/Mes documents" << true
+                               << "Mes documents/Texte.pdf";
+    QTest::newRow("installed, no such folder")
+        << true << "$HOME/Mes documents" << false << "Texte.pdf";
+    QTest::newRow("installed, default documents")
+        << true << QString() << true << "Documents/Texte.pdf";
+    QTest::newRow("installed, no documents") << true << QString() << false << "Texte.pdf";
+    QTest::newRow("in place") << false << "$HOME/Mes documents" << true << "<work>";
+}
+
+void TestPdfPrint::noPrinterPdfPlace()
+{
+    QFETCH(bool, installed);
+    QFETCH(QString, documents);
+    QFETCH(bool, documentsExist);
+    QFETCH(QString, expected);
+
+    QTemporaryDir home;
+    const QByteArray previousHome = qgetenv("HOME");
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    QDir(home.path()).mkpath(QStringLiteral(".config"));
+    if (!documents.isEmpty()) {
+        QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    }
+    if (documentsExist) {
+        const QString folder = documents.isEmpty() ? QStringLiteral("Documents")
+                                                   : documents.mid(QStringLiteral("$HOME/").size());
+        QVERIFY(QDir(home.path()).mkpath(folder));
+    }
+    const QString place = Printing::noPrinterPdfPath(installed);
+    qputenv("HOME", previousHome);
+    qputenv("XDG_CONFIG_HOME", previousConfig);
+
+    if (expected == QLatin1String("<work>"))
+        QCOMPARE(place, QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf")));
+    else
+        QCOMPARE(place, home.filePath(expected));
 }
 
 // Run alone with an empty font configuration (tst_pdfprint_nofont): no

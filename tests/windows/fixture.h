@@ -64,6 +64,9 @@ public:
         writeBytes(QStringLiteral("Sylve.tnx"),
                    "Bienvenue\r\nPremi\xE8re ligne\r\nDerni\xE8re ligne");
         writeBytes(QStringLiteral("SylveEng.tnx"), "Welcome\r\nFirst line\r\nLast line");
+        // The compiled help as far as the program looks at it: a file.
+        writeBytes(QStringLiteral("Sylve.Chm"), "ITSF");
+        writeBytes(QStringLiteral("SylveEng.Chm"), "ITSF");
         writeDatabase(QStringLiteral("Orbe.mdq"),
                       {{"05", "12", "Peuplier\r\nN\u00e9 le 12 mai\r\nTroisi\u00e8me"},
                        {"01", "01", "Pommier\r\n"},

@@ -84,10 +84,11 @@ void TestLireSylve::initTestCase()
 {
     Startup::prepare();
     Program::setMessageSink([this](Program::MessageKind, const QString &t) { m_messages << t; });
-    Launcher::setStarter([this](const QString &program, const QStringList &args) {
-        m_started << program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
-        return m_starterWorks;
-    });
+    Launcher::setStarter(
+        [this](const QString &program, const QStringList &args, Launcher::EarlyFailure) {
+            m_started << program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+            return m_starterWorks;
+        });
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
         return std::make_unique<NullSurface>([this](const QString &text) {
             // Whether the toolbar is enabled while the job prints.
@@ -398,9 +399,9 @@ void TestLireSylve::helpAndWebSite()
     LireSylveForm *w = nullptr;
     start(w);
     w->Lire->trigger();
+    // In xchm, or the desktop's choice where there is no xchm (tst_launcher).
     QCOMPARE(m_started.size(), 1);
-    QVERIFY2(m_started[0].startsWith("xchm ") && m_started[0].endsWith("/Sylve.Chm"),
-             qPrintable(m_started[0]));
+    QVERIFY2(m_started[0].endsWith("/Sylve.Chm"), qPrintable(m_started[0]));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
     w->Tavrel->trigger();
     QCOMPARE(m_started.size(), 2);
@@ -418,8 +419,10 @@ void TestLireSylve::viewerThatCannotStart()
     QVERIFY(!Program::hasEnded());
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("SylveEng.Chm"), qPrintable(m_messages[0]));
-    // The viewer, then the desktop's opener, were both tried.
-    QCOMPARE(m_started.size(), 2);
+    // The desktop's opener was tried last.
+    QVERIFY(!m_started.isEmpty());
+    QVERIFY2(m_started.last().startsWith("xdg-open ") && m_started.last().endsWith("/SylveEng.Chm"),
+             qPrintable(m_started.last()));
 }
 
 void TestLireSylve::quitEndsAtOnce()

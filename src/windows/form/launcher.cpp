@@ -1,23 +1,102 @@
 #include "launcher.h"
 
+#include "donnee.h"
+#include "form/program.h"
+#include "logging.h"
+#include "messages.h"
 #include "workingfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QWidget>
+
+#include <algorithm>
+#include <unistd.h>
+#include <vector>
 
 namespace Launcher
 {
 
 namespace
 {
+
 Starter starter;
 
-bool start(const QString &program, const QStringList &arguments)
+// Programs started and still running. A QProcess kills its program when it
+// is deleted, and the viewer or browser must outlive Orbelune: these are
+// deleted only once their program has ended, never at the program's end.
+std::vector<QProcess *> &running()
+{
+    static std::vector<QProcess *> processes;
+    return processes;
+}
+
+bool startWatched(const QString &program, const QStringList &arguments, EarlyFailure failed)
+{
+    auto *process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setWorkingDirectory(QDir::currentPath());
+    // Nothing ties the program to Orbelune: no pipes (a write after
+    // Orbelune ended would kill it), and a session of its own, so that
+    // closing Orbelune's terminal leaves it open.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setChildProcessModifier([] { ::setsid(); });
+    process->start();
+    if (!process->waitForStarted()) {
+        qCWarning(lcLaunch).noquote()
+            << program << "could not be started:" << process->errorString();
+        delete process;
+        return false;
+    }
+    running().push_back(process);
+    QElapsedTimer clock;
+    clock.start();
+    Program::connect(process, &QProcess::finished, process,
+                     [process, clock, program,
+                      failed = std::move(failed)](int status, QProcess::ExitStatus how) {
+                         auto &all = running();
+                         all.erase(std::remove(all.begin(), all.end(), process), all.end());
+                         process->deleteLater();
+                         const bool crashed = how == QProcess::CrashExit;
+                         if (!crashed && status == 0)
+                             return;
+                         const qint64 after = clock.elapsed();
+                         qCWarning(lcLaunch).noquote()
+                             << program << (crashed ? "crashed" : "failed") << "with status"
+                             << status << "after" << after << "ms";
+                         if (after < EarlyFailureMs && failed)
+                             failed(crashed ? -1 : status);
+                     });
+    return true;
+}
+
+bool start(const QString &program, const QStringList &arguments, EarlyFailure failed)
 {
     if (starter)
-        return starter(program, arguments);
-    return QProcess::startDetached(program, arguments, QDir::currentPath());
+        return starter(program, arguments, std::move(failed));
+    return startWatched(program, arguments, std::move(failed));
 }
+
+// Tells the user, in the language of the moment, over the window that gave
+// the command while it still exists.
+void tell(QPointer<QWidget> over, QString Messages::Table::*text, const QString &what)
+{
+    Program::message(Program::MessageKind::Warning,
+                     (Messages::in(Donnee::isFrench()).*text).arg(what), over.data());
+}
+
+EarlyFailure telling(QWidget *over, QString Messages::Table::*text, const QString &what)
+{
+    return [over = QPointer<QWidget>(over), text, what](int) { tell(over, text, what); };
+}
+
 } // namespace
 
 void setStarter(Starter s)
@@ -25,16 +104,49 @@ void setStarter(Starter s)
     starter = std::move(s);
 }
 
-bool openHelp(const QString &bareName)
+void openHelp(const QString &bareName, QWidget *over)
 {
-    const QString path = QDir::current().absoluteFilePath(WorkingFiles::resolve(bareName));
-    // The compiled help viewer first; the desktop's own choice otherwise.
-    return start(QStringLiteral("xchm"), {path}) || start(QStringLiteral("xdg-open"), {path});
+    const QDir here = QDir::current();
+    const QString chm = here.absoluteFilePath(WorkingFiles::resolve(bareName));
+    const bool haveChm = QFileInfo(chm).isFile();
+    // The same help as HTML pages, in a folder named like the file.
+    const QString html =
+        here.absoluteFilePath(WorkingFiles::resolve(QFileInfo(bareName).completeBaseName()) +
+                              QStringLiteral("/index.html"));
+    const bool haveHtml = QFileInfo(html).isFile();
+    const bool haveViewer = !QStandardPaths::findExecutable(QStringLiteral("xchm")).isEmpty();
+
+    if (haveChm && haveViewer &&
+        start(QStringLiteral("xchm"), {chm},
+              telling(over, &Messages::Table::helpViewerFailed, bareName)))
+        return;
+    if (haveHtml) {
+        const QString url = QUrl::fromLocalFile(html).toString(QUrl::FullyEncoded);
+        if (start(QStringLiteral("xdg-open"), {url},
+                  telling(over, &Messages::Table::siteNotOpened, html)))
+            return;
+    }
+    // The desktop's own choice for the compiled help, if it has one.
+    if (haveChm && start(QStringLiteral("xdg-open"), {chm},
+                         telling(over, &Messages::Table::helpNotOpened, bareName)))
+        return;
+    tell(over,
+         haveChm || haveHtml ? &Messages::Table::helpNotOpened : &Messages::Table::helpMissing,
+         bareName);
 }
 
-bool openWebSite(const QString &address)
+void openWebSite(const QString &address, QWidget *over)
 {
-    return start(QStringLiteral("xdg-open"), {address});
+    if (!start(QStringLiteral("xdg-open"), {address},
+               telling(over, &Messages::Table::siteNotOpened, address)))
+        tell(over, &Messages::Table::siteNotOpened, address);
+}
+
+void openDocument(const QString &path, QWidget *over)
+{
+    if (!start(QStringLiteral("xdg-open"), {path},
+               telling(over, &Messages::Table::documentNotOpened, path)))
+        tell(over, &Messages::Table::documentNotOpened, path);
 }
 
 } // namespace Launcher

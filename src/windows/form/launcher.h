@@ -5,18 +5,34 @@
 
 #include <functional>
 
-// Starts the help viewer and the web browser as separate programs, without
-// waiting for them. Tests replace the starter to see what would be started.
+class QWidget;
+
+// Starts the help viewer, the web browser and the document opener as
+// separate programs, without waiting for them. A program that cannot be
+// started, or that starts and fails at once (xdg-open with nothing to open
+// the address, xchm on a file it cannot read), is reported to the user in
+// the current language, with what to install; the program goes on.
 namespace Launcher
 {
 
-using Starter = std::function<bool(const QString &program, const QStringList &arguments)>;
+// A started program that failed early, with its exit status.
+using EarlyFailure = std::function<void(int status)>;
+// Starts a program; false when it could not be started. Tests replace it to
+// see what would be started, and call the failure to play an early exit.
+using Starter =
+    std::function<bool(const QString &program, const QStringList &arguments, EarlyFailure failed)>;
 void setStarter(Starter starter);
 
-// Opens a help file of the working directory in the help viewer; false when
-// no viewer could be started.
-bool openHelp(const QString &bareName);
-// Opens an address in the default web browser; false when none could start.
-bool openWebSite(const QString &address);
+// A failure this soon after the start is the start's; later ones are the
+// user's business with the program (a browser closed on an error).
+constexpr int EarlyFailureMs = 10000;
+
+// The help of the working directory (Sylve.Chm or SylveEng.Chm): in the
+// compiled help viewer when there is one and the file exists, otherwise the
+// HTML pages of the same name (Sylve/index.html) in the web browser.
+void openHelp(const QString &bareName, QWidget *over = nullptr);
+void openWebSite(const QString &address, QWidget *over = nullptr);
+// A file the program wrote (the PDF), in the desktop's viewer for it.
+void openDocument(const QString &path, QWidget *over = nullptr);
 
 } // namespace Launcher

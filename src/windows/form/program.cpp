@@ -7,9 +7,11 @@
 #include "messages.h"
 #include "workingfiles.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include <cstdio>
 
@@ -28,6 +30,7 @@ bool ended = false;
 bool failing = false;
 int status = 0;
 MessageSink sink;
+ActionMessageSink actionSink;
 
 void finish(int code)
 {
@@ -117,6 +120,21 @@ void setMessageSink(MessageSink s)
 
 void message(MessageKind kind, const QString &text, QWidget *over)
 {
+    message(kind, text, MessageAction{}, over);
+}
+
+void setActionMessageSink(ActionMessageSink s)
+{
+    actionSink = std::move(s);
+}
+
+void message(MessageKind kind, const QString &text, MessageAction action, QWidget *over)
+{
+    const bool acts = bool(action.run);
+    if (acts && actionSink) {
+        actionSink(kind, text, action);
+        return;
+    }
     if (sink) {
         sink(kind, text);
         return;
@@ -136,6 +154,16 @@ void message(MessageKind kind, const QString &text, QWidget *over)
     // Information never stops the program: the box stays until dismissed.
     auto *box = new QMessageBox(icon, title(), text, QMessageBox::Ok, over);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    if (acts) {
+        // Any button closes the box; this one acts first. Return stays on OK.
+        QAbstractButton *act = box->addButton(action.label, QMessageBox::ActionRole);
+        box->setDefaultButton(QMessageBox::Ok);
+        Program::connect(box, &QMessageBox::buttonClicked, box,
+                         [act, run = std::move(action.run)](QAbstractButton *clicked) {
+                             if (clicked == act)
+                                 run();
+                         });
+    }
     box->setWindowModality(Qt::NonModal);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->show();

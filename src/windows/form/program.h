@@ -52,4 +52,15 @@ void message(MessageKind kind, const QString &text, QWidget *over = nullptr);
 using MessageSink = std::function<void(MessageKind, const QString &)>;
 void setMessageSink(MessageSink sink);
 
+// One more button on a message, which does something besides closing it.
+struct MessageAction {
+    QString label; // with its & shortcut
+    std::function<void()> run;
+};
+// A message the user can act on. Tests read it through the action sink, or
+// without one, as its text alone through the message sink.
+void message(MessageKind kind, const QString &text, MessageAction action, QWidget *over = nullptr);
+using ActionMessageSink = std::function<void(MessageKind, const QString &, const MessageAction &)>;
+void setActionMessageSink(ActionMessageSink sink);
+
 } // namespace Program

@@ -479,20 +479,13 @@ void LireSylveForm::Lire_Click()
     MetAuPremierPlan(*this, false);
     const QString help =
         Donnee::isFrench() ? QStringLiteral("Sylve.Chm") : QStringLiteral("SylveEng.Chm");
-    if (!Launcher::openHelp(help)) {
-        Program::message(Program::MessageKind::Warning,
-                         Messages::in(Donnee::isFrench()).helpNotOpened.arg(help), this);
-    }
+    Launcher::openHelp(help, this);
 }
 
 void LireSylveForm::Tavrel_Click()
 {
     MetAuPremierPlan(*this, false);
-    const QString site = QStringLiteral(ORBELUNE_WEB_SITE);
-    if (!Launcher::openWebSite(site)) {
-        Program::message(Program::MessageKind::Warning,
-                         Messages::in(Donnee::isFrench()).siteNotOpened.arg(site), this);
-    }
+    Launcher::openWebSite(QStringLiteral(ORBELUNE_WEB_SITE), this);
 }
 
 void LireSylveForm::Imprime_Click()

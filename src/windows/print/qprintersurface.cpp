@@ -3,8 +3,10 @@
 #include "cp1252.h"
 #include "donnee.h"
 #include "errors.h"
+#include "form/launcher.h"
 #include "form/program.h"
 #include "messages.h"
+#include "print/pdfplace.h"
 #include "workingfiles.h"
 
 #include <QFileInfo>
@@ -74,8 +76,7 @@ std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        const QString path =
-            QFileInfo(WorkingFiles::resolve(QStringLiteral("Texte.pdf"))).absoluteFilePath();
+        const QString path = Printing::noPrinterPdfPath();
         return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(pdfPrinter(), path, true));
     }
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -287,8 +288,9 @@ void QPrinterSurface::endDoc()
     }
     if (m_insteadOfPrinter) {
         const QString &path = m_pdfPath;
-        Program::message(Program::MessageKind::Information,
-                         Messages::in(Donnee::isFrench()).savedAsPdf.arg(path));
+        const Messages::Table &t = Messages::in(Donnee::isFrench());
+        Program::message(Program::MessageKind::Information, t.savedAsPdf.arg(path),
+                         {t.openDocument, [path] { Launcher::openDocument(path); }});
     }
 }
 

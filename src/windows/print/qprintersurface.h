@@ -26,8 +26,8 @@ class QPrinterSurface : public PrinterSurface
 {
 public:
     // The system's default printer; when the system has none, the PDF file
-    // Texte.pdf in the working directory, and the user is told so once the
-    // document is complete.
+    // Texte.pdf (see pdfplace.h), and the user is told so once the document
+    // is complete, with a button that opens it.
     static std::unique_ptr<QPrinterSurface> forDefaultPrinter();
     static std::unique_ptr<QPrinterSurface>
     forPdfFile(const QString &path, const QPageSize &pageSize = QPageSize(QPageSize::A4));

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The installed program (under libexec, run in a working folder of the
+# user's that they never look into) with no printer: the print lands in the
+# user's documents folder as user-dirs.dirs names it, replacing the previous
+# one; the message's Open button shows it with xdg-open.
+set -euo pipefail
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$0")/lib.sh"
+run=$1 out=$2
+
+e2e_require pdfinfo
+e2e_session "$out" "$run" "Français"
+program=$E2E_TMP/prefix/libexec/orbelune/orbelune
+mkdir -p "$(dirname "$program")"
+mv "$E2E_WORK/orbelune" "$program"
+docs="$HOME/Mes documents"
+mkdir -p "$docs" "$XDG_CONFIG_HOME"
+# shellcheck disable=SC2016 # $HOME is for the reader of the file
+printf 'XDG_DOCUMENTS_DIR="$HOME/Mes documents"\n' >"$XDG_CONFIG_HOME/user-dirs.dirs"
+echo 'an earlier print' >"$docs/Texte.pdf"
+e2e_record_launchers
+e2e_start env -C "$E2E_WORK" "$program"
+e2e_wait_splash_then_main
+
+e2e_menu 6 intro
+e2e_wait message 20
+box=$E2E_ID
+e2e_shot 01-message
+pdfinfo "$docs/Texte.pdf" | grep -E '^Pages:' || e2e_fail "the documents folder holds no new Texte.pdf"
+[ ! -e "$E2E_WORK/Texte.pdf" ] || e2e_fail "Texte.pdf was written in the working folder"
+[ -z "$(find "$docs" "$E2E_WORK" -name '*.part')" ] || e2e_fail "a part file was left behind"
+cp "$docs/Texte.pdf" "$E2E_OUT/Texte.pdf"
+
+e2e_log "message: Open (alt+o)"
+xdotool windowactivate --sync "$box" 2>/dev/null || e2e_click_at "$box" 20 20
+xdotool key alt+o
+e2e_wait message 5 gone
+e2e_until 5 test -s "$E2E_TMP/xdg-open.args" || true
+[ "$(e2e_launched xdg-open)" = "$docs/Texte.pdf" ] ||
+  e2e_fail "Open started xdg-open with '$(e2e_launched xdg-open)'"
+
+e2e_click_button 10 intro
+e2e_wait_exit 10
+[ "$E2E_APP_STATUS" -eq 0 ] || e2e_fail "Quit ended the program with status $E2E_APP_STATUS"
+e2e_log "passed"
