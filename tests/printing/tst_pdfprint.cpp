@@ -1,4 +1,5 @@
 #include "fulldisk.h"
+#include "scratchfolder.h"
 
 #include "donnee.h"
 #include "errors.h"
@@ -16,10 +17,10 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -95,17 +96,13 @@ private Q_SLOTS:
     void noPrinterSavesPdf();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::optional<ScratchFolder> m_dir;
     QList<QPair<Program::MessageKind, QString>> m_messages;
 };
 
 void TestPdfPrint::init()
 {
-    m_previousDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dir.emplace();
     Donnee::reset();
     m_messages.clear();
     Program::setMessageSink([this](Program::MessageKind kind, const QString &text) {
@@ -119,7 +116,6 @@ void TestPdfPrint::cleanup()
     Printing::setSurfaceFactory({});
     Program::setMessageSink({});
     WorkingFiles::closeAll();
-    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 
