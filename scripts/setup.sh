@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what Orbelune needs to build and run on Debian 12; with --tests,
-# also what the test suite needs. Skips apt-get entirely when every package
+# also what the test suite needs. Skips apt-get install when every package
 # is already present.
 set -euo pipefail
+here=$(dirname "$0")
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -13,12 +14,13 @@ packages=(
   # The session played on a virtual display when there is no screen.
   xvfb xauth openbox xdotool x11-utils imagemagick
 )
+tests=
 if [ "${1:-}" = "--tests" ]; then
-  # A print server with a PDF queue, PDF readers, the desktop-file and
-  # metadata checkers, and clang for the fuzzers. Not for a plain run: on a
-  # desktop where CUPS runs, cups-pdf adds a "PDF" printer.
+  tests=yes
+  # A print server (its PDF back end is unpacked apart, below), PDF readers,
+  # the desktop-file and metadata checkers, and clang for the fuzzers.
   packages+=(
-    cups printer-driver-cups-pdf poppler-utils
+    cups poppler-utils
     desktop-file-utils appstream
     clang clang-format
   )
@@ -31,16 +33,23 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The cups-pdf back end for the printing tests' own print server, unpacked
+# into the user's cache folder: installed, it would add a "PDF" printer to
+# this machine's print server. Fetched as the user who runs the tests.
+if [ -n "$tests" ] && [ -z "$(bash "$here/cups-pdf.sh")" ]; then
+  echo "Fetching the cups-pdf back end for the printing tests"
+  bash "$here/cups-pdf.sh" --fetch >/dev/null ||
+    { $SUDO apt-get update -qq && bash "$here/cups-pdf.sh" --fetch >/dev/null; }
+fi

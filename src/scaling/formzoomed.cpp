@@ -13,8 +13,6 @@ constexpr double DesignHeight = 9000;
 constexpr double DesignWidth = 12000;
 
 Record tables;
-double ratioH = 0;
-double ratioW = 0;
 ScreenProvider screen;
 
 // The number of the last failure met while failures are ignored; 0 when none.
@@ -96,13 +94,12 @@ void AjusteFenetre(ScalableWindow &window)
     // zero size an unset ratio would give them.
     double controlRatio = 100;
     if (screenHeight >= 9000 && screenHeight <= 17000) {
-        ratioH = screenHeight / 93;
+        const double ratioH = screenHeight / 93;
         window.setHeight(DesignHeight / 100 * ratioH);
         controlRatio = ratioH;
     }
     if (screenWidth >= 12000 && screenWidth <= 21000) {
-        ratioW = screenWidth / 120;
-        window.setWidth(DesignWidth / 100 * ratioW);
+        window.setWidth(DesignWidth / 100 * (screenWidth / 120));
     }
 
     lastError = 0;
@@ -131,21 +128,9 @@ const Record &record()
     return tables;
 }
 
-double heightRatio()
-{
-    return ratioH;
-}
-
-double widthRatio()
-{
-    return ratioW;
-}
-
 void resetForTesting()
 {
     tables = Record{};
-    ratioH = 0;
-    ratioW = 0;
     lastError = 0;
 }
 

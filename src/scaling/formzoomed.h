@@ -44,13 +44,11 @@ using ScreenProvider = std::function<QSizeF()>;
 void setScreenProvider(ScreenProvider provider);
 QSizeF screenSize();
 
-// The recorded tables and ratios, for tests and the curious.
+// The recorded tables, for tests and the curious.
 struct Record {
     std::vector<qint32> top, left, height, width, fontSize;
 };
 const Record &record();
-double heightRatio();
-double widthRatio();
 void resetForTesting();
 
 } // namespace FormZoomed

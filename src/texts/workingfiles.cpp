@@ -39,9 +39,9 @@ struct OpenFile {
 std::map<int, OpenFile> files;
 
 // The spelling the program gives to the files it creates.
-constexpr std::array<const char *, 11> ownNames = {
-    "Langue.dat", "Texte.txt",   "Texte2.txt", "Texte.pdf",    "Sylve.tnx",  "SylveEng.tnx",
-    "Orbe.mdq",   "OrbeEng.mdq", "Sylve.Chm",  "SylveEng.Chm", "Langue.tmp",
+constexpr std::array<const char *, 10> ownNames = {
+    "Langue.dat",   "Texte.txt", "Texte2.txt",  "Texte.pdf", "Sylve.tnx",
+    "SylveEng.tnx", "Orbe.mdq",  "OrbeEng.mdq", "Sylve.Chm", "SylveEng.Chm",
 };
 
 OpenFile &fileAt(int number)

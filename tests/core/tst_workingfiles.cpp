@@ -1,4 +1,5 @@
 #include "fulldisk.h"
+#include "scratchfolder.h"
 #include "testfiles.h"
 
 #include "donnee.h"
@@ -9,10 +10,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,20 @@ using namespace WorkingFiles;
 using TestFiles::errorOf;
 using TestFiles::readBytes;
 using TestFiles::writeBytes;
+
+namespace
+{
+
+// Every value that `read` takes from file `number`, up to its end.
+QStringList readToEnd(int number, QString (*read)(int))
+{
+    QStringList values;
+    while (!eof(number))
+        values << read(number);
+    return values;
+}
+
+} // namespace
 
 class TestWorkingFiles : public QObject
 {
@@ -50,21 +65,17 @@ private Q_SLOTS:
     void fileNumbers();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previous;
+    std::optional<ScratchFolder> m_dir;
 };
 
 void TestWorkingFiles::init()
 {
-    m_previous = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dir.emplace();
 }
 
 void TestWorkingFiles::cleanup()
 {
     closeAll();
-    QDir::setCurrent(m_previous);
     m_dir.reset();
 }
 
@@ -90,10 +101,7 @@ void TestWorkingFiles::readsFields()
     QFETCH(QStringList, fields);
     writeBytes("f.txt", bytes);
     open("f.txt", Mode::Input, 1);
-    QStringList read;
-    while (!eof(1))
-        read << readField(1);
-    QCOMPARE(read, fields);
+    QCOMPARE(readToEnd(1, readField), fields);
     // Reading at the end fails.
     QCOMPARE(errorOf([] { readField(1); }), int(Errors::InputPastEnd));
 }
@@ -119,9 +127,7 @@ void TestWorkingFiles::readsLines()
     QFETCH(QStringList, lines);
     writeBytes("Texte.txt", bytes);
     open("texte.txt", Mode::Input, 3);
-    QStringList read;
-    while (!eof(3))
-        read << readLine(3);
+    const QStringList read = readToEnd(3, readLine);
     closeAll();
     QCOMPARE(read, lines);
 }

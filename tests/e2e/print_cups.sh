@@ -2,8 +2,9 @@
 # Printing to a real default printer: a print server of the test's own
 # (cupsd on a private socket and configuration) with a cups-pdf queue as the
 # default destination. The job must come out of the queue as a PDF with the
-# page count the print rules give, and no Texte.pdf is written. Skipped when
-# the print server cannot run here.
+# page count the print rules give, and no Texte.pdf is written. The cups-pdf
+# back end comes unpacked from its package (scripts/cups-pdf.sh), not
+# installed. Skipped when the print server cannot run here.
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -12,32 +13,24 @@ run=$1 out=$2
 e2e_require pdfinfo python3
 for tool in /usr/sbin/cupsd lpadmin lpstat; do
   command -v "$tool" >/dev/null 2>&1 || {
-    echo "SKIP: $tool is missing (packages cups and printer-driver-cups-pdf)"
+    echo "SKIP: $tool is missing (package cups)"
     exit 77
   }
 done
-ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-if [ ! -x /usr/lib/cups/backend/cups-pdf ] || [ ! -f "$ppd" ]; then
-  echo "SKIP: no cups-pdf backend or model (package printer-driver-cups-pdf)"
+# Before e2e_begin, which gives the test a home of its own.
+cups_pdf=$(bash "$E2E_LIB_DIR/../../scripts/cups-pdf.sh")
+if [ -z "$cups_pdf" ]; then
+  echo "SKIP: no unpacked cups-pdf back end (scripts/setup.sh --tests fetches it)"
   exit 77
 fi
+ppd=$cups_pdf/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 if [ "$(id -u)" -ne 0 ]; then
-  # cups-pdf writes as the printing user only when its server runs as root.
+  # The server runs cups-pdf as root only, and cups-pdf writes as the
+  # printing user only when it runs as root.
   echo "SKIP: a print server with the cups-pdf backend needs root here"
   exit 77
 fi
 e2e_begin "$out"
-
-# Where cups-pdf leaves its files: its Out setting, for the user who prints.
-cups_pdf_out() {
-  local out user home
-  user=$(id -un)
-  home=$(getent passwd "$user" | cut -d: -f6)
-  out=$(sed -n 's/^[[:space:]]*Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -1)
-  out=${out:-/var/spool/cups-pdf/\$\{USER\}}
-  out=${out//\$\{HOME\}/$home}
-  echo "${out//\$\{USER\}/$user}"
-}
 
 # The private print server: every file it needs under the test's folder.
 cups=$E2E_TMP/cups
@@ -46,6 +39,13 @@ mkdir -p "$cups/etc" "$cups/spool" "$cups/cache" "$cups/state" "$cups/tmp" "$cup
 chmod 711 "$E2E_TMP"
 chgrp lp "$cups/tmp" 2>/dev/null || true
 chmod 1777 "$cups/tmp"
+# The machine's programs, but the back ends of this test only; the server
+# runs a back end as root when only root may run it.
+mkdir -p "$cups/bin/backend"
+for part in /usr/lib/cups/*; do
+  [ "${part##*/}" = backend ] || ln -s "$part" "$cups/bin/${part##*/}"
+done
+install -m 700 "$cups_pdf/usr/lib/cups/backend/cups-pdf" "$cups/bin/backend/cups-pdf"
 cat >"$cups/cupsd.conf" <<CONF
 LogLevel warn
 Listen $cups/cups.sock
@@ -64,6 +64,7 @@ DefaultAuthType None
 CONF
 cat >"$cups/cups-files.conf" <<CONF
 ServerRoot $cups/etc
+ServerBin $cups/bin
 RequestRoot $cups/spool
 CacheDir $cups/cache
 StateDir $cups/state
@@ -74,7 +75,41 @@ PageLog $cups/log/page_log
 Printcap $cups/printcap
 SystemGroup root
 CONF
-/usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" >"$cups/log/cupsd.out" 2>&1 &
+
+# cups-pdf reads its settings from /etc/cups/cups-pdf.conf and nowhere else.
+# In a mount namespace of the server's own, the server's folder stands in for
+# /etc/cups, and the back end writes its PDF, spool and log in the test's
+# folder. Where no namespace can be made, it takes the machine's settings,
+# or its own defaults.
+cat >"$cups/etc/cups-pdf.conf" <<CONF
+Out $cups/pdf
+AnonDirName $cups/pdf
+Spool $cups/pdf-spool
+Log $cups/log
+Grp lp
+CONF
+# Where cups-pdf leaves its files by the machine's settings: its Out
+# setting, for the user who prints.
+cups_pdf_out() {
+  local out user home
+  user=$(id -un)
+  home=$(getent passwd "$user" | cut -d: -f6)
+  out=$(sed -n 's/^[[:space:]]*Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -1)
+  out=${out:-/var/spool/cups-pdf/\$\{USER\}}
+  out=${out//\$\{HOME\}/$home}
+  echo "${out//\$\{USER\}/$user}"
+}
+if unshare --mount --propagation private true 2>/dev/null; then
+  # shellcheck disable=SC2016 # expanded by that shell, from its arguments
+  server=(unshare --mount --propagation private
+    sh -c 'mount --bind "$0" /etc/cups && exec "$@"' "$cups/etc")
+  pdf_dir=$cups/pdf
+else
+  server=()
+  pdf_dir=$(cups_pdf_out)
+fi
+"${server[@]}" /usr/sbin/cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" \
+  >"$cups/log/cupsd.out" 2>&1 &
 E2E_PIDS+=($!)
 if ! e2e_until 10 test -S "$cups/cups.sock"; then
   echo "SKIP: cupsd cannot run here: $(cat "$cups/log/cupsd.out" "$cups/log/error_log" 2>/dev/null | tail -3)"
@@ -87,7 +122,6 @@ if ! lpadmin -p OrbeluneTest -v cups-pdf:/ -P "$ppd" -E 2>"$cups/log/lpadmin" ||
   exit 77
 fi
 lpstat -d
-pdf_dir=$(cups_pdf_out)
 echo "cups-pdf writes to $pdf_dir"
 [ -d "$pdf_dir" ] && had_pdf_dir=yes || had_pdf_dir=
 (cd "$pdf_dir" 2>/dev/null && ls -1) >"$E2E_TMP/pdfs-before" || true

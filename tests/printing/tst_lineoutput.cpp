@@ -6,11 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
+#include "scratchfolder.h"
 #include "testfiles.h"
 
 using TestFiles::errorOf;
@@ -67,17 +68,13 @@ private Q_SLOTS:
     void overflows();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::optional<ScratchFolder> m_dir;
     std::shared_ptr<Recording> m_rec;
 };
 
 void TestLineOutput::init()
 {
-    m_previousDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dir.emplace();
     Donnee::reset();
     Donnee::NbLignes = 2;
     m_rec = std::make_shared<Recording>();
@@ -86,7 +83,6 @@ void TestLineOutput::init()
 void TestLineOutput::cleanup()
 {
     WorkingFiles::closeAll();
-    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 

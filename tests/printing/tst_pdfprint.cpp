@@ -1,4 +1,5 @@
 #include "fulldisk.h"
+#include "scratchfolder.h"
 
 #include "donnee.h"
 #include "errors.h"
@@ -18,10 +19,10 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,17 +106,13 @@ private Q_SLOTS:
     void noPrinterPdfPlace();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::optional<ScratchFolder> m_dir;
     QList<QPair<Program::MessageKind, QString>> m_messages;
 };
 
 void TestPdfPrint::init()
 {
-    m_previousDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dir.emplace();
     Donnee::reset();
     m_messages.clear();
     Program::setMessageSink([this](Program::MessageKind kind, const QString &text) {
@@ -131,7 +128,6 @@ void TestPdfPrint::cleanup()
     Program::setActionMessageSink({});
     Launcher::setStarter({});
     WorkingFiles::closeAll();
-    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 

@@ -6,11 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
+#include "scratchfolder.h"
 #include "testfiles.h"
 
 using TestFiles::readBytes;
@@ -59,8 +60,7 @@ private Q_SLOTS:
 private:
     Printing::JobReport print(QStringList &List1);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::optional<ScratchFolder> m_dir;
     std::shared_ptr<Recording> m_rec;
     std::function<void(RecordingSurface &)> m_configure;
     double m_pageWidth = 11500;
@@ -69,10 +69,7 @@ private:
 
 void TestPrintJob::init()
 {
-    m_previousDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dir.emplace();
     Donnee::reset();
     Donnee::Compteur = 100; // where the splash leaves it
     m_rec = std::make_shared<Recording>();
@@ -84,7 +81,6 @@ void TestPrintJob::init()
 void TestPrintJob::cleanup()
 {
     WorkingFiles::closeAll();
-    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 

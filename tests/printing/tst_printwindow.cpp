@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
+#include "scratchfolder.h"
 #include "testfiles.h"
+#include "typing.h"
 
 using TestFiles::readBytes;
 using TestFiles::writeBytes;
@@ -34,8 +36,7 @@ private Q_SLOTS:
 
 private:
     bool m_failOnEnd = false;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
+    std::optional<ScratchFolder> m_dir;
     QList<QPair<Program::MessageKind, QString>> m_messages;
     QList<std::shared_ptr<Recording>> m_jobs;
     // What the window held when its job opened the printer.
@@ -46,10 +47,7 @@ private:
 
 void TestPrintWindow::init()
 {
-    m_previousDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_dir.emplace();
     Donnee::reset();
     Program::resetForTesting();
     m_messages.clear();
@@ -65,8 +63,8 @@ void TestPrintWindow::init()
             auto *list = window->findChild<QListWidget *>(QStringLiteral("List1"));
             m_list1Hidden = list && !list->isVisible();
             m_windowShown = window->isVisible();
-            for (int i = 0; list && i < list->count(); ++i)
-                m_list1.append(list->item(i)->text());
+            if (list)
+                m_list1 += Typing::items(list);
         }
         m_jobs.append(std::make_shared<Recording>());
         auto surface = std::make_unique<RecordingSurface>(m_jobs.last());
@@ -80,7 +78,6 @@ void TestPrintWindow::cleanup()
     Printing::setSurfaceFactory({});
     Program::setMessageSink({});
     WorkingFiles::closeAll();
-    QDir::setCurrent(m_previousDir);
     m_dir.reset();
 }
 

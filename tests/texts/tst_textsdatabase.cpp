@@ -1,60 +1,24 @@
 #include "errors.h"
+#include "scratchfolder.h"
+#include "testfiles.h"
 #include "textsdatabase.h"
+#include "textsfixture.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <memory>
+#include <optional>
+
+using TestFiles::failureOf;
+using TestFiles::readBytes;
+using TestFiles::writeBytes;
+using TextsFixture::Row;
 
 namespace
 {
-
-struct Row {
-    QString month;
-    QString day;
-    QVariant text;
-};
-
-// A small database laid out as the delivered ones, in the working directory.
-void makeDatabase(const QString &name, const QList<Row> &rows, const QString &table = "Mots")
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fixture");
-        db.setDatabaseName(name);
-        QSqlQuery q(db);
-        if (!db.open() ||
-            !q.exec(QString("CREATE TABLE %1 (Mois TEXT, Jours TEXT, Texte TEXT)").arg(table)) ||
-            !q.prepare(QString("INSERT INTO %1 VALUES (?, ?, ?)").arg(table)))
-            qFatal("cannot make the fixture database");
-        for (const Row &r : rows) {
-            q.bindValue(0, r.month);
-            q.bindValue(1, r.day);
-            q.bindValue(2, r.text);
-            if (!q.exec())
-                qFatal("cannot fill the fixture database");
-        }
-    }
-    QSqlDatabase::removeDatabase("fixture");
-}
-
-void writeFile(const QString &name, const QByteArray &bytes)
-{
-    QFile f(name);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(name));
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList entries()
 {
@@ -62,15 +26,14 @@ QStringList entries()
                                      QDir::Name);
 }
 
-// The failure that f raises: its number and detail; 0 when it raises none.
-std::pair<int, QString> failureOf(const std::function<void()> &f)
+// The text of a date, or the failure met on the way: a query gone wrong
+// fails the comparison instead of ending the run.
+QString textOf(TextsDatabase &base, const QString &month, const QString &day)
 {
-    try {
-        f();
-    } catch (const VbError &e) {
-        return {e.number(), e.detail()};
-    }
-    return {0, QString()};
+    QString text;
+    const auto [number, detail] =
+        failureOf([&] { text = base.OpenRecordset(month, day)->field("Texte"); });
+    return number ? QStringLiteral("<failure %1: %2>").arg(number).arg(detail) : text;
 }
 
 const QList<Row> frenchRows{
@@ -100,24 +63,19 @@ private Q_SLOTS:
     void lockedDatabase();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previous;
+    std::optional<ScratchFolder> m_folder;
 };
 
 void TestTextsDatabase::init()
 {
     // A connection left behind or a name used twice shows up as a Qt warning.
     QTest::failOnWarning(QRegularExpression(".*"));
-    m_previous = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_folder.emplace();
 }
 
 void TestTextsDatabase::cleanup()
 {
-    QDir::setCurrent(m_previous);
-    m_dir.reset();
+    m_folder.reset();
     QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
 }
 
@@ -142,30 +100,30 @@ void TestTextsDatabase::openFailures()
     if (kind == "folder")
         QVERIFY(QDir().mkdir("Orbe.mdq"));
     else if (kind == "empty")
-        writeFile("Orbe.mdq", {});
+        writeBytes("Orbe.mdq", {});
     else if (kind == "text")
-        writeFile("Orbe.mdq", QByteArray("Mois;Jours;Texte\r\n05;12;Peuplier\r\n").repeated(20));
+        writeBytes("Orbe.mdq", QByteArray("Mois;Jours;Texte\r\n05;12;Peuplier\r\n").repeated(20));
     else if (kind == "damaged")
-        writeFile("Orbe.mdq", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5a'));
+        writeBytes("Orbe.mdq", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5a'));
     else if (kind == "otherTable")
-        makeDatabase("Orbe.mdq", {{"05", "12", "Peuplier"}}, "Textes");
+        TextsFixture::write("Orbe.mdq", {{"05", "12", "Peuplier"}}, "Textes");
     const QStringList before = entries();
-    const QByteArray bytes = readFile("Orbe.mdq");
+    const QByteArray bytes = readBytes("Orbe.mdq");
 
     const auto [number, detail] = failureOf([] { TextsDatabase::open("Orbe.mdq"); });
     QCOMPARE(number, error);
     QVERIFY2(detail.contains("Orbe.mdq"), qPrintable(detail));
     // Nothing created beside it, nothing changed in it.
     QCOMPARE(entries(), before);
-    QCOMPARE(readFile("Orbe.mdq"), bytes);
+    QCOMPARE(readBytes("Orbe.mdq"), bytes);
 }
 
 void TestTextsDatabase::openFindsNameInOtherCase()
 {
-    makeDatabase("orbe.mdq", frenchRows);
+    TextsFixture::write("orbe.mdq", frenchRows);
     const auto base = TextsDatabase::open("Orbe.mdq");
     QCOMPARE(base->fileName(), QString("orbe.mdq"));
-    QCOMPARE(base->OpenRecordset("05", "12")->field("Texte"), QString("Peuplier\r\nNé le 12 mai"));
+    QCOMPARE(textOf(*base, "05", "12"), QString("Peuplier\r\nNé le 12 mai"));
     QCOMPARE(entries(), QStringList{"orbe.mdq"});
 }
 
@@ -204,7 +162,7 @@ void TestTextsDatabase::search()
     QFETCH(bool, found);
     QFETCH(QString, text);
 
-    makeDatabase("Orbe.mdq", frenchRows);
+    TextsFixture::write("Orbe.mdq", frenchRows);
     const auto base = TextsDatabase::open("Orbe.mdq");
     const auto fiche = base->OpenRecordset(month, day);
     QCOMPARE(fiche->hasRecord(), found);
@@ -213,12 +171,12 @@ void TestTextsDatabase::search()
     else
         QCOMPARE(failureOf([&] { fiche->field("Texte"); }).first, int(Errors::NoCurrentRecord));
     // The prepared query serves the next search as well.
-    QCOMPARE(base->OpenRecordset("05", "12")->field("Texte"), QString("Peuplier\r\nNé le 12 mai"));
+    QCOMPARE(textOf(*base, "05", "12"), QString("Peuplier\r\nNé le 12 mai"));
 }
 
 void TestTextsDatabase::fields()
 {
-    makeDatabase("Orbe.mdq", frenchRows);
+    TextsFixture::write("Orbe.mdq", frenchRows);
     const auto base = TextsDatabase::open("Orbe.mdq");
     const auto fiche = base->OpenRecordset("02", "29");
     QVERIFY(fiche->hasRecord());
@@ -232,23 +190,23 @@ void TestTextsDatabase::fields()
 
 void TestTextsDatabase::connectionsAreIndependent()
 {
-    makeDatabase("Orbe.mdq", frenchRows);
-    makeDatabase("OrbeEng.mdq", {{"05", "12", "Poplar"}});
+    TextsFixture::write("Orbe.mdq", frenchRows);
+    TextsFixture::write("OrbeEng.mdq", {{"05", "12", "Poplar"}});
     auto french = TextsDatabase::open("Orbe.mdq");
     auto english = TextsDatabase::open("OrbeEng.mdq");
     const auto fiche = french->OpenRecordset("05", "12");
-    QCOMPARE(english->OpenRecordset("05", "12")->field("Texte"), QString("Poplar"));
+    QVERIFY(fiche->hasRecord());
+    QCOMPARE(textOf(*english, "05", "12"), QString("Poplar"));
 
     // A record set outlives its database; the other database goes on.
     french.reset();
     QCOMPARE(fiche->field("Texte"), QString("Peuplier\r\nNé le 12 mai"));
-    QCOMPARE(english->OpenRecordset("05", "12")->field("Texte"), QString("Poplar"));
+    QCOMPARE(textOf(*english, "05", "12"), QString("Poplar"));
     QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
 
     // The same file opens again, as after a change of language.
     french = TextsDatabase::open("Orbe.mdq");
-    QCOMPARE(french->OpenRecordset("12", "05")->field("Texte"),
-             QString("Charme\r\nNé le 5 décembre"));
+    QCOMPARE(textOf(*french, "12", "05"), QString("Charme\r\nNé le 5 décembre"));
     english->Close();
     QCOMPARE(failureOf([&] { english->OpenRecordset("05", "12"); }).first,
              int(Errors::ObjectNotSet));
@@ -257,15 +215,15 @@ void TestTextsDatabase::connectionsAreIndependent()
 
 void TestTextsDatabase::leavesFileUntouched()
 {
-    makeDatabase("Orbe.mdq", frenchRows);
-    const QByteArray bytes = readFile("Orbe.mdq");
+    TextsFixture::write("Orbe.mdq", frenchRows);
+    const QByteArray bytes = readBytes("Orbe.mdq");
     {
         const auto base = TextsDatabase::open("Orbe.mdq");
-        base->OpenRecordset("05", "12")->field("Texte");
-        base->OpenRecordset("02", "30");
+        QCOMPARE(textOf(*base, "05", "12"), QString("Peuplier\r\nNé le 12 mai"));
+        QVERIFY(!base->OpenRecordset("02", "30")->hasRecord());
         QCOMPARE(entries(), QStringList{"Orbe.mdq"});
     }
-    QCOMPARE(readFile("Orbe.mdq"), bytes);
+    QCOMPARE(readBytes("Orbe.mdq"), bytes);
     QCOMPARE(entries(), QStringList{"Orbe.mdq"});
 }
 

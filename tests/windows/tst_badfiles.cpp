@@ -5,7 +5,7 @@
 
 #include "fixture.h"
 #include "fulldisk.h"
-#include "nullsurface.h"
+#include "recordingsurface.h"
 
 #include "language/language.h"
 #include "main/liresylve.h"
@@ -34,14 +34,6 @@ using Fixture::writeBytes;
 namespace
 {
 
-QMap<QString, QByteArray> folder()
-{
-    QMap<QString, QByteArray> files;
-    for (const QString &name : QDir().entryList(QDir::Files | QDir::Hidden | QDir::System))
-        files.insert(name, readBytes(name));
-    return files;
-}
-
 QByteArray garbage(qsizetype size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -55,19 +47,70 @@ QByteArray garbage(qsizetype size)
     return bytes;
 }
 
-void writeDatabase(const QString &name, const QString &createTable)
+// A database with one table of two columns, and in it one row for 12 May.
+void writeDatabase(const QString &name, const QString &table, const QString &columns)
 {
-    QFile::remove(name);
-    const QString connection = QStringLiteral("badfiles");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(name);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(createTable));
-        q.exec(QStringLiteral("INSERT INTO Mots VALUES ('05', '12')"));
-    }
-    QSqlDatabase::removeDatabase(connection);
+    TextsFixture::build(name, {{QStringLiteral("CREATE TABLE %1 (%2)").arg(table, columns)},
+                               {QStringLiteral("INSERT INTO %1 VALUES ('05', '12')").arg(table)}});
+}
+
+// The damages, one small function each, done to the file a row names.
+using Damage = void (*)(const QString &file);
+
+void nothing(const QString &) {}
+void missing(const QString &file)
+{
+    QVERIFY(QFile::remove(file));
+}
+void empty(const QString &file)
+{
+    writeBytes(file, QByteArray());
+}
+void garbage4k(const QString &file)
+{
+    writeBytes(file, garbage(4096));
+}
+void tenMegabytes(const QString &file)
+{
+    writeBytes(file, QByteArray(10 * 1024 * 1024, 'x'));
+}
+void tenMegabytesAfterFrench(const QString &file)
+{
+    writeBytes(file, "Fran\xE7"
+                     "ais\r\n" +
+                         garbage(10 * 1024 * 1024));
+}
+void utf8(const QString &file)
+{
+    writeBytes(file, "Fran\xC3\xA7"
+                     "ais\r\n");
+}
+// A directory in the file's place, with a file of its own inside.
+void directory(const QString &file)
+{
+    QFile::remove(file);
+    QVERIFY(QDir().mkdir(file));
+    writeBytes(file + QStringLiteral("/inside"), "kept");
+}
+void text(const QString &file)
+{
+    writeBytes(file, "This is not a database.\r\n");
+}
+void headerThenGarbage(const QString &file)
+{
+    writeBytes(file, QByteArray("SQLite format 3\0", 16) + garbage(8192));
+}
+void noMots(const QString &file)
+{
+    writeDatabase(file, QStringLiteral("Mots2"), QStringLiteral("Mois TEXT, Jours TEXT"));
+}
+void motsWithoutMois(const QString &file)
+{
+    writeDatabase(file, QStringLiteral("Mots"), QStringLiteral("Month TEXT, Jours TEXT"));
+}
+void motsWithoutTexte(const QString &file)
+{
+    writeDatabase(file, QStringLiteral("Mots"), QStringLiteral("Mois TEXT, Jours TEXT"));
 }
 
 // A directory nobody may add to, rename in or delete from. Root ignores
@@ -120,13 +163,27 @@ private:
 class TestBadFiles : public QObject
 {
     Q_OBJECT
+public:
+    // What the user is doing when the damage is met: the splash's start-up;
+    // the start, then OK in the chooser; the start, then 12/05 and Enter;
+    // the start, then Print.
+    enum class Command { Start, Choose, Search, Print };
+    Q_ENUM(Command)
+    // The start went in French, in English or to the chooser; the program
+    // ended with a report naming the file; a message named the file and the
+    // program goes on.
+    enum class Outcome { French, English, Chooser, Ends, Told };
+    Q_ENUM(Outcome)
+    // The folder while the command runs.
+    enum class Folder { Writable, Locked, Full };
+    Q_ENUM(Folder)
+
 private Q_SLOTS:
     void initTestCase();
     void files_data();
     void files();
 
 private:
-    void damage(const QString &file, const QString &damage);
     QStringList m_messages;
     QStringList m_printed;
 };
@@ -136,215 +193,75 @@ void TestBadFiles::initTestCase()
     Startup::prepare();
     Program::setMessageSink([this](Program::MessageKind, const QString &t) { m_messages << t; });
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
-        return std::make_unique<NullSurface>([this](const QString &t) { m_printed << t; });
+        return RecordingSurface::calling([this](const QString &t) { m_printed << t; });
     });
-}
-
-void TestBadFiles::damage(const QString &file, const QString &how)
-{
-    if (how == QLatin1String("missing")) {
-        QVERIFY(QFile::remove(file));
-    } else if (how == QLatin1String("empty")) {
-        writeBytes(file, QByteArray());
-    } else if (how == QLatin1String("garbage")) {
-        writeBytes(file, garbage(4096));
-    } else if (how == QLatin1String("10 MB")) {
-        writeBytes(file, QByteArray(10 * 1024 * 1024, 'x'));
-    } else if (how == QLatin1String("10 MB after French")) {
-        writeBytes(file, "Fran\xE7"
-                         "ais\r\n" +
-                             garbage(10 * 1024 * 1024));
-    } else if (how == QLatin1String("UTF-8")) {
-        writeBytes(file, "Fran\xC3\xA7"
-                         "ais\r\n");
-    } else if (how == QLatin1String("directory")) {
-        QFile::remove(file);
-        QVERIFY(QDir().mkdir(file));
-        writeBytes(file + QStringLiteral("/inside"), "kept");
-    } else if (how == QLatin1String("text")) {
-        writeBytes(file, "This is not a database.\r\n");
-    } else if (how == QLatin1String("header then garbage")) {
-        writeBytes(file, QByteArray("SQLite format 3\0", 16) + garbage(8192));
-    } else if (how == QLatin1String("no Mots")) {
-        writeDatabase(file, QStringLiteral("CREATE TABLE Mots2 (Mois TEXT, Jours TEXT)"));
-    } else if (how == QLatin1String("Mots without Mois")) {
-        writeDatabase(file, QStringLiteral("CREATE TABLE Mots (Month TEXT, Jours TEXT)"));
-    } else if (how == QLatin1String("Mots without Texte")) {
-        writeDatabase(file, QStringLiteral("CREATE TABLE Mots (Mois TEXT, Jours TEXT)"));
-    } else {
-        QFAIL(qPrintable(QStringLiteral("no such damage: ") + how));
-    }
 }
 
 void TestBadFiles::files_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("damage");
-    // start: the splash's start-up; choose: start, then OK in the chooser;
-    // search: start, then 12/05 and Enter; print: start, then Print.
-    QTest::addColumn<QString>("command");
-    // french, english, chooser: the start went that way; ends: the program
-    // ended with a report naming the file; told: a message naming the file,
-    // and the program goes on.
-    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<Folder>("folder");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<QString>("named");
+    const auto row = [](const char *name, const char *file, Damage damage, Command command,
+                        Outcome outcome, const char *named, Folder folder = Folder::Writable) {
+        QTest::newRow(name) << QString::fromLatin1(file) << damage << folder << command << outcome
+                            << QString::fromUtf8(named);
+    };
+    using C = Command;
+    using O = Outcome;
 
-    QTest::newRow("Langue.dat empty") << "Langue.dat"
-                                      << "empty"
-                                      << "start"
-                                      << "english"
-                                      << "";
-    QTest::newRow("Langue.dat garbage") << "Langue.dat"
-                                        << "garbage"
-                                        << "start"
-                                        << "english"
-                                        << "";
-    QTest::newRow("Langue.dat 10 MB") << "Langue.dat"
-                                      << "10 MB"
-                                      << "start"
-                                      << "english"
-                                      << "";
-    QTest::newRow("Langue.dat 10 MB, French first") << "Langue.dat"
-                                                    << "10 MB after French"
-                                                    << "start"
-                                                    << "french"
-                                                    << "";
-    QTest::newRow("Langue.dat in UTF-8") << "Langue.dat"
-                                         << "UTF-8"
-                                         << "start"
-                                         << "english"
-                                         << "";
+    row("Langue.dat empty", "Langue.dat", empty, C::Start, O::English, "");
+    row("Langue.dat garbage", "Langue.dat", garbage4k, C::Start, O::English, "");
+    row("Langue.dat 10 MB", "Langue.dat", tenMegabytes, C::Start, O::English, "");
+    row("Langue.dat 10 MB, French first", "Langue.dat", tenMegabytesAfterFrench, C::Start,
+        O::French, "");
+    row("Langue.dat in UTF-8", "Langue.dat", utf8, C::Start, O::English, "");
     // A directory is no stored language: the first start's chooser, whose
     // OK then refuses it as a folder, as every other use of a folder does.
-    QTest::newRow("Langue.dat directory") << "Langue.dat"
-                                          << "directory"
-                                          << "start"
-                                          << "chooser"
-                                          << "";
-    QTest::newRow("Langue.dat directory, OK") << "Langue.dat"
-                                              << "directory"
-                                              << "choose"
-                                              << "ends"
-                                              << "Langue.dat (a folder, not a file)";
+    row("Langue.dat directory", "Langue.dat", directory, C::Start, O::Chooser, "");
+    row("Langue.dat directory, OK", "Langue.dat", directory, C::Choose, O::Ends,
+        "Langue.dat (a folder, not a file)");
 
-    QTest::newRow("Orbe.mdq missing") << "Orbe.mdq"
-                                      << "missing"
-                                      << "start"
-                                      << "ends"
-                                      << "Orbe.mdq";
-    QTest::newRow("Orbe.mdq empty") << "Orbe.mdq"
-                                    << "empty"
-                                    << "start"
-                                    << "ends"
-                                    << "Orbe.mdq";
-    QTest::newRow("Orbe.mdq text") << "Orbe.mdq"
-                                   << "text"
-                                   << "start"
-                                   << "ends"
-                                   << "Orbe.mdq";
-    QTest::newRow("Orbe.mdq header then garbage") << "Orbe.mdq"
-                                                  << "header then garbage"
-                                                  << "start"
-                                                  << "ends"
-                                                  << "Orbe.mdq";
-    QTest::newRow("Orbe.mdq directory") << "Orbe.mdq"
-                                        << "directory"
-                                        << "start"
-                                        << "ends"
-                                        << "Orbe.mdq";
-    QTest::newRow("Orbe.mdq without Mots") << "Orbe.mdq"
-                                           << "no Mots"
-                                           << "start"
-                                           << "ends"
-                                           << "Mots (Orbe.mdq)";
-    QTest::newRow("Mots without Mois") << "Orbe.mdq"
-                                       << "Mots without Mois"
-                                       << "start"
-                                       << "ends"
-                                       << "Orbe.mdq";
-    QTest::newRow("Mots without Texte") << "Orbe.mdq"
-                                        << "Mots without Texte"
-                                        << "search"
-                                        << "ends"
-                                        << "Mots.Texte";
+    row("Orbe.mdq missing", "Orbe.mdq", missing, C::Start, O::Ends, "Orbe.mdq");
+    row("Orbe.mdq empty", "Orbe.mdq", empty, C::Start, O::Ends, "Orbe.mdq");
+    row("Orbe.mdq text", "Orbe.mdq", text, C::Start, O::Ends, "Orbe.mdq");
+    row("Orbe.mdq header then garbage", "Orbe.mdq", headerThenGarbage, C::Start, O::Ends,
+        "Orbe.mdq");
+    row("Orbe.mdq directory", "Orbe.mdq", directory, C::Start, O::Ends, "Orbe.mdq");
+    row("Orbe.mdq without Mots", "Orbe.mdq", noMots, C::Start, O::Ends, "Mots (Orbe.mdq)");
+    row("Mots without Mois", "Orbe.mdq", motsWithoutMois, C::Start, O::Ends, "Orbe.mdq");
+    row("Mots without Texte", "Orbe.mdq", motsWithoutTexte, C::Search, O::Ends, "Mots.Texte");
 
-    QTest::newRow("Sylve.tnx missing") << "Sylve.tnx"
-                                       << "missing"
-                                       << "start"
-                                       << "ends"
-                                       << "Sylve.tnx";
+    row("Sylve.tnx missing", "Sylve.tnx", missing, C::Start, O::Ends, "Sylve.tnx");
     // Told in the language of the start.
-    QTest::newRow("Sylve.tnx directory") << "Sylve.tnx"
-                                         << "directory"
-                                         << "start"
-                                         << "ends"
-                                         << "Sylve.tnx (un dossier, pas un fichier)";
-    QTest::newRow("Sylve.tnx garbage") << "Sylve.tnx"
-                                       << "garbage"
-                                       << "start"
-                                       << "french"
-                                       << "";
+    row("Sylve.tnx directory", "Sylve.tnx", directory, C::Start, O::Ends,
+        "Sylve.tnx (un dossier, pas un fichier)");
+    row("Sylve.tnx garbage", "Sylve.tnx", garbage4k, C::Start, O::French, "");
 
-    QTest::newRow("Texte.txt missing, print") << "Texte.txt"
-                                              << "missing"
-                                              << "print"
-                                              << "told"
-                                              << "Texte.txt";
-    QTest::newRow("Texte.txt directory, print") << "Texte.txt"
-                                                << "directory"
-                                                << "print"
-                                                << "told"
-                                                << "Texte.txt";
-    QTest::newRow("Texte.txt directory, search") << "Texte.txt"
-                                                 << "directory"
-                                                 << "search"
-                                                 << "ends"
-                                                 << "Texte.txt";
-    QTest::newRow("Texte2.txt directory, print") << "Texte2.txt"
-                                                 << "directory"
-                                                 << "print"
-                                                 << "ends"
-                                                 << "texte2.txt";
+    row("Texte.txt missing, print", "Texte.txt", missing, C::Print, O::Told, "Texte.txt");
+    row("Texte.txt directory, print", "Texte.txt", directory, C::Print, O::Told, "Texte.txt");
+    row("Texte.txt directory, search", "Texte.txt", directory, C::Search, O::Ends, "Texte.txt");
+    row("Texte2.txt directory, print", "Texte2.txt", directory, C::Print, O::Ends, "texte2.txt");
 
     // The folder itself: locked, or on a disk that takes no more bytes.
-    QTest::newRow("locked folder, start") << "."
-                                          << "locked"
-                                          << "start"
-                                          << "ends"
-                                          << "Texte.txt";
-    QTest::newRow("locked folder, search") << "."
-                                           << "locked"
-                                           << "search"
-                                           << "ends"
-                                           << "Texte.txt";
-    QTest::newRow("locked folder, print") << "."
-                                          << "locked"
-                                          << "print"
-                                          << "ends"
-                                          << "texte2.txt";
-    QTest::newRow("full disk, start") << "."
-                                      << "full"
-                                      << "start"
-                                      << "ends"
-                                      << "Texte.txt";
-    QTest::newRow("full disk, search") << "."
-                                       << "full"
-                                       << "search"
-                                       << "ends"
-                                       << "Texte.txt";
-    QTest::newRow("full disk, print") << "."
-                                      << "full"
-                                      << "print"
-                                      << "told"
-                                      << "Texte2.txt";
+    row("locked folder, start", ".", nothing, C::Start, O::Ends, "Texte.txt", Folder::Locked);
+    row("locked folder, search", ".", nothing, C::Search, O::Ends, "Texte.txt", Folder::Locked);
+    row("locked folder, print", ".", nothing, C::Print, O::Ends, "texte2.txt", Folder::Locked);
+    row("full disk, start", ".", nothing, C::Start, O::Ends, "Texte.txt", Folder::Full);
+    row("full disk, search", ".", nothing, C::Search, O::Ends, "Texte.txt", Folder::Full);
+    row("full disk, print", ".", nothing, C::Print, O::Told, "Texte2.txt", Folder::Full);
 }
 
 void TestBadFiles::files()
 {
     QFETCH(QString, file);
-    QFETCH(QString, damage);
-    QFETCH(QString, command);
-    QFETCH(QString, outcome);
+    QFETCH(Damage, damage);
+    QFETCH(Folder, folder);
+    QFETCH(Command, command);
+    QFETCH(Outcome, outcome);
     QFETCH(QString, named);
     WorkingDir dir;
     m_messages.clear();
@@ -352,91 +269,102 @@ void TestBadFiles::files()
     // The start rewrites the current text, and the database stays open from
     // the start on: the working files are damaged after it, the others before.
     const bool workingFile = file.startsWith(QLatin1String("Texte"));
-    const bool toFolder = file == QLatin1String(".");
-    if (!workingFile && !toFolder)
-        this->damage(file, damage);
-    if (command == QLatin1String("start") || command == QLatin1String("choose")) {
-        if (toFolder)
+    const bool starting = command == Command::Start || command == Command::Choose;
+    if (!workingFile)
+        damage(file);
+    if (starting) {
+        if (folder != Folder::Writable)
             writeBytes("Texte.txt", "the text of before\r\n");
     } else {
         Program::run([] { Copyright.Load(); });
         QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
         if (workingFile)
-            this->damage(file, damage);
+            damage(file);
     }
     if (QTest::currentTestFailed())
         return;
-    const QMap<QString, QByteArray> before = folder();
+    const QMap<QString, QByteArray> before = TestFiles::folder();
 
     {
         std::unique_ptr<LockedFolder> locked;
         std::unique_ptr<FullDisk> full;
-        if (damage == QLatin1String("locked")) {
+        if (folder == Folder::Locked) {
             locked = std::make_unique<LockedFolder>(dir.path());
             if (!locked->locked())
                 QSKIP("The folder cannot be locked here: root ignores permissions, and this "
                       "file system refuses the immutable attribute.");
-        } else if (damage == QLatin1String("full")) {
+        } else if (folder == Folder::Full) {
             full = std::make_unique<FullDisk>();
         }
 
-        if (command == QLatin1String("start") || command == QLatin1String("choose")) {
+        switch (command) {
+        case Command::Start:
             Program::run([] { Copyright.Load(); });
-        }
-        if (command == QLatin1String("choose")) {
+            break;
+        case Command::Choose:
+            Program::run([] { Copyright.Load(); });
             QVERIFY(Language.isLoaded());
             Language->Combo1->setEditText(QStringLiteral("English"));
             Program::run([] { Language->Command1_Click(); });
-        } else if (command == QLatin1String("search")) {
+            break;
+        case Command::Search: {
             LireSylveForm *w = LireSylve.loaded();
             QVERIFY(w);
             w->Nom->trigger();
             QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
             QTest::keyClick(w->Text1, Qt::Key_Return);
-        } else if (command == QLatin1String("print")) {
+            break;
+        }
+        case Command::Print:
             QVERIFY(LireSylve.isLoaded());
             LireSylve.loaded()->Imprime->trigger();
+            break;
         }
     }
 
     const QString said = m_messages.join(QLatin1Char('\n'));
-    QMap<QString, QByteArray> after = folder();
+    QMap<QString, QByteArray> after = TestFiles::folder();
     QMap<QString, QByteArray> expected = before;
-    if (command == QLatin1String("print")) {
+    if (command == Command::Print) {
         // The print log is the command's own; a print that failed logged nothing.
         QVERIFY2(after.value("Texte2.txt").isEmpty(), after.value("Texte2.txt").constData());
         expected.remove("Texte2.txt");
         after.remove("Texte2.txt");
     }
-    if (outcome == QLatin1String("ends") || outcome == QLatin1String("told")) {
-        QCOMPARE(Program::hasEnded(), outcome == QLatin1String("ends"));
+    switch (outcome) {
+    case Outcome::Ends:
+    case Outcome::Told:
+        QCOMPARE(Program::hasEnded(), outcome == Outcome::Ends);
         if (Program::hasEnded())
             QCOMPARE(Program::exitCode(), 1);
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(said.contains(named, Qt::CaseInsensitive), qPrintable(said));
         // Not a word of the text on paper: at most the empty lines of the top.
         QVERIFY2(m_printed.join(QString()).isEmpty(), qPrintable(m_printed.join('\n')));
-    } else {
-        QVERIFY2(!Program::hasEnded(), qPrintable(said));
-        QVERIFY2(m_messages.isEmpty(), qPrintable(said));
-        if (outcome == QLatin1String("chooser")) {
-            QVERIFY(Language.isLoaded() && Language->isVisible());
-            QVERIFY(!LireSylve.isLoaded());
-        } else {
-            QVERIFY(LireSylve.isLoaded() && Copyright.isLoaded());
-            const bool french = outcome == QLatin1String("french");
-            QCOMPARE(Donnee::isFrench(), french);
-            QCOMPARE(Copyright->LabelNom->text(),
-                     french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
-            // The introduction of the language is the current text.
-            const QByteArray intro = readBytes(french ? "Sylve.tnx" : "SylveEng.tnx");
-            QCOMPARE(after.take("Texte.txt"), intro + "\r\n");
-            expected.remove("Texte.txt");
-        }
+        break;
+    case Outcome::Chooser:
+        QVERIFY2(!Program::hasEnded() && m_messages.isEmpty(), qPrintable(said));
+        QVERIFY(Language.isLoaded() && Language->isVisible());
+        QVERIFY(!LireSylve.isLoaded());
+        break;
+    case Outcome::French:
+    case Outcome::English: {
+        QVERIFY2(!Program::hasEnded() && m_messages.isEmpty(), qPrintable(said));
+        QVERIFY(LireSylve.isLoaded() && Copyright.isLoaded());
+        const bool french = outcome == Outcome::French;
+        QCOMPARE(Donnee::isFrench(), french);
+        QCOMPARE(Copyright->LabelNom->text(),
+                 french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
+        // The introduction of the language is the current text.
+        const QByteArray intro = readBytes(french ? "Sylve.tnx" : "SylveEng.tnx");
+        QCOMPARE(after.take("Texte.txt"), intro + "\r\n");
+        expected.remove("Texte.txt");
+        break;
+    }
     }
     // Nothing else written, and a directory in the way left as it was.
     QCOMPARE(after, expected);
-    if (damage == QLatin1String("directory"))
+    if (damage == directory)
         QCOMPARE(readBytes(file + QStringLiteral("/inside")), QByteArray("kept"));
 }
 

@@ -4,6 +4,7 @@
 // search, and none changes the databases or leaves a file behind.
 
 #include "fixture.h"
+#include "typing.h"
 
 #include "main/liresylve.h"
 #include "registry.h"
@@ -20,46 +21,17 @@
 
 using Fixture::readBytes;
 using Fixture::WorkingDir;
+using TestFiles::folder;
+using Typing::items;
+using Typing::type;
 
 namespace
 {
-
-// Types as a keyboard would: one key event a character, a character
-// outside the basic plane included.
-void type(QWidget *w, const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, n);
-        i += n - 1;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
-        QApplication::sendEvent(w, &release);
-    }
-}
 
 void paste(QLineEdit *w, const QString &text)
 {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-}
-
-QStringList items(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-// Every file of the working folder with its bytes.
-QMap<QString, QByteArray> folder()
-{
-    QMap<QString, QByteArray> files;
-    for (const QString &name : QDir().entryList(QDir::Files | QDir::Hidden | QDir::System))
-        files.insert(name, readBytes(name));
-    return files;
 }
 
 const QString NUL(QChar(0));

@@ -1,5 +1,6 @@
 #include "fixture.h"
-#include "nullsurface.h"
+#include "recordingsurface.h"
+#include "typing.h"
 
 #include "form/launcher.h"
 #include "language/language.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,29 +23,24 @@
 #include <QPlainTextEdit>
 #include <QToolBar>
 
+#include <algorithm>
+
 using Fixture::readBytes;
 using Fixture::WorkingDir;
+using Typing::items;
+using Typing::type;
 
 namespace
 {
 
-// Types as a keyboard would, accented letters included.
-void type(QWidget *w, const QString &text)
+// Whether a texts database is open: its connection lives from the open to
+// the close.
+bool databaseOpen()
 {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
-
-QStringList items(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
+    const QStringList names = QSqlDatabase::connectionNames();
+    return std::any_of(names.begin(), names.end(), [](const QString &name) {
+        return name.startsWith(QLatin1String("orbelune-texts"));
+    });
 }
 
 } // namespace
@@ -59,13 +56,14 @@ private Q_SLOTS:
     void layoutAtDesignAndFitted();
     void facesFollowTheSearch();
     void typedLettersAreUpperCased();
+    void committedByAnInputMethod_data();
+    void committedByAnInputMethod();
     void entries_data();
     void entries();
     void textEndingWithALineBreak();
-    void toolbarDispatch_data();
-    void toolbarDispatch();
+    void commands_data();
+    void commands();
     void printFromButtonAndMenu();
-    void helpAndWebSite();
     void viewerThatCannotStart();
     void quitEndsAtOnce();
     void closeBoxUnloads();
@@ -73,6 +71,7 @@ private Q_SLOTS:
 
 private:
     void start(LireSylveForm *&window);
+    QString effect() const;
     QStringList m_messages;
     QStringList m_started;
     QStringList m_printed;
@@ -90,7 +89,7 @@ void TestLireSylve::initTestCase()
             return m_starterWorks;
         });
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
-        return std::make_unique<NullSurface>([this](const QString &text) {
+        return RecordingSurface::calling([this](const QString &text) {
             // Whether the toolbar is enabled while the job prints.
             if (m_printed.isEmpty() && LireSylve.isLoaded())
                 m_toolbarEnabledWhilePrinting = LireSylve.loaded()->Toolbar1->isEnabled();
@@ -264,6 +263,35 @@ void TestLireSylve::typedLettersAreUpperCased()
     QCOMPARE(int(key), 0xC7);
 }
 
+void TestLireSylve::committedByAnInputMethod_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("a date") << "12/05"
+                            << "12/05" << QStringList{"Peuplier", "Né le 12 mai", "Troisième"};
+    // Searched as shown, which finds nothing.
+    QTest::newRow("lower case, accents") << "abc éœÿ"
+                                         << "ABC ÉŒŸ" << QStringList{};
+}
+
+// Composed or dictated text reaches the entry box at once, as one commit.
+void TestLireSylve::committedByAnInputMethod()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, found);
+    WorkingDir dir;
+    LireSylveForm *w = nullptr;
+    start(w);
+    w->Jours_Click();
+    Typing::commit(w->Text1, committed);
+    QCOMPARE(w->Text1->text(), shown);
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QCOMPARE(items(w->List1), found);
+}
+
 void TestLireSylve::entries_data()
 {
     QTest::addColumn<QString>("entry");
@@ -305,7 +333,7 @@ void TestLireSylve::entries()
     QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
 
     if (outcome == QLatin1String("found")) {
-        QCOMPARE(w->List1->item(0)->text(), QStringLiteral("Peuplier"));
+        QCOMPARE(items(w->List1).value(0), QStringLiteral("Peuplier"));
         QVERIFY(w->Texte->isVisible());
         QVERIFY(m_messages.isEmpty());
     } else if (outcome == QLatin1String("empty")) {
@@ -337,37 +365,126 @@ void TestLireSylve::textEndingWithALineBreak()
     QCOMPARE(items(w->List1), (QStringList{"Pommier", ""}));
 }
 
-void TestLireSylve::toolbarDispatch_data()
+// What the commands did, in words: what started, printed, opened or ended.
+QString TestLireSylve::effect() const
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("effect");
-    QTest::newRow("1 separator") << 1 << "none";
-    QTest::newRow("2 new search") << 2 << "entry";
-    QTest::newRow("3 separator") << 3 << "none";
-    QTest::newRow("4 read me") << 4 << "help";
-    QTest::newRow("6 web site") << 6 << "web";
-    QTest::newRow("8 print") << 8 << "print";
-    QTest::newRow("11 separator") << 11 << "none";
-    QTest::newRow("12 language") << 12 << "language";
-    QTest::newRow("13 nothing there") << 13 << "none";
-    QTest::newRow("0 nothing there") << 0 << "none";
+    QStringList seen;
+    const LireSylveForm *w = LireSylve.isLoaded() ? LireSylve.loaded() : nullptr;
+    if (w && w->Text1->isVisible())
+        seen << QStringLiteral("entry ") + w->Label2->text();
+    for (const QString &started : m_started) {
+        const QString program = started.section(QLatin1Char(' '), 0, 0);
+        const QString target = started.section(QLatin1Char(' '), 1);
+        // In xchm, or the desktop's choice where there is no xchm (tst_launcher).
+        if (program == QLatin1String("xchm") ||
+            (program == QLatin1String("xdg-open") && target.endsWith(QLatin1String(".Chm"))))
+            seen << QStringLiteral("help ") + QFileInfo(target).fileName();
+        else if (program == QLatin1String("xdg-open") && target.startsWith("https://"))
+            seen << QStringLiteral("web site");
+        else
+            seen << started;
+    }
+    if (w && !(w->windowFlags() & Qt::WindowStaysOnTopHint))
+        seen << QStringLiteral("not on top");
+    if (!m_printed.isEmpty())
+        seen << (m_toolbarEnabledWhilePrinting ? QStringLiteral("printed")
+                                               : QStringLiteral("printed, toolbar off"));
+    if (Language.isLoaded())
+        seen << QStringLiteral("chooser from %1").arg(Donnee::Origine);
+    if (!w)
+        seen << QStringLiteral("main window gone");
+    if (Program::hasEnded())
+        seen << QStringLiteral("ended %1").arg(Program::exitCode());
+    if (!databaseOpen())
+        seen << QStringLiteral("database closed");
+    seen << m_messages;
+    return seen.isEmpty() ? QStringLiteral("nothing") : seen.join(QStringLiteral(", "));
 }
 
-void TestLireSylve::toolbarDispatch()
+void TestLireSylve::commands_data()
 {
-    QFETCH(int, index);
+    // "button N" clicks toolbar position N, "menu Name" chooses a menu item,
+    // "index N" hands the toolbar's dispatch an index no button has. The
+    // label is the button's tooltip or the item's caption.
+    QTest::addColumn<QByteArray>("langue");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("effect");
+    struct Command {
+        const char *trigger;
+        const char *french;
+        const char *english;
+        const char *effect; // {help}, {prompt}: the language's help file and prompt
+    };
+    const Command commands[] = {
+        {"button 2", "DATE RECHERCHER", "DATE to SEARCH FOR", "entry {prompt}"},
+        {"button 4", "LISEZ MOI", "READ ME", "help {help}, not on top"},
+        {"button 6", "SITE TAVREL", "TAVREL SITE", "web site, not on top"},
+        {"button 8", "IMPRIMER", "To PRINT", "printed, toolbar off"},
+        {"button 10", "QUITTER", "To LEAVE", "main window gone, ended 0, database closed"},
+        {"button 12", "LANGUAGE", "LANGUAGE", "chooser from 44, main window gone"},
+        {"menu Nom", "Date Recherchée", "Sought-after date", "entry {prompt}"},
+        {"menu Lire", "Lisez Moi", "Read Me", "help {help}, not on top"},
+        {"menu Tavrel", "Site Tavrel", "Tavrel Site", "web site, not on top"},
+        {"menu Imprime", "Imprimer", "To print", "printed"},
+        {"menu Languer", "Language", "Language", "chooser from 44, main window gone"},
+        {"menu Fin", "Quitter", "To leave", "main window gone, ended 0, database closed"},
+        // The gaps between the buttons, and indexes beyond them.
+        {"button 1", "", "", "nothing"},
+        {"button 3", "", "", "nothing"},
+        {"button 5", "", "", "nothing"},
+        {"button 7", "", "", "nothing"},
+        {"button 9", "", "", "nothing"},
+        {"button 11", "", "", "nothing"},
+        {"index 0", "", "", "nothing"},
+        {"index 13", "", "", "nothing"},
+    };
+    for (const bool french : {true, false}) {
+        const QByteArray langue = french ? QByteArray("Fran\xE7"
+                                                      "ais\r\n")
+                                         : QByteArray("English\r\n");
+        for (const Command &c : commands) {
+            const QString effect =
+                QString::fromLatin1(c.effect)
+                    .replace(QStringLiteral("{help}"), french ? "Sylve.Chm" : "SylveEng.Chm")
+                    .replace(QStringLiteral("{prompt}"), french ? "DATE  JJ/MM" : "DATE  DD/MM");
+            QTest::addRow("%s, %s", french ? "French" : "English", c.trigger)
+                << langue << QString::fromLatin1(c.trigger)
+                << QString::fromUtf8(french ? c.french : c.english) << effect;
+        }
+    }
+}
+
+void TestLireSylve::commands()
+{
+    QFETCH(QByteArray, langue);
+    QFETCH(QString, trigger);
+    QFETCH(QString, label);
     QFETCH(QString, effect);
-    WorkingDir dir;
+    WorkingDir dir(langue);
     LireSylveForm *w = nullptr;
     start(w);
-    Program::run([w, index] { w->Toolbar1_ButtonClick(index); });
-    QVERIFY(!Program::hasEnded());
-    QCOMPARE(w->Texte->isHidden(), effect == QLatin1String("entry"));
-    QCOMPARE(m_started.size(),
-             effect == QLatin1String("help") || effect == QLatin1String("web") ? 1 : 0);
-    QCOMPARE(!m_printed.isEmpty(), effect == QLatin1String("print"));
-    QCOMPARE(Language.isLoaded(), effect == QLatin1String("language"));
-    QCOMPARE(LireSylve.isLoaded(), effect != QLatin1String("language"));
+    QVERIFY(databaseOpen());
+    QCOMPARE(this->effect(), QStringLiteral("nothing"));
+
+    const QString kind = trigger.section(QLatin1Char(' '), 0, 0);
+    const QString which = trigger.section(QLatin1Char(' '), 1);
+    if (kind == QLatin1String("button")) {
+        QAction *button = w->toolbarButton(which.toInt());
+        QVERIFY(button);
+        QCOMPARE(button->toolTip(), label);
+        QWidget *widget = w->Toolbar1->widgetForAction(button);
+        QVERIFY(widget && widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton);
+    } else if (kind == QLatin1String("menu")) {
+        auto *item = w->Menu->findChild<QAction *>(which);
+        QVERIFY(item);
+        QCOMPARE(item->text(), label);
+        item->trigger();
+    } else {
+        Program::run([w, which] { w->Toolbar1_ButtonClick(which.toInt()); });
+    }
+    QCOMPARE(this->effect(), effect);
 }
 
 void TestLireSylve::printFromButtonAndMenu()
@@ -391,22 +508,6 @@ void TestLireSylve::printFromButtonAndMenu()
     QVERIFY(m_toolbarEnabledWhilePrinting);
     QVERIFY(m_printed.contains(QStringLiteral("Bienvenue")));
     QCOMPARE(readBytes("Texte2.txt"), log);
-}
-
-void TestLireSylve::helpAndWebSite()
-{
-    WorkingDir dir;
-    LireSylveForm *w = nullptr;
-    start(w);
-    w->Lire->trigger();
-    // In xchm, or the desktop's choice where there is no xchm (tst_launcher).
-    QCOMPARE(m_started.size(), 1);
-    QVERIFY2(m_started[0].endsWith("/Sylve.Chm"), qPrintable(m_started[0]));
-    QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    w->Tavrel->trigger();
-    QCOMPARE(m_started.size(), 2);
-    QVERIFY2(m_started[1].startsWith("xdg-open https://"), qPrintable(m_started[1]));
-    QVERIFY(m_messages.isEmpty());
 }
 
 void TestLireSylve::viewerThatCannotStart()

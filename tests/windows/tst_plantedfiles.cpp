@@ -5,7 +5,7 @@
 // link, and its file gets the new contents.
 
 #include "fixture.h"
-#include "nullsurface.h"
+#include "recordingsurface.h"
 
 #include "language/language.h"
 #include "main/liresylve.h"
@@ -79,7 +79,7 @@ void TestPlantedFiles::initTestCase()
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
         if (m_toPdf)
             return QPrinterSurface::forPdfFile(QDir::current().absoluteFilePath("Texte.pdf"));
-        return std::make_unique<NullSurface>([](const QString &) {});
+        return RecordingSurface::calling([](const QString &) {});
     });
 }
 

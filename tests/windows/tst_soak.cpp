@@ -6,7 +6,7 @@
 // there, so that build checks the work only.
 
 #include "fixture.h"
-#include "nullsurface.h"
+#include "recordingsurface.h"
 
 #include "cp1252.h"
 #include "main/liresylve.h"
@@ -61,13 +61,13 @@ bool resetPeak()
 
 // A text for every date of a leap year, as long as the real portraits on
 // average (about 2,200 characters).
-QList<Fixture::Row> year()
+QList<TextsFixture::Row> year()
 {
     static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const QString sentence = QStringLiteral(
         "Les natifs de cet arbre ont une douceur qui ne se force pas, une fidélité qui ne se "
         "dément guère quand la vie devient plus rude. ");
-    QList<Fixture::Row> rows;
+    QList<TextsFixture::Row> rows;
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= days[month - 1]; ++day) {
             QString texte = QStringLiteral("Arbre du %1/%2\r\n\r\n").arg(day).arg(month);
@@ -96,13 +96,12 @@ void TestSoak::searchAndPrintAThousandTimes()
     Program::setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
     int printed = 0;
     Printing::setSurfaceFactory([&]() -> std::unique_ptr<PrinterSurface> {
-        return std::make_unique<NullSurface>([&printed](const QString &) { ++printed; });
+        return RecordingSurface::calling([&printed](const QString &) { ++printed; });
     });
 
     WorkingDir dir;
-    const QList<Fixture::Row> rows = year();
-    QVERIFY(QFile::remove("Orbe.mdq"));
-    Fixture::writeDatabase(QStringLiteral("Orbe.mdq"), rows);
+    const QList<TextsFixture::Row> rows = year();
+    TextsFixture::write(QStringLiteral("Orbe.mdq"), rows);
     Program::run([] { LireSylve.Load(); });
     QVERIFY2(!Program::hasEnded(), qPrintable(messages.join('\n')));
     LireSylveForm *w = LireSylve.loaded();
@@ -110,7 +109,7 @@ void TestSoak::searchAndPrintAThousandTimes()
     // Fifty dates spread over the year, each searched once in the warm-up:
     // a first reading of a text fills caches (SQLite's pages among them), a
     // growth that ends with the database and is no leak.
-    QList<Fixture::Row> dates;
+    QList<TextsFixture::Row> dates;
     for (qsizetype i = 0; i < WarmUp; ++i)
         dates.append(rows.at(i * rows.size() / WarmUp));
     long before = 0;
@@ -119,7 +118,7 @@ void TestSoak::searchAndPrintAThousandTimes()
             QVERIFY(resetPeak());
             before = statusKb("VmRSS:");
         }
-        const Fixture::Row &date = dates.at(cycle % dates.size());
+        const TextsFixture::Row &date = dates.at(cycle % dates.size());
         w->Nom->trigger();
         QTest::keyClicks(w->Text1, date.jours + QLatin1Char('/') + date.mois);
         QTest::keyClick(w->Text1, Qt::Key_Return);
@@ -134,14 +133,16 @@ void TestSoak::searchAndPrintAThousandTimes()
         QVERIFY2(!Program::hasEnded() && messages.isEmpty(), qPrintable(messages.join('\n')));
         // Every line of the text printed, long ones in several pieces, and
         // the two empty lines at the top of the first page.
-        QVERIFY2(lines == date.texte.count(QStringLiteral("\r\n")) + 1 && printed >= lines + 2,
+        QVERIFY2(lines == date.texte.toString().count(QStringLiteral("\r\n")) + 1 &&
+                     printed >= lines + 2,
                  qPrintable(QStringLiteral("cycle %1: %2 lines, %3 printed")
                                 .arg(cycle)
                                 .arg(lines)
                                 .arg(printed)));
     }
-    QCOMPARE(readBytes("Texte.txt"),
-             Cp1252::encode(dates.at((WarmUp + Cycles - 1) % dates.size()).texte + "\r\n"));
+    QCOMPARE(
+        readBytes("Texte.txt"),
+        Cp1252::encode(dates.at((WarmUp + Cycles - 1) % dates.size()).texte.toString() + "\r\n"));
     QVERIFY(!ImprimeR.isLoaded());
 
     const long peak = statusKb("VmHWM:");

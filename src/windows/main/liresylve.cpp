@@ -296,7 +296,7 @@ void LireSylveForm::setLanguageTexts(bool french)
 
 void LireSylveForm::Form_Load()
 {
-    // 1, 2. Design size, then fitted to the screen and kept above.
+    // Design size, then fitted to the screen and kept above.
     setHeight(9000);
     setWidth(12000);
     layout()->activate();
@@ -304,17 +304,17 @@ void LireSylveForm::Form_Load()
     FormZoomed::AjusteFenetre(*this);
     MetAuPremierPlan(*this);
 
-    // 3. The text box spans the window less 100 twips, centred on the width
+    // The text box spans the window less 100 twips, centred on the width
     // it actually took.
     WidgetControl texte(Texte);
     texte.set(QStringLiteral("Width"), Width() - 100);
     texte.set(QStringLiteral("Left"), (Width() - texte.get(QStringLiteral("Width"))) / 2);
 
-    // 4, 5.
+    // The stored language; the title is the same in both.
     Donnee::Langue = Donnee::readLangueFile();
     setWindowTitle(QStringLiteral("Orbelune"));
 
-    // 6. The language's database, introduction and captions.
+    // The language's database, introduction and captions.
     const bool french = Donnee::isFrench();
     Donnee::Base =
         TextsDatabase::open(french ? QStringLiteral("Orbe.mdq") : QStringLiteral("OrbeEng.mdq"));
@@ -328,10 +328,10 @@ void LireSylveForm::Form_Load()
     WorkingFiles::closeAll();
     setLanguageTexts(french);
 
-    // 7. The introduction is the current text until the first search.
+    // The introduction is the current text until the first search.
     WorkingFiles::rewrite(QStringLiteral("Texte.txt"), texteText());
 
-    // 8, 9.
+    // The Introduction face: no entry, no separator before Print.
     vide1->setVisible(false);
     Label2->hide();
     Text1->hide();

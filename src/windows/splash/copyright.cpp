@@ -140,26 +140,26 @@ void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, 
 
 void CopyrightForm::Form_Load()
 {
-    // 1. Is there a stored language?
+    // A stored language means a normal start.
     const bool languageStored = WorkingFiles::exists(QStringLiteral("Langue.dat"));
-    // 2. The main window prepares itself, then waits hidden.
+    // The main window prepares itself, then waits hidden.
     if (languageStored) {
         LireSylve.Load();
         LireSylve->setVisible(false);
     }
-    // 3. The background covers the screen.
+    // The background covers the screen.
     Fond.Load();
-    // 4, 5. The splash above it.
+    // The splash above it.
     MetAuPremierPlan(*this);
     Show();
     if (languageStored) {
-        // 6. Normal start: texts, then the timer drives the rest.
+        // Normal start: texts, then the timer drives the rest.
         Donnee::Langue = Donnee::readLangueFile();
         setSplashTexts(Donnee::Langue, ORBELUNE_VERSION_MAJOR, ORBELUNE_VERSION_MINOR,
                        ORBELUNE_VERSION_PATCH);
         Donnee::Compteur = qint16(1);
     } else {
-        // 7. First start: the chooser, over the background.
+        // First start: the chooser, over the background.
         Donnee::Origine = Donnee::OrigineStartUp;
         Language.Load();
         Unload();

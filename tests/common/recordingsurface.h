@@ -56,6 +56,15 @@ public:
     {
     }
 
+    // A surface that hands each line to `printed` as it prints: for the
+    // tests that watch a job from the windows.
+    static std::unique_ptr<PrinterSurface> calling(std::function<void(const QString &)> printed)
+    {
+        auto surface = std::make_unique<RecordingSurface>(std::make_shared<Recording>());
+        surface->onPrint = std::move(printed);
+        return surface;
+    }
+
     // Failures to play: the print of this text, one set-up step, the end.
     QString failOnPrint;
     QString failOnSetUp;
