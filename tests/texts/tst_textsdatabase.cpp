@@ -231,7 +231,7 @@ void TestTextsDatabase::lockedDatabase()
 {
     // Another program writing the file holds it locked: that is what the
     // user is told, not that the file is damaged.
-    makeDatabase("Orbe.mdq", frenchRows);
+    TextsFixture::write("Orbe.mdq", frenchRows);
     {
         QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
         other.setDatabaseName("Orbe.mdq");
