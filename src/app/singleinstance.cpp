@@ -1,7 +1,10 @@
 #include "singleinstance.h"
 
+#include "donnee.h"
+#include "errors.h"
 #include "form/program.h"
 #include "logging.h"
+#include "messages.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -23,6 +26,7 @@ namespace
 {
 
 const QByteArray request = QByteArrayLiteral("front\n");
+const QByteArray answer = QByteArrayLiteral("done\n");
 
 // The folder's own address, private to the user.
 QString serverName()
@@ -87,15 +91,19 @@ void listen()
             QObject::connect(socket, &QLocalSocket::disconnected, socket,
                              &QLocalSocket::deleteLater);
             Program::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-                if (socket->readAll().contains(request))
+                if (socket->readAll().contains(request)) {
                     bringToFront();
+                    socket->write(answer);
+                    socket->flush();
+                }
                 socket->disconnectFromServer();
             });
         }
     });
 }
 
-void askRunningProgram()
+// True once the running program has brought its windows to the front.
+bool askRunningProgram()
 {
     QLocalSocket socket;
     // The running program may still be between its lock and its address.
@@ -105,13 +113,29 @@ void askRunningProgram()
             break;
         QThread::msleep(100);
     }
-    if (socket.state() != QLocalSocket::ConnectedState) {
-        qCWarning(lcProgram) << "Orbelune already runs in this folder but does not answer";
-        return;
-    }
+    if (socket.state() != QLocalSocket::ConnectedState)
+        return false;
     socket.write(request);
     socket.waitForBytesWritten(1000);
-    socket.waitForDisconnected(1000);
+    QByteArray reply;
+    while (!reply.contains(answer) && socket.waitForReadyRead(3000))
+        reply += socket.readAll();
+    return reply.contains(answer);
+}
+
+// Hung, or another user's: says why nothing comes up.
+void reportNoAnswer()
+{
+    QString langue;
+    try {
+        langue = Donnee::readLangueFile();
+    } catch (const VbError &) {
+        // No language stored: the message in English.
+    }
+    const QString text = Messages::alreadyRunning(Donnee::isFrench(langue))
+                             .arg(QDir::toNativeSeparators(QDir::currentPath()));
+    qCWarning(lcProgram).noquote() << text;
+    Program::message(Program::MessageKind::Critical, text);
 }
 
 } // namespace
@@ -121,7 +145,7 @@ const char *lockName()
     return ".orbelune.lock";
 }
 
-bool claim()
+std::optional<int> claim()
 {
     static std::unique_ptr<QLockFile> lock;
     lock = std::make_unique<QLockFile>(QDir::current().absoluteFilePath(QLatin1String(lockName())));
@@ -129,18 +153,20 @@ bool claim()
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
         listen();
-        return true;
+        return std::nullopt;
     }
     if (lock->error() == QLockFile::LockFailedError) {
         qCInfo(lcProgram) << "Orbelune already runs in" << QDir::currentPath();
-        askRunningProgram();
-        return false;
+        if (askRunningProgram())
+            return 0;
+        reportNoAnswer();
+        return 1;
     }
     // A folder where no lock can be made (read-only, say): run unguarded and
     // let the working files report what fails.
     qCWarning(lcProgram) << "no lock in" << QDir::currentPath() << "- error" << lock->error();
     lock.reset();
-    return true;
+    return std::nullopt;
 }
 
 } // namespace SingleInstance

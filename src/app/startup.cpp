@@ -67,8 +67,8 @@ int run(QApplication &app)
 {
     // Before anything is read or written: a second start only asks the
     // running program to come to the front.
-    if (!SingleInstance::claim())
-        return 0;
+    if (const std::optional<int> status = SingleInstance::claim())
+        return *status;
     prepare();
     Program::run([] { Copyright.Load(); });
     if (!Program::hasEnded())

@@ -33,7 +33,8 @@ private:
 // Prepares the application, loads the splash (whose load runs the start-up
 // sequence) and runs the event loop until the program ends. A second start
 // in a working folder where the program already runs brings that one's
-// window to the front and returns 0 at once.
+// window to the front and returns 0 at once (1, after a message, when that
+// one does not answer).
 int run(QApplication &app);
 // What run() prepares before loading the first window; tests call it too.
 void prepare();

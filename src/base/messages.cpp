@@ -60,6 +60,14 @@ const AccessibleTable &accessible(bool french)
     return french ? fr : en;
 }
 
+QString alreadyRunning(bool french)
+{
+    return french ? QStringLiteral("Orbelune est déjà ouvert dans le dossier %1, mais ne répond "
+                                   "pas. Fermez-le, ou arrêtez-le, puis relancez Orbelune.")
+                  : QStringLiteral("Orbelune is already open in the folder %1, but does not "
+                                   "answer. Close it, or stop it, then start Orbelune again.");
+}
+
 const Table &in(bool french)
 {
     static const Table fr{

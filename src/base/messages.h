@@ -30,6 +30,9 @@ struct AccessibleTable {
 
 const AccessibleTable &accessible(bool french);
 
+// A second start whose running program does not answer; %1 is the folder.
+QString alreadyRunning(bool french);
+
 struct Table {
     // The main window: the label over the picture, the menu items, the
     // tooltips of the toolbar's buttons 2, 4, 6, 8, 10, 12, the date prompt.
