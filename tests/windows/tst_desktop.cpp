@@ -8,6 +8,7 @@
 #include "splash/copyright.h"
 #include "startup.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -194,9 +195,12 @@ QWidget *TestDesktop::control(const QString &path, CopyrightForm *splash)
         return nullptr;
     // An editable combo box is named on Linux by its field: the box's own
     // name is the text it holds.
-    if (name == QLatin1String("Combo1/field")) {
+    if (name.startsWith(QLatin1String("Combo1/"))) {
         auto *combo = form->findChild<QComboBox *>(QStringLiteral("Combo1"));
-        return combo ? combo->lineEdit() : nullptr;
+        if (!combo)
+            return nullptr;
+        return name.endsWith(QLatin1String("field")) ? static_cast<QWidget *>(combo->lineEdit())
+                                                     : combo->view();
     }
     if (name.startsWith(QLatin1String("Button"))) {
         auto *main = static_cast<LireSylveForm *>(form);
@@ -226,6 +230,7 @@ void TestDesktop::accessibleNames_data()
         {"LireSylve/List1", "Lignes du texte"},
         {"LireSylve/Label1", "ASTROLOGIE DRUIDIQUE"},
         {"Language/Combo1/field", "Langue du programme"},
+        {"Language/Combo1/list", "Langue du programme"},
         {"Language/Command1", "OK"},
         {"Copyright/ProgressBar1", "Chargement"},
         {"Copyright/imgLogo", "Logo"},
@@ -245,6 +250,7 @@ void TestDesktop::accessibleNames_data()
         {"LireSylve/List1", "Lines of the text"},
         {"LireSylve/Label1", "DRUIDIQUE ASTROLOGY"},
         {"Language/Combo1/field", "Program language"},
+        {"Language/Combo1/list", "Program language"},
         {"Language/Command1", "OK"},
         {"Copyright/ProgressBar1", "Loading"},
         {"Copyright/imgLogo", "Logo"},

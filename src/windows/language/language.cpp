@@ -9,6 +9,7 @@
 #include "splash/copyright.h"
 #include "workingfiles.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -48,9 +49,10 @@ LanguageForm::LanguageForm()
     Command1->installEventFilter(this);
 
     const Messages::AccessibleTable &a = Messages::accessible(Donnee::isFrench());
-    // On Linux a screen reader names an editable combo box by its field.
-    for (QWidget *w :
-         {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Combo1->lineEdit())}) {
+    // On Linux a screen reader names an editable combo box by its field;
+    // its drop-down list is read out on its own.
+    for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Combo1->lineEdit()),
+                       static_cast<QWidget *>(Combo1->view())}) {
         w->setAccessibleName(a.languageBoxName);
         w->setAccessibleDescription(a.languageBoxDescription);
     }
