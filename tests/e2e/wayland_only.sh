@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A Wayland session without any X display: Orbelune runs on Wayland as well
-# as it allows. It starts without a crash, the background, the splash and
-# then the main window are drawn (a screenshot of the compositor shows
-# them), and the program keeps running until it is stopped.
+# as it allows. It starts without a crash; the chooser and the background of
+# a first start, then the background, the splash and the main window of a
+# normal start are shown (screenshots of the compositor show the splash and
+# the main window drawn), and the program keeps running until it is stopped.
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -14,11 +15,9 @@ e2e_require_wayland
 e2e_require python3
 e2e_begin "$out"
 mkdir -p "$E2E_TMP/logs"
-e2e_workdir "$run" "Français"
 unset DISPLAY
 e2e_start_weston
 export QT_LOGGING_RULES="qt.qpa.plugin=true;orbelune.program.debug=true"
-e2e_start
 
 # Windows the program has shown, from its own log.
 e2e_shown() { grep -q "window $1 show" "$E2E_TMP/logs/orbelune.log"; }
@@ -35,6 +34,22 @@ print(round(100 * near / n, 1))
 PY
 }
 
+# A first start: the chooser over the background. Nothing can click on a
+# headless compositor, so the program is stopped there.
+e2e_workdir "$run"
+e2e_start
+for window in Fond Language; do
+  e2e_until 20 e2e_shown "$window" || e2e_fail "the $window window was never shown"
+done
+sleep 2
+e2e_running || e2e_fail "the program ended (status $E2E_APP_STATUS)"
+e2e_weston_shot "$E2E_OUT/00-chooser.png"
+kill -TERM "$E2E_APP_PID"
+e2e_wait_exit 10
+
+# A normal start: splash, then the main window.
+e2e_workdir "$run" "Français"
+e2e_start
 for window in Fond Copyright; do
   e2e_until 20 e2e_shown "$window" || e2e_fail "the $window window was never shown"
   e2e_running || e2e_fail "the program ended (status $E2E_APP_STATUS)"
