@@ -20,7 +20,7 @@ e2e_require_wayland() {
 }
 
 e2e_start_weston() {
-  local i
+  local _
   mkdir -p "$E2E_TMP/logs"
   E2E_WESTON_SOCKET=orbelune-$$
   # Its own runtime folder (XDG_RUNTIME_DIR, mode 0700) holds the socket.
@@ -28,7 +28,7 @@ e2e_start_weston() {
     --socket="$E2E_WESTON_SOCKET" --idle-time=0 --debug \
     >"$E2E_TMP/logs/weston.log" 2>&1 &
   E2E_PIDS+=($!)
-  for i in $(seq 1 100); do
+  for _ in $(seq 1 100); do
     [ -S "$XDG_RUNTIME_DIR/$E2E_WESTON_SOCKET" ] && break
     sleep 0.1
   done
