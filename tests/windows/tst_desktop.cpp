@@ -89,6 +89,7 @@ private Q_SLOTS:
     void chooserKeys_data();
     void chooserKeys();
     void tabReachesTheDateBox();
+    void hiddenDateBoxTakesNoKeys();
     void forcedBackgroundsKeepTheirText_data();
     void forcedBackgroundsKeepTheirText();
     void menuBarTextAsDrawn();
@@ -374,6 +375,27 @@ void TestDesktop::tabReachesTheDateBox()
         QTest::keyClick(w->Text1, Qt::Key_Return);
         QVERIFY(w->Texte->isVisible());
     }
+}
+
+void TestDesktop::hiddenDateBoxTakesNoKeys()
+{
+    WorkingDir dir(french);
+    Program::run([] { LireSylve.Load(); });
+    LireSylveForm *w = LireSylve.loaded();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    Program::run([w] { w->Jours_Click(); });
+    w->Text1->setFocus();
+    QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QVERIFY(w->Texte->isVisible());
+    const QByteArray shown = readBytes(QStringLiteral("Texte.txt"));
+    // Typed on the result, a date and Enter must not search again.
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QTest::keyClicks(target, QStringLiteral("01/01"));
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(readBytes(QStringLiteral("Texte.txt")), shown);
+    QVERIFY(!w->Text1->isVisible());
 }
 
 void TestDesktop::forcedBackgroundsKeepTheirText_data()
