@@ -23,6 +23,8 @@ if [ "${1:-}" = "--tests" ]; then
     cups poppler-utils
     desktop-file-utils appstream
     clang clang-format
+    # A Wayland compositor and Qt's Wayland platform, for the desktop tests.
+    weston qt6-wayland
   )
 fi
 

@@ -4,6 +4,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    Startup::Arguments arguments(argc, argv);
+    QApplication app(arguments.count, arguments.values);
     return Startup::run(app);
 }

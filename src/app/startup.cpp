@@ -6,6 +6,7 @@
 #include "formzoomed.h"
 #include "pictures.h"
 #include "registry.h"
+#include "singleinstance.h"
 #include "splash/copyright.h"
 #include "workingfiles.h"
 
@@ -16,6 +17,34 @@
 
 namespace Startup
 {
+
+QByteArray Arguments::platformFor(bool userChose, bool xDisplay, bool waylandDisplay)
+{
+    if (userChose || !xDisplay)
+        return {};
+    // An X display that does not answer leaves Wayland, when there is one.
+    return waylandDisplay ? QByteArrayLiteral("xcb;wayland") : QByteArrayLiteral("xcb");
+}
+
+Arguments::Arguments(int argc, char **argv)
+{
+    bool platformGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        platformGiven = platformGiven || arg == "-platform" || arg == "--platform";
+    }
+    m_platform = platformFor(platformGiven || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"),
+                             !qEnvironmentVariableIsEmpty("DISPLAY"),
+                             !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"));
+    m_values.assign(argv, argv + argc);
+    if (!m_platform.isEmpty() && !m_values.empty()) {
+        m_option = QByteArrayLiteral("-platform");
+        m_values.insert(m_values.begin() + 1, {m_option.data(), m_platform.data()});
+    }
+    count = int(m_values.size());
+    m_values.push_back(nullptr);
+    values = m_values.data();
+}
 
 void prepare()
 {
@@ -37,6 +66,10 @@ void prepare()
 
 int run(QApplication &app)
 {
+    // Before anything is read or written: a second start only asks the
+    // running program to come to the front.
+    if (const std::optional<int> status = SingleInstance::claim())
+        return *status;
     prepare();
     // Half-written files of a run that was killed before it could tidy up.
     WorkingFiles::clearLeftovers();

@@ -1,11 +1,40 @@
 #pragma once
 
+#include <QByteArray>
+
+#include <vector>
+
 class QApplication;
 
 namespace Startup
 {
+// The command line handed to the application, with the platform to run on
+// when the user has chosen none: X11 wherever an X display exists, as
+// XWayland gives on Wayland desktops, because only there do the windows'
+// positions, frames and topmost state hold. Given as an argument rather
+// than in the environment, so that the programs started later (help
+// viewer, browser) make their own choice.
+class Arguments
+{
+public:
+    Arguments(int argc, char **argv);
+    int count;
+    char **values;
+
+    // The platform chosen for the given situation, or empty to let Qt choose.
+    static QByteArray platformFor(bool userChose, bool xDisplay, bool waylandDisplay);
+
+private:
+    std::vector<char *> m_values;
+    QByteArray m_option;
+    QByteArray m_platform;
+};
+
 // Prepares the application, loads the splash (whose load runs the start-up
-// sequence) and runs the event loop until the program ends.
+// sequence) and runs the event loop until the program ends. A second start
+// in a working folder where the program already runs brings that one's
+// window to the front and returns 0 at once (1, after a message, when that
+// one does not answer).
 int run(QApplication &app);
 // What run() prepares before loading the first window; tests call it too.
 void prepare();

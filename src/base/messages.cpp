@@ -3,6 +3,71 @@
 namespace Messages
 {
 
+const AccessibleTable &accessible(bool french)
+{
+    static const AccessibleTable fr{
+        {QStringLiteral("Commence une nouvelle recherche : tapez la date de naissance."),
+         QStringLiteral("Ouvre l'aide du programme."),
+         QStringLiteral("Ouvre le site Tavrel dans le navigateur."),
+         QStringLiteral("Imprime le texte affiché."), QStringLiteral("Quitte le programme."),
+         QStringLiteral("Change la langue du programme.")},
+        QStringLiteral("Barre d'outils"),
+        QStringLiteral("Les commandes du programme."),
+        QStringLiteral("Autres boutons"),
+        QStringLiteral("Montre les boutons qui n'ont pas de place dans la barre."),
+        QStringLiteral("Barre de menus"),
+        QStringLiteral("Le menu des commandes."),
+        QStringLiteral("Date de naissance"),
+        QStringLiteral("Tapez le jour et le mois sous la forme JJ/MM, puis Entrée."),
+        QStringLiteral("Texte de l'arbre"),
+        QStringLiteral("Le texte de la date recherchée, ou l'introduction."),
+        QStringLiteral("Lignes du texte"),
+        QStringLiteral("Le texte affiché, une ligne par élément."),
+        QStringLiteral("Langue du programme"),
+        QStringLiteral("Choisissez Français ou English, puis OK."),
+        QStringLiteral("Enregistre la langue choisie."),
+        QStringLiteral("Chargement"),
+        QStringLiteral("Le chargement du programme."),
+        QStringLiteral("Logo"),
+        QStringLiteral("Le logo du programme."),
+    };
+    static const AccessibleTable en{
+        {QStringLiteral("Starts a new search: type the date of birth."),
+         QStringLiteral("Opens the program's help."),
+         QStringLiteral("Opens the Tavrel site in the browser."),
+         QStringLiteral("Prints the text shown."), QStringLiteral("Ends the program."),
+         QStringLiteral("Changes the program's language.")},
+        QStringLiteral("Toolbar"),
+        QStringLiteral("The program's commands."),
+        QStringLiteral("More buttons"),
+        QStringLiteral("Shows the buttons that do not fit in the bar."),
+        QStringLiteral("Menu bar"),
+        QStringLiteral("The menu of commands."),
+        QStringLiteral("Date of birth"),
+        QStringLiteral("Type the day and month as DD/MM, then Enter."),
+        QStringLiteral("Text of the tree"),
+        QStringLiteral("The text of the date sought, or the introduction."),
+        QStringLiteral("Lines of the text"),
+        QStringLiteral("The text shown, one line an item."),
+        QStringLiteral("Program language"),
+        QStringLiteral("Choose Français or English, then OK."),
+        QStringLiteral("Stores the chosen language."),
+        QStringLiteral("Loading"),
+        QStringLiteral("The program's loading."),
+        QStringLiteral("Logo"),
+        QStringLiteral("The program's logo."),
+    };
+    return french ? fr : en;
+}
+
+QString alreadyRunning(bool french)
+{
+    return french ? QStringLiteral("Orbelune est déjà ouvert dans le dossier %1, mais ne répond "
+                                   "pas. Fermez-le, ou arrêtez-le, puis relancez Orbelune.")
+                  : QStringLiteral("Orbelune is already open in the folder %1, but does not "
+                                   "answer. Close it, or stop it, then start Orbelune again.");
+}
+
 const Table &in(bool french)
 {
     static const Table fr{

@@ -9,6 +9,30 @@
 namespace Messages
 {
 
+// What a screen reader says of the controls that show no text of their own
+// (names) and of what each control does (descriptions). The toolbar's
+// buttons are named by their menu captions.
+struct AccessibleTable {
+    // The toolbar's buttons 2, 4, 6, 8, 10, 12.
+    std::array<QString, 6> buttonDescriptions;
+    QString toolbarName, toolbarDescription;
+    // The toolbar's own button for what does not fit.
+    QString moreButtonsName, moreButtonsDescription;
+    QString menuBarName, menuBarDescription;
+    QString dateBoxName, dateBoxDescription;
+    QString textBoxName, textBoxDescription;
+    QString listName, listDescription;
+    QString languageBoxName, languageBoxDescription;
+    QString okDescription;
+    QString progressName, progressDescription;
+    QString logoName, logoDescription;
+};
+
+const AccessibleTable &accessible(bool french);
+
+// A second start whose running program does not answer; %1 is the folder.
+QString alreadyRunning(bool french);
+
 struct Table {
     // The main window: the label over the picture, the menu items, the
     // tooltips of the toolbar's buttons 2, 4, 6, 8, 10, 12, the date prompt.

@@ -3,6 +3,7 @@
 #include "form/program.h"
 #include "form/widgetcontrols.h"
 #include "formzoomed.h"
+#include "logging.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -67,6 +68,7 @@ void Form::setObserver(Observer o)
 
 void Form::notify(const QWidget *window, const char *event)
 {
+    qCDebug(lcProgram).noquote() << "window" << window->objectName() << event;
     if (observer)
         observer(window->objectName(), QString::fromLatin1(event));
 }
@@ -75,6 +77,8 @@ void Form::Show()
 {
     show();
     raise();
+    // Shown windows take the keyboard; X11 leaves it nowhere otherwise.
+    activateWindow();
 }
 
 const std::vector<std::unique_ptr<ScalableControl>> &Form::Controls()

@@ -26,7 +26,8 @@ public:
     void setHeight(double twips) override;
     void setWidth(double twips) override;
 
-    // Makes the window visible and brings it to the front, without waiting.
+    // Makes the window visible, brings it to the front and gives it the
+    // keyboard, without waiting.
     void Show();
 
     // The window's controls in creation order, as the screen fitting sees them.

@@ -4,8 +4,10 @@
 #include "form/forms.h"
 #include "units.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <cmath>
@@ -58,6 +60,25 @@ QSizeF screenSize()
 }
 
 } // namespace Twips
+
+namespace DesignColours
+{
+
+QPalette palette()
+{
+    return QApplication::style()->standardPalette();
+}
+
+void force(QPalette &p, std::initializer_list<QPalette::ColorRole> roles)
+{
+    const QPalette design = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (auto role : roles)
+            p.setColor(group, role, design.color(group, role));
+    }
+}
+
+} // namespace DesignColours
 
 namespace
 {

@@ -4,8 +4,11 @@
 
 #include "formzoomed.h"
 
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
+
+#include <initializer_list>
 
 class QAction;
 class QTimer;
@@ -23,6 +26,16 @@ QRect rect(int left, int top, int width, int height);
 // The primary screen in twips: what the screen fitting works from.
 QSizeF screenSize();
 } // namespace Twips
+
+// The colours the windows were designed with: the style's own light palette,
+// whatever the desktop's theme. A forced background gets its text colour
+// from here, or a dark theme draws light text on it.
+namespace DesignColours
+{
+QPalette palette();
+// Sets the roles of every colour group from the design palette.
+void force(QPalette &p, std::initializer_list<QPalette::ColorRole> roles);
+} // namespace DesignColours
 
 // A widget control: its box in twips within its parent, and its font size.
 class WidgetControl : public ScalableControl

@@ -4,12 +4,15 @@
 #include "form/program.h"
 #include "form/widgetcontrols.h"
 #include "main/liresylve.h"
+#include "messages.h"
 #include "registry.h"
 #include "splash/copyright.h"
 #include "workingfiles.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -43,6 +46,17 @@ LanguageForm::LanguageForm()
     Command1->setGeometry(Twips::toPixelsX(1013), Twips::toPixelsY(1065), Twips::toPixelsX(1245),
                           Twips::toPixelsY(525));
     Program::connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    Command1->installEventFilter(this);
+
+    const Messages::AccessibleTable &a = Messages::accessible(Donnee::isFrench());
+    // On Linux a screen reader names an editable combo box by its field;
+    // its drop-down list is read out on its own.
+    for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Combo1->lineEdit()),
+                       static_cast<QWidget *>(Combo1->view())}) {
+        w->setAccessibleName(a.languageBoxName);
+        w->setAccessibleDescription(a.languageBoxDescription);
+    }
+    Command1->setAccessibleDescription(a.okDescription);
 
     setTabOrder(Combo1, Command1);
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -60,7 +74,20 @@ void LanguageForm::Form_Load()
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(designText);
     Combo1->setFocus();
-    activateWindow();
+}
+
+bool LanguageForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on the focused OK presses it, as Space does; Enter in the
+    // text field still does nothing, OK being no default button.
+    if (watched == Command1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Command1->click();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void LanguageForm::Command1_Click()

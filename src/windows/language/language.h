@@ -17,4 +17,7 @@ public:
 
     QComboBox *Combo1;
     QPushButton *Command1;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

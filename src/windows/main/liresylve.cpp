@@ -124,9 +124,11 @@ LireSylveForm::LireSylveForm()
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setClosable(true);
     // The window's own colour only: the entry box and the list keep the
-    // desktop's field colours.
+    // desktop's field colours. The menu bar and the toolbar draw on the
+    // green with the design's text colours.
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, green);
+    DesignColours::force(windowPalette, {QPalette::WindowText, QPalette::ButtonText});
     setPalette(windowPalette);
     setAutoFillBackground(true);
 
@@ -173,6 +175,9 @@ LireSylveForm::LireSylveForm()
                          makeFont("Comic Sans MS", 12.23), blue, green, false);
     Label1 = createLabel(m_client, "Label1", Twips::rect(3908, 517, 4065, 375),
                          makeFont("Comic Sans MS", 14.27), green, QColor(128, 128, 255), true);
+
+    // Read out as the date box's label; it has no access key to show.
+    Label2->setBuddy(Text1);
 
     setTabOrder(Label1, Text1);
     setTabOrder(Text1, Texte);
@@ -292,6 +297,34 @@ void LireSylveForm::setLanguageTexts(bool french)
     Fin->setText(t.fin);
     for (int k = 0; k < 6; ++k)
         m_buttons[2 * k + 1]->setToolTip(t.tooltips[k]);
+    setAccessibleTexts(french);
+}
+
+void LireSylveForm::setAccessibleTexts(bool french)
+{
+    const Messages::Table &t = Messages::in(french);
+    const Messages::AccessibleTable &a = Messages::accessible(french);
+    // The menu captions read better than the upper-case tooltips.
+    const std::array<const QString *, 6> names = {&t.nom,     &t.lire, &t.tavrel,
+                                                  &t.imprime, &t.fin,  &t.languer};
+    for (int k = 0; k < 6; ++k) {
+        if (QWidget *button = Toolbar1->widgetForAction(m_buttons[2 * k + 1])) {
+            button->setAccessibleName(*names[k]);
+            button->setAccessibleDescription(a.buttonDescriptions[k]);
+        }
+    }
+    const auto describe = [](QWidget *w, const QString &name, const QString &description) {
+        w->setAccessibleName(name);
+        w->setAccessibleDescription(description);
+    };
+    describe(Toolbar1, a.toolbarName, a.toolbarDescription);
+    // Qt's own, shown only when the window is too narrow for the buttons.
+    if (auto *more = Toolbar1->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button")))
+        describe(more, a.moreButtonsName, a.moreButtonsDescription);
+    describe(menuBar, a.menuBarName, a.menuBarDescription);
+    describe(Text1, a.dateBoxName, a.dateBoxDescription);
+    describe(Texte, a.textBoxName, a.textBoxDescription);
+    describe(List1, a.listName, a.listDescription);
 }
 
 void LireSylveForm::Form_Load()
@@ -346,6 +379,10 @@ void LireSylveForm::Jours_Click()
     vide1->setVisible(false);
     m_buttons[7]->setVisible(false);
     Label2->setText(Messages::in(Donnee::isFrench()).datePrompt);
+    // Hidden, the editable text box would keep the keyboard and take Tab
+    // as a character: let Tab go from the window to the date box.
+    if (Texte->hasFocus())
+        Texte->clearFocus();
     Texte->hide();
     Text1->hide();
     Text1->clear();

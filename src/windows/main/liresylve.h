@@ -73,6 +73,7 @@ private:
     void createMenu();
     void createToolbar();
     void setLanguageTexts(bool french);
+    void setAccessibleTexts(bool french);
     void showNoTextMessage();
 
     QWidget *m_client;

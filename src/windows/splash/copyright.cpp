@@ -42,12 +42,11 @@ CopyrightForm::CopyrightForm()
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setFrameShadow(QFrame::Sunken);
     Frame1->setGeometry(Twips::rect(-7, 0, 8835, 4275));
-    // The frame keeps the desktop's own colours inside the blue window.
+    // The frame has the default colours inside the blue window: the design's,
+    // not a dark theme's, under labels whose text colours are forced.
     Frame1->setAutoFillBackground(true);
     QPalette framePalette = Frame1->palette();
-    const QPalette desktop = QGuiApplication::palette();
-    for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button})
-        framePalette.setColor(role, desktop.color(role));
+    DesignColours::force(framePalette, {QPalette::Window, QPalette::WindowText, QPalette::Button});
     Frame1->setPalette(framePalette);
 
     imgLogo = new QLabel(Frame1);
@@ -136,6 +135,11 @@ void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, 
     LabelContinu->setText(t.splashLoading);
     centreOnColumn(LabelContinu);
     LabelMiseEnGarde->setText(t.splashNotice);
+    const Messages::AccessibleTable &a = Messages::accessible(Donnee::isFrench(langue));
+    ProgressBar1->setAccessibleName(a.progressName);
+    ProgressBar1->setAccessibleDescription(a.progressDescription);
+    imgLogo->setAccessibleName(a.logoName);
+    imgLogo->setAccessibleDescription(a.logoDescription);
 }
 
 void CopyrightForm::Form_Load()
@@ -174,5 +178,7 @@ void CopyrightForm::Timer1_Timer()
         Unload();
         Fond.Unload();
         LireSylve->setVisible(true);
+        // The splash had the keyboard: the window system hands it to no one.
+        LireSylve->activateWindow();
     }
 }

@@ -1,0 +1,487 @@
+// The program on real desktops: the platform it picks, what a screen reader
+// hears, the keyboard alone, and a dark theme.
+#include "fixture.h"
+
+#include "language/language.h"
+#include "main/liresylve.h"
+#include "registry.h"
+#include "splash/copyright.h"
+#include "startup.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+#include <cmath>
+#include <map>
+
+using Fixture::readBytes;
+using Fixture::WorkingDir;
+
+namespace
+{
+
+const QByteArray french("Fran\xE7"
+                        "ais\r\n");
+
+// WCAG relative luminance and contrast ratio.
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a dark desktop theme hands the application.
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(53, 53, 53), base(35, 35, 35), light(230, 230, 230);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, window);
+        p.setColor(group, QPalette::Button, window);
+        p.setColor(group, QPalette::Base, base);
+        p.setColor(group, QPalette::AlternateBase, window);
+        p.setColor(group, QPalette::WindowText, light);
+        p.setColor(group, QPalette::ButtonText, light);
+        p.setColor(group, QPalette::Text, light);
+        p.setColor(group, QPalette::BrightText, Qt::white);
+        p.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
+        p.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    return p;
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void platformChoice_data();
+    void platformChoice();
+    void accessibleNames_data();
+    void accessibleNames();
+    void dateBoxIsLabelledByItsPrompt();
+    void chooserKeys_data();
+    void chooserKeys();
+    void tabReachesTheDateBox();
+    void hiddenDateBoxTakesNoKeys();
+    void forcedBackgroundsKeepTheirText_data();
+    void forcedBackgroundsKeepTheirText();
+    void menuBarTextAsDrawn();
+
+private:
+    QWidget *control(const QString &path, CopyrightForm *splash);
+    QStringList m_messages;
+    QPalette m_desktop;
+};
+
+void TestDesktop::initTestCase()
+{
+    Startup::prepare();
+    Program::setMessageSink([this](Program::MessageKind, const QString &t) { m_messages << t; });
+    m_desktop = QApplication::palette();
+}
+
+void TestDesktop::cleanup()
+{
+    QApplication::setPalette(m_desktop);
+    m_messages.clear();
+}
+
+void TestDesktop::platformChoice_data()
+{
+    QTest::addColumn<QByteArray>("userPlatform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList bare{"orbelune"};
+    QTest::newRow("X11 desktop") << QByteArray() << QByteArray(":0") << QByteArray() << bare
+                                 << QStringList{"orbelune", "-platform", "xcb"};
+    // Wayland with XWayland: X11, Wayland only if that X display fails.
+    QTest::newRow("Wayland and XWayland")
+        << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << bare
+        << QStringList{"orbelune", "-platform", "xcb;wayland"};
+    QTest::newRow("Wayland alone")
+        << QByteArray() << QByteArray() << QByteArray("wayland-0") << bare << bare;
+    QTest::newRow("no display") << QByteArray() << QByteArray() << QByteArray() << bare << bare;
+    QTest::newRow("user's platform")
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << bare << bare;
+    const QStringList given{"orbelune", "-platform", "wayland"};
+    QTest::newRow("user's argument")
+        << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << given << given;
+    const QStringList givenLong{"orbelune", "--platform", "offscreen"};
+    QTest::newRow("user's long argument")
+        << QByteArray() << QByteArray(":0") << QByteArray() << givenLong << givenLong;
+}
+
+void TestDesktop::platformChoice()
+{
+    QFETCH(QByteArray, userPlatform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, expected);
+
+    const std::map<const char *, QByteArray> wanted = {
+        {"QT_QPA_PLATFORM", userPlatform}, {"DISPLAY", display}, {"WAYLAND_DISPLAY", wayland}};
+    std::map<const char *, QByteArray> saved;
+    for (const auto &[name, value] : wanted) {
+        saved[name] = qgetenv(name);
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    std::vector<QByteArray> storage;
+    std::vector<char *> argv;
+    for (const QString &a : arguments)
+        storage.push_back(a.toLocal8Bit());
+    for (QByteArray &a : storage)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Startup::Arguments result(int(arguments.size()), argv.data());
+    QStringList got;
+    for (int i = 0; i < result.count; ++i)
+        got << QString::fromLocal8Bit(result.values[i]);
+    const bool terminated = result.values[result.count] == nullptr;
+    for (const auto &[name, value] : saved) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QCOMPARE(got, expected);
+    QVERIFY(terminated);
+}
+
+QWidget *TestDesktop::control(const QString &path, CopyrightForm *splash)
+{
+    const QString window = path.section('/', 0, 0);
+    const QString name = path.section('/', 1);
+    QWidget *form = nullptr;
+    if (window == QLatin1String("LireSylve"))
+        form = LireSylve.loaded();
+    else if (window == QLatin1String("Language"))
+        form = Language.loaded();
+    else if (window == QLatin1String("Copyright"))
+        form = splash;
+    if (!form)
+        return nullptr;
+    // An editable combo box is named on Linux by its field: the box's own
+    // name is the text it holds.
+    if (name.startsWith(QLatin1String("Combo1/"))) {
+        auto *combo = form->findChild<QComboBox *>(QStringLiteral("Combo1"));
+        if (!combo)
+            return nullptr;
+        return name.endsWith(QLatin1String("field")) ? static_cast<QWidget *>(combo->lineEdit())
+                                                     : combo->view();
+    }
+    if (name.startsWith(QLatin1String("Button"))) {
+        auto *main = static_cast<LireSylveForm *>(form);
+        return main->Toolbar1->widgetForAction(main->toolbarButton(name.mid(6).toInt()));
+    }
+    return form->findChild<QWidget *>(name);
+}
+
+void TestDesktop::accessibleNames_data()
+{
+    QTest::addColumn<QByteArray>("langue");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    const QList<QPair<QString, QString>> fr = {
+        {"LireSylve/Button2", "Date Recherchée"},
+        {"LireSylve/Button4", "Lisez Moi"},
+        {"LireSylve/Button6", "Site Tavrel"},
+        {"LireSylve/Button8", "Imprimer"},
+        {"LireSylve/Button10", "Quitter"},
+        {"LireSylve/Button12", "Language"},
+        {"LireSylve/Toolbar1", "Barre d'outils"},
+        {"LireSylve/qt_toolbar_ext_button", "Autres boutons"},
+        {"LireSylve/menuBar", "Barre de menus"},
+        {"LireSylve/Text1", "Date de naissance"},
+        {"LireSylve/Texte", "Texte de l'arbre"},
+        {"LireSylve/List1", "Lignes du texte"},
+        {"LireSylve/Label1", "ASTROLOGIE DRUIDIQUE"},
+        {"Language/Combo1/field", "Langue du programme"},
+        {"Language/Combo1/list", "Langue du programme"},
+        {"Language/Command1", "OK"},
+        {"Copyright/ProgressBar1", "Chargement"},
+        {"Copyright/imgLogo", "Logo"},
+    };
+    const QList<QPair<QString, QString>> en = {
+        {"LireSylve/Button2", "Sought-after date"},
+        {"LireSylve/Button4", "Read Me"},
+        {"LireSylve/Button6", "Tavrel Site"},
+        {"LireSylve/Button8", "To print"},
+        {"LireSylve/Button10", "To leave"},
+        {"LireSylve/Button12", "Language"},
+        {"LireSylve/Toolbar1", "Toolbar"},
+        {"LireSylve/qt_toolbar_ext_button", "More buttons"},
+        {"LireSylve/menuBar", "Menu bar"},
+        {"LireSylve/Text1", "Date of birth"},
+        {"LireSylve/Texte", "Text of the tree"},
+        {"LireSylve/List1", "Lines of the text"},
+        {"LireSylve/Label1", "DRUIDIQUE ASTROLOGY"},
+        {"Language/Combo1/field", "Program language"},
+        {"Language/Combo1/list", "Program language"},
+        {"Language/Command1", "OK"},
+        {"Copyright/ProgressBar1", "Loading"},
+        {"Copyright/imgLogo", "Logo"},
+    };
+    for (const auto &[path, name] : fr)
+        QTest::newRow(qPrintable("fr " + path)) << french << path << name;
+    for (const auto &[path, name] : en)
+        QTest::newRow(qPrintable("en " + path)) << QByteArray("English\r\n") << path << name;
+}
+
+void TestDesktop::accessibleNames()
+{
+    QFETCH(QByteArray, langue);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    WorkingDir dir(langue);
+    // The splash alone: its load would run the whole start-up.
+    CopyrightForm splash;
+    splash.Timer1->stop();
+    Program::run([&splash] {
+        LireSylve.Load();
+        splash.setSplashTexts(Donnee::Langue, 3, 2, 0);
+        Language.Load();
+    });
+    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QWidget *w = this->control(control, &splash);
+    QVERIFY2(w, qPrintable(control));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    const QString description = iface->text(QAccessible::Description);
+    if (!control.endsWith(QLatin1String("Label1"))) {
+        QVERIFY2(!description.isEmpty(), "no description");
+        QVERIFY(description != name);
+    }
+}
+
+void TestDesktop::dateBoxIsLabelledByItsPrompt()
+{
+    WorkingDir dir(french);
+    Program::run([] { LireSylve.Load(); });
+    LireSylveForm *w = LireSylve.loaded();
+    QVERIFY(w);
+    QCOMPARE(w->Label2->buddy(), w->Text1);
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w->Text1);
+    QAccessibleInterface *prompt = QAccessible::queryAccessibleInterface(w->Label2);
+    bool labelled = false;
+    for (const auto &[other, relation] : box->relations(QAccessible::Label))
+        labelled = labelled || (other == prompt && (relation & QAccessible::Label));
+    QVERIFY(labelled);
+    // No access key: the prompt reads as before.
+    Program::run([w] { w->Jours_Click(); });
+    QCOMPARE(w->Label2->text(), QStringLiteral("DATE  JJ/MM"));
+}
+
+void TestDesktop::chooserKeys_data()
+{
+    QTest::addColumn<bool>("onOk");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("confirms");
+
+    QTest::newRow("Return in the field") << false << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter in the field") << false << int(Qt::Key_Enter) << false;
+    QTest::newRow("Return on OK") << true << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter on OK") << true << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space on OK") << true << int(Qt::Key_Space) << true;
+}
+
+void TestDesktop::chooserKeys()
+{
+    QFETCH(bool, onOk);
+    QFETCH(int, key);
+    QFETCH(bool, confirms);
+
+    WorkingDir dir(QByteArray("English\r\n"));
+    Program::run([] {
+        LireSylve.Load();
+        Donnee::Origine = Donnee::OrigineMainWindow;
+        Language.Load();
+        LireSylve.Unload();
+    });
+    LanguageForm *chooser = Language.loaded();
+    QVERIFY(chooser);
+    QVERIFY(QTest::qWaitForWindowActive(chooser));
+    QCOMPARE(QApplication::focusWidget(), chooser->Combo1);
+    if (onOk) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), chooser->Command1);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(Language.isLoaded(), !confirms);
+    QCOMPARE(LireSylve.isLoaded(), confirms);
+    QCOMPARE(readBytes(QStringLiteral("Langue.dat")),
+             confirms ? french : QByteArray("English\r\n"));
+    if (confirms)
+        QVERIFY(QTest::qWaitForWindowActive(LireSylve.loaded()));
+}
+
+void TestDesktop::tabReachesTheDateBox()
+{
+    WorkingDir dir(french);
+    Program::run([] { LireSylve.Load(); });
+    LireSylveForm *w = LireSylve.loaded();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (int round = 0; round < 2; ++round) {
+        Program::run([w] { w->Jours_Click(); });
+        // From the introduction the command gives the date box no focus;
+        // after a search the box never lost it.
+        if (round == 0)
+            QVERIFY(!w->Text1->hasFocus());
+        QWidget *from = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+        QTest::keyClick(from, Qt::Key_Tab);
+        QVERIFY2(w->Text1->hasFocus(),
+                 qPrintable(QStringLiteral("the focus is on ") +
+                            (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                         : QStringLiteral("nothing"))));
+        QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QVERIFY(w->Texte->isVisible());
+    }
+}
+
+void TestDesktop::hiddenDateBoxTakesNoKeys()
+{
+    WorkingDir dir(french);
+    Program::run([] { LireSylve.Load(); });
+    LireSylveForm *w = LireSylve.loaded();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    Program::run([w] { w->Jours_Click(); });
+    w->Text1->setFocus();
+    QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QVERIFY(w->Texte->isVisible());
+    const QByteArray shown = readBytes(QStringLiteral("Texte.txt"));
+    // Typed on the result, a date and Enter must not search again.
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QTest::keyClicks(target, QStringLiteral("01/01"));
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(readBytes(QStringLiteral("Texte.txt")), shown);
+    QVERIFY(!w->Text1->isVisible());
+}
+
+void TestDesktop::forcedBackgroundsKeepTheirText_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("background");
+
+    QTest::newRow("menu bar") << "LireSylve/menuBar" << int(QPalette::ButtonText)
+                              << int(QPalette::Window);
+    QTest::newRow("menu bar, window text")
+        << "LireSylve/menuBar" << int(QPalette::WindowText) << int(QPalette::Window);
+    QTest::newRow("toolbar") << "LireSylve/Toolbar1" << int(QPalette::ButtonText)
+                             << int(QPalette::Window);
+    QTest::newRow("text box") << "LireSylve/Texte" << int(QPalette::Text) << int(QPalette::Base);
+    for (const char *label : {"Label1", "Label2", "Label3"})
+        QTest::newRow(label) << QStringLiteral("LireSylve/") + label << int(QPalette::WindowText)
+                             << int(QPalette::Window);
+    for (const char *label : {"LabelNom", "LabelContinu", "LabelVersion", "LabelCopyright",
+                              "LabelCopyright1", "LabelMiseEnGarde"})
+        QTest::newRow(label) << QStringLiteral("Copyright/") + label << int(QPalette::WindowText)
+                             << int(QPalette::Window);
+}
+
+void TestDesktop::forcedBackgroundsKeepTheirText()
+{
+    QFETCH(QString, control);
+    QFETCH(int, text);
+    QFETCH(int, background);
+
+    const auto measure = [&](const QPalette &theme) {
+        QApplication::setPalette(theme);
+        LireSylveForm main;
+        CopyrightForm splash;
+        splash.Timer1->stop();
+        QWidget *form = control.startsWith(QLatin1String("Copyright"))
+                            ? static_cast<QWidget *>(&splash)
+                            : &main;
+        auto *w = form->findChild<QWidget *>(control.section('/', 1));
+        if (!w)
+            return -1.0;
+        const QPalette p = w->palette();
+        return contrast(p.color(QPalette::ColorRole(text)),
+                        p.color(QPalette::ColorRole(background)));
+    };
+    const double light = measure(QApplication::style()->standardPalette());
+    const double dark = measure(darkPalette());
+    // A pair that measures 1:1 in the light theme is no text on its background.
+    QVERIFY2(light > 1.5, qPrintable(QString::number(light)));
+    QVERIFY2(dark >= light - 0.01,
+             qPrintable(QStringLiteral("contrast %1:1 in a dark theme, %2:1 in the light one")
+                            .arg(dark, 0, 'f', 2)
+                            .arg(light, 0, 'f', 2)));
+}
+
+void TestDesktop::menuBarTextAsDrawn()
+{
+    // The menu bar as painted: its darkest and lightest pixels against the
+    // green, in the light theme and in a dark one.
+    const auto drawn = [](const QPalette &theme) {
+        QApplication::setPalette(theme);
+        LireSylveForm main;
+        main.resize(800, 600);
+        main.show();
+        // Inside the title "Menu" only: the bar's own edges are no text.
+        const QRect title =
+            main.menuBar->actionGeometry(main.Menu->menuAction()).adjusted(2, 2, -2, -2);
+        const QImage image = main.menuBar->grab(title).toImage();
+        main.hide();
+        double best = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                best = std::max(best, contrast(image.pixelColor(x, y), QColor(0, 255, 0)));
+        }
+        // Without the dark theme reaching the window, the test would prove
+        // nothing: its unforced entry box must have turned dark.
+        const bool themed =
+            main.Text1->palette().color(QPalette::Base) == theme.color(QPalette::Base);
+        return themed ? best : -1.0;
+    };
+    const double light = drawn(QApplication::style()->standardPalette());
+    const double dark = drawn(darkPalette());
+    qInfo("menu text on green: %.2f:1 light, %.2f:1 dark", light, dark);
+    QVERIFY(light > 3);
+    QVERIFY2(dark >= light - 0.05, qPrintable(QString::number(dark)));
+}
+
+QTEST_MAIN(TestDesktop)
+#include "tst_desktop.moc"
