@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Fails when the folders of src/ include each other in a cycle, or when a
-window connects a handler outside Program::connect (the failure boundary).
+window connects a handler (a lambda) outside Program::connect (the failure boundary).
 Prints the include edges between folders, bottom to top."""
 import pathlib
 import re
@@ -34,6 +34,9 @@ for f in sorted(src.rglob("*")):
             edges.setdefault(a, set()).add(b)
     if folder(f) in ("windows", "app") and not f.name.startswith("program."):
         for m in re.finditer(r'(?<![\w:])(?:QObject::)?connect\(', text):
+            # Slot to slot (deleteLater) runs none of the program's code.
+            if "[" not in text[m.end():text.find(";", m.end())]:
+                continue
             line = text.count("\n", 0, m.start()) + 1
             problems.append(f"{f.relative_to(src)}:{line}: connect a handler with Program::connect")
 
