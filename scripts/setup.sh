@@ -7,19 +7,25 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
+  # The scalable icon and the manual page.
+  qt6-svg-dev scdoc
   fonts-liberation fonts-comic-neue fontconfig
+  # The compiled help; without it the help is built as web pages only.
   fp-utils
   xchm xdg-utils
+  # The Debian package (README, Installing).
+  debhelper
   # The session played on a virtual display when there is no screen.
   xvfb xauth openbox xdotool x11-utils imagemagick
 )
 if [ "${1:-}" = "--tests" ]; then
   # A print server with a PDF queue, PDF readers, the desktop-file and
-  # metadata checkers, and clang for the fuzzers. Not for a plain run: on a
-  # desktop where CUPS runs, cups-pdf adds a "PDF" printer.
+  # metadata checkers, the package and licence checkers, and clang for the
+  # fuzzers. Not for a plain run: on a desktop where CUPS runs, cups-pdf
+  # adds a "PDF" printer.
   packages+=(
     cups printer-driver-cups-pdf poppler-utils
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian reuse
     clang clang-format
   )
 fi
