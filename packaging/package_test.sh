@@ -192,7 +192,7 @@ while IFS='|' read -r name environment arguments want_status want_out want_err w
     fail "launcher, $name: ${why#; }"
   fi
 done <<'TABLE'
---help|HOME=@C@/home|--help|0|^Usage: orbelune \[--help \| --version\]$|-|none
+--help|HOME=@C@/home|--help|0|^Usage: orbelune \[--help . --version\]$|-|none
 -h|HOME=@C@/home|-h|0|^Usage: orbelune|-|none
 --version|HOME=@C@/home|--version|0|^orbelune @V@$|-|none
 help in French|HOME=@C@/home LANG=fr_FR.UTF-8|--help|0|^Usage : orbelune|-|none
