@@ -3,9 +3,9 @@
 # program the way a user's desktop does, offscreen: the launcher must give
 # the user a working folder with the delivered files, and the program must
 # start there from read-only installed files and write its current text.
-#   install_test.sh CMAKE BUILD_DIR APP_ID
+#   install_test.sh CMAKE BUILD_DIR APP_ID CHM(ON|OFF)
 set -euo pipefail
-cmake=$1 build=$2 app_id=$3
+cmake=$1 build=$2 app_id=$3 chm=$4
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/orbelune-install.XXXXXX")
 pid=
@@ -28,24 +28,30 @@ prefix=$tmp/prefix
   fail "cmake --install failed"
 }
 share=$prefix/share/orbelune
-delivered=(Orbe.mdq OrbeEng.mdq Sylve.tnx SylveEng.tnx Sylve.Chm SylveEng.Chm)
+delivered=(Orbe.mdq OrbeEng.mdq Sylve.tnx SylveEng.tnx Sylve SylveEng)
+case "$chm" in ON | on | TRUE | true | 1) delivered+=(Sylve.Chm SylveEng.Chm) ;; esac
 
 [ -x "$prefix/bin/orbelune" ] || fail "no launcher in bin/"
 [ -x "$prefix/libexec/orbelune/orbelune" ] || fail "no program in libexec/orbelune/"
 head -c 4 "$prefix/libexec/orbelune/orbelune" | grep -q ELF || fail "libexec/orbelune/orbelune is not the program"
 for f in "${delivered[@]}"; do
-  [ -f "$share/$f" ] || fail "$f is not installed"
-  [ "$(stat -c %a "$share/$f")" = 444 ] || fail "$f is installed writable ($(stat -c %a "$share/$f"))"
+  [ -e "$share/$f" ] || fail "$f is not installed"
 done
+[ -f "$share/Sylve/index.html" ] && [ -f "$share/SylveEng/index.html" ] || fail "the help pages are not installed"
+wrong=$(find "$share" \( -type f ! -perm 644 \) -o \( -type d ! -perm 755 \))
+[ -z "$wrong" ] || fail "delivered files without the modes 644 and 755: $wrong"
 desktop=$prefix/share/applications/$app_id.desktop
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 [ -f "$desktop" ] || fail "no .desktop entry"
 [ -f "$metainfo" ] || fail "no metainfo"
-icons=$(find "$prefix/share/icons/hicolor" -name "$app_id.png" 2>/dev/null | wc -l)
-if [ -d "$build/pictures/icon" ]; then
-  [ "$icons" -ge 1 ] || fail "the build drew icons but none is installed"
-fi
-echo "installed: launcher, program, ${#delivered[@]} files, desktop entry, metainfo, $icons icons"
+for size in 16 24 32 48 64 128 256 512; do
+  [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$app_id.png" ] || fail "no $size px icon"
+done
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+for page in man/man1/orbelune.1 man/fr/man1/orbelune.1; do
+  grep -q '^\.TH' "$prefix/share/$page" || fail "no manual page $page"
+done
+echo "installed: launcher, program, ${#delivered[@]} files, desktop entry, metainfo, icons, manual pages"
 
 if command -v desktop-file-validate >/dev/null 2>&1; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $app_id.desktop"
@@ -54,7 +60,7 @@ else
   echo "desktop-file-validate not found: entry not validated"
 fi
 if command -v appstreamcli >/dev/null 2>&1; then
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+  appstreamcli validate --pedantic --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
 fi
 
 # Runs the installed command for a few seconds, offscreen, and stops it.

@@ -8,9 +8,14 @@ here=$(dirname "$0")
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
+  # The scalable icon and the manual page.
+  qt6-svg-dev scdoc
   fonts-liberation fonts-comic-neue fontconfig
+  # The compiled help; without it the help is built as web pages only.
   fp-utils
   xchm xdg-utils
+  # The Debian package (README, Installing).
+  debhelper
   # The session played on a virtual display when there is no screen.
   xvfb xauth openbox xdotool x11-utils imagemagick
 )
@@ -18,10 +23,11 @@ tests=
 if [ "${1:-}" = "--tests" ]; then
   tests=yes
   # A print server (its PDF back end is unpacked apart, below), PDF readers,
-  # the desktop-file and metadata checkers, and clang for the fuzzers.
+  # the desktop-file and metadata checkers, the package and licence checkers,
+  # and clang for the fuzzers.
   packages+=(
     cups poppler-utils
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian reuse
     clang clang-format
     # A Wayland compositor and Qt's Wayland platform, for the desktop tests.
     weston qt6-wayland

@@ -29,6 +29,8 @@ const char *variants = "01-01..01-01|pommier|saule\n"
                        "02-29..02-29|saule|\n";
 const QStringList trees{"pommier", "peuplier", "chene", "saule"};
 const QString version = "3.9.1-test";
+// Empty where the machine has no help compiler: the help is then only a folder.
+const QString chmcmd = CHMCMD;
 const QString copyright = "© 2099 Testeur";
 
 QByteArray readFile(const QString &path)
@@ -106,12 +108,13 @@ private Q_SLOTS:
     void introduction();
     void help_data();
     void help();
+    void helpWithoutCompiler();
     void refuses_data();
     void refuses();
 
 private:
     // Runs the tool for one language; its exit code, stderr in message.
-    int build(const QString &lang, QString *message = nullptr);
+    int build(const QString &lang, QString *message = nullptr, bool compiled = true);
     QString data(const QString &path) const { return m_dir->filePath("data/" + path); }
     QString out(const QString &name) const { return m_dir->filePath("out/" + name); }
 
@@ -138,12 +141,15 @@ void TestBuildTexts::init()
     }
 }
 
-int TestBuildTexts::build(const QString &lang, QString *message)
+int TestBuildTexts::build(const QString &lang, QString *message, bool compiled)
 {
+    QStringList arguments{"--lang", lang, "--data", m_dir->filePath("data")};
+    arguments << "--out" << m_dir->filePath("out") << "--work" << m_dir->filePath("work");
+    arguments << "--program-version" << version << "--copyright" << copyright;
+    if (compiled && !chmcmd.isEmpty())
+        arguments << "--chmcmd" << chmcmd;
     QProcess tool;
-    tool.start(BUILDTEXTS, {"--lang", lang, "--data", m_dir->filePath("data"), "--out",
-                            m_dir->filePath("out"), "--work", m_dir->filePath("work"), "--chmcmd",
-                            CHMCMD, "--program-version", version, "--copyright", copyright});
+    tool.start(BUILDTEXTS, arguments);
     if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
         return -1;
     if (message)
@@ -219,34 +225,50 @@ void TestBuildTexts::help_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("lcid");
 
     QTest::newRow("fr") << "fr"
-                        << "Sylve.Chm" << 0x040C;
+                        << "Sylve.Chm"
+                        << "Sylve" << 0x040C;
     QTest::newRow("en") << "en"
-                        << "SylveEng.Chm" << 0x0409;
+                        << "SylveEng.Chm"
+                        << "SylveEng" << 0x0409;
 }
 
 void TestBuildTexts::help()
 {
     QFETCH(QString, lang);
     QFETCH(QString, file);
+    QFETCH(QString, folder);
     QFETCH(int, lcid);
 
     QCOMPARE(build(lang), 0);
-    const QByteArray chm = readFile(out(file));
-    QVERIFY(chm.startsWith("ITSF"));
-    QCOMPARE(qFromLittleEndian<quint32>(chm.constData() + 0x14), quint32(lcid));
-
     QStringList pages{"index.html", "using.html", "origins.html", "about.html", "calendar.html"};
     for (const QString &id : trees)
         pages << "tree-" + id + ".html";
     const QByteArray toc = readFile(m_dir->filePath("work/toc.hhc"));
     const QByteArray index = readFile(m_dir->filePath("work/index.hhk"));
     for (const QString &p : pages) {
-        QVERIFY2(chm.contains("/" + p.toLatin1()), qPrintable(p));
         QVERIFY2(toc.contains("value=\"" + p.toLatin1() + "\""), qPrintable(p));
         QVERIFY2(index.contains("value=\"" + p.toLatin1() + "\""), qPrintable(p));
+        // The folder for a web browser holds the pages that are compiled, in UTF-8.
+        const QString compiled = Cp1252::decode(readFile(m_dir->filePath("work/" + p)));
+        QVERIFY2(compiled.contains("charset=windows-1252"), qPrintable(p));
+        QVERIFY2(QString::fromUtf8(readFile(out(folder + "/" + p))) ==
+                     QString(compiled).replace("charset=windows-1252", "charset=utf-8"),
+                 qPrintable(p));
+    }
+    QCOMPARE(QDir(out(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+             pages.size());
+    if (chmcmd.isEmpty()) {
+        QVERIFY(!QFile::exists(out(file)));
+    } else {
+        const QByteArray chm = readFile(out(file));
+        QVERIFY(chm.startsWith("ITSF"));
+        QCOMPARE(qFromLittleEndian<quint32>(chm.constData() + 0x14), quint32(lcid));
+        for (const QString &p : pages)
+            QVERIFY2(chm.contains("/" + p.toLatin1()), qPrintable(p));
     }
 
     // The pages as compiled: tokens replaced, declared and written in Windows-1252.
@@ -261,6 +283,21 @@ void TestBuildTexts::help()
     const QByteArray oak = readFile(m_dir->filePath("work/tree-chene.html"));
     QVERIFY(oak.contains(Cp1252::encode(lang == "fr" ? "Le 21 mars." : "21 March.")));
     QVERIFY(oak.contains(Cp1252::encode("chene " + lang + " one.")));
+}
+
+void TestBuildTexts::helpWithoutCompiler()
+{
+    QCOMPARE(build("en", nullptr, false), 0);
+    QVERIFY(!QFile::exists(out("SylveEng.Chm")));
+    QVERIFY(readFile(out("SylveEng/about.html")).contains(version.toLatin1()));
+    // A later build replaces the folder whole, and leaves nothing beside it.
+    writeText(out("SylveEng/stale.html"), "old");
+    writeText(data("help/en/about.html"), page("about").replace("about", "new about"));
+    QCOMPARE(build("en", nullptr, false), 0);
+    QVERIFY(!QFile::exists(out("SylveEng/stale.html")));
+    QVERIFY(readFile(out("SylveEng/about.html")).contains("new about"));
+    QCOMPARE(QDir(out("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{"OrbeEng.mdq", "SylveEng", "SylveEng.tnx"}));
 }
 
 void TestBuildTexts::refuses_data()
@@ -338,9 +375,11 @@ void TestBuildTexts::refuses()
 
     // Files of an earlier build, which a refused build must leave as they are.
     QCOMPARE(build(lang), 0);
-    const QStringList delivered = lang == "fr"
-                                      ? QStringList{"Orbe.mdq", "Sylve.tnx", "Sylve.Chm"}
-                                      : QStringList{"OrbeEng.mdq", "SylveEng.tnx", "SylveEng.Chm"};
+    const QString stem = lang == "fr" ? "Sylve" : "SylveEng";
+    QStringList delivered{lang == "fr" ? "Orbe.mdq" : "OrbeEng.mdq", stem + ".tnx",
+                          stem + "/index.html", stem + "/calendar.html"};
+    if (!chmcmd.isEmpty())
+        delivered << stem + ".Chm";
     QList<QByteArray> before;
     for (const QString &name : delivered)
         before << readFile(out(name));
@@ -354,7 +393,9 @@ void TestBuildTexts::refuses()
     QVERIFY2(message.contains(reason), qPrintable(message));
     for (int i = 0; i < delivered.size(); ++i)
         QVERIFY2(readFile(out(delivered[i])) == before[i], qPrintable(delivered[i]));
-    QCOMPARE(QDir(m_dir->filePath("out")).entryList(QDir::Files).size(), 3);
+    // Nothing half written left beside them.
+    QCOMPARE(QDir(out("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
+             chmcmd.isEmpty() ? 3 : 4);
 }
 
 QTEST_GUILESS_MAIN(TestBuildTexts)

@@ -216,6 +216,8 @@ private Q_SLOTS:
     void periodEnds();
     void typography_data();
     void typography();
+    void htmlHelp_data();
+    void htmlHelp();
 };
 
 void TestDeliveredTexts::databases_data()
@@ -372,6 +374,8 @@ void TestDeliveredTexts::help()
     QFETCH(QString, file);
     QFETCH(int, lcid);
 
+    if (!ORBELUNE_CHM)
+        QSKIP("this build does not compile the help");
     const QByteArray chm = readFile(runDir + "/" + file);
     QVERIFY(chm.startsWith("ITSF"));
     QCOMPARE(qFromLittleEndian<quint32>(chm.constData() + 0x14), quint32(lcid));
@@ -506,6 +510,55 @@ void TestDeliveredTexts::typography()
         nonBreaking = nonBreaking || text.contains(tight);
     }
     QVERIFY(!french || nonBreaking);
+}
+
+void TestDeliveredTexts::htmlHelp_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Sylve") << "Sylve";
+    QTest::newRow("SylveEng") << "SylveEng";
+}
+
+// The help a web browser opens at index.html: every page, and no link that
+// leads out of the folder or to nothing.
+void TestDeliveredTexts::htmlHelp()
+{
+    QFETCH(QString, folder);
+
+    const QDir dir(runDir + "/" + folder);
+    QStringList pages{"index.html", "using.html", "origins.html", "about.html", "calendar.html"};
+    for (const QString &line : dataLines("calendar.txt"))
+        pages << "tree-" + line.section('|', 0, 0) + ".html";
+    for (const QString &page : pages)
+        QVERIFY2(dir.exists(page), qPrintable(page));
+    const QStringList present = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString &name : present)
+        QVERIFY2(!name.endsWith(".hhc") && !name.endsWith(".hhk") && !name.endsWith(".hhp") &&
+                     !name.endsWith(".chm"),
+                 qPrintable(name));
+
+    static const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+    for (const QString &page : present) {
+        if (!page.endsWith(".html"))
+            continue;
+        const QByteArray bytes = readFile(dir.filePath(page));
+        const QString html = QString::fromUtf8(bytes);
+        QVERIFY2(html.toUtf8() == bytes && !html.contains(QChar::ReplacementCharacter),
+                 qPrintable(page + " is not UTF-8"));
+        QVERIFY2(html.contains("charset=utf-8") && !html.contains("windows-1252"),
+                 qPrintable(page));
+        for (const QRegularExpressionMatch &m : link.globalMatch(html)) {
+            const QString target = m.captured(1).section('#', 0, 0);
+            if (target.isEmpty() || target.startsWith("http://") || target.startsWith("https://") ||
+                target.startsWith("mailto:"))
+                continue;
+            QVERIFY2(!target.contains('/') && dir.exists(target),
+                     qPrintable(page + " links to " + m.captured(1)));
+        }
+    }
+    const QString about = QString::fromUtf8(readFile(dir.filePath("about.html")));
+    QVERIFY(about.contains(ORBELUNE_VERSION));
+    QVERIFY(about.contains(ORBELUNE_COPYRIGHT));
 }
 
 QTEST_GUILESS_MAIN(TestDeliveredTexts)

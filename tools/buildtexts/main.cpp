@@ -1,7 +1,8 @@
 // Builds the texts delivered with the program, for one language: the texts
 // database (Orbe.mdq, OrbeEng.mdq), the introduction text (Sylve.tnx,
-// SylveEng.tnx) and the compiled help (Sylve.Chm, SylveEng.Chm), from the
-// UTF-8 sources under data/.
+// SylveEng.tnx) and the help, as a folder of UTF-8 pages for a web browser
+// (Sylve, SylveEng) and, when a help compiler is given, compiled (Sylve.Chm,
+// SylveEng.Chm), from the UTF-8 sources under data/.
 //
 // Everything is read and checked before anything is written, and each file
 // is replaced whole, so a failed build leaves the previous files in place.
@@ -133,14 +134,15 @@ struct Language {
     QString database;
     QString intro;
     QString help;
+    QString htmlHelp; // the folder of the same pages
     QString lcid;
 };
 
 const std::array<Language, 2> languages{{
     {QStringLiteral("fr"), 0, true, QStringLiteral("Orbe.mdq"), QStringLiteral("Sylve.tnx"),
-     QStringLiteral("Sylve.Chm"), QStringLiteral("0x40c French")},
+     QStringLiteral("Sylve.Chm"), QStringLiteral("Sylve"), QStringLiteral("0x40c French")},
     {QStringLiteral("en"), 1, false, QStringLiteral("OrbeEng.mdq"), QStringLiteral("SylveEng.tnx"),
-     QStringLiteral("SylveEng.Chm"), QStringLiteral("0x409 English")},
+     QStringLiteral("SylveEng.Chm"), QStringLiteral("SylveEng"), QStringLiteral("0x409 English")},
 }};
 
 const std::array<const char *, 12> frenchMonths{"janvier",   "février", "mars",     "avril",
@@ -571,6 +573,8 @@ struct Page {
     QByteArray bytes; // Windows-1252
 };
 
+const QString compiledHelp = QStringLiteral("help.chm");
+
 const QString charsetMeta = QStringLiteral(
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
 
@@ -661,8 +665,12 @@ public:
 
     // Reads the hand-written pages and makes the others; writes nothing.
     void prepare(const QString &helpDir, const QString &version, const QString &copyright);
-    // Compiles the pages in workDir and puts the help file in place.
+    // Writes the pages and the help project into workDir, emptied first.
+    void write(const QString &workDir) const;
+    // Compiles what write() left in workDir and puts the help file in place.
     void compile(const QString &workDir, const QString &chmcmd, const QString &target) const;
+    // The pages in UTF-8 and their pictures, as a folder that replaces target whole.
+    void publish(const QString &target) const;
 
 private:
     QString page(const QString &title, const QString &body) const;
@@ -847,8 +855,7 @@ void HelpBuilder::prepare(const QString &helpDir, const QString &version, const 
     m_index += QStringLiteral("</ul>\n");
 }
 
-void HelpBuilder::compile(const QString &workDir, const QString &chmcmd,
-                          const QString &target) const
+void HelpBuilder::write(const QString &workDir) const
 {
     QDir work(workDir);
     if (work.exists() && !work.removeRecursively())
@@ -869,7 +876,7 @@ void HelpBuilder::compile(const QString &workDir, const QString &chmcmd,
     }
     put(QStringLiteral("toc.hhc"), sitemap(m_toc));
     put(QStringLiteral("index.hhk"), sitemap(m_index));
-    const QString compiled = QStringLiteral("help.chm");
+    const QString &compiled = compiledHelp;
     const QString project =
         QStringLiteral("[OPTIONS]\r\n"
                        "Compatibility=1.1 or later\r\n"
@@ -884,7 +891,11 @@ void HelpBuilder::compile(const QString &workDir, const QString &chmcmd,
                        "\r\n[FILES]\r\n%4\r\n")
             .arg(compiled, m_lang.lcid, u(m_words.chmTitle), files.join(QStringLiteral("\r\n")));
     put(QStringLiteral("help.hhp"), Cp1252::encode(project));
+}
 
+void HelpBuilder::compile(const QString &workDir, const QString &chmcmd,
+                          const QString &target) const
+{
     QProcess process;
     process.setWorkingDirectory(workDir);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -894,7 +905,7 @@ void HelpBuilder::compile(const QString &workDir, const QString &chmcmd,
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         fail(QStringLiteral("%1 failed in %2: %3 %4")
                  .arg(chmcmd, workDir, process.errorString(), output));
-    QFile chm(workDir + QLatin1Char('/') + compiled);
+    QFile chm(workDir + QLatin1Char('/') + compiledHelp);
     if (!chm.open(QIODevice::ReadOnly) || chm.read(4) != "ITSF")
         fail(QStringLiteral("%1 made no help file in %2: %3").arg(chmcmd, workDir, output));
     chm.close();
@@ -903,6 +914,31 @@ void HelpBuilder::compile(const QString &workDir, const QString &chmcmd,
     if (!QFile::copy(chm.fileName(), temp))
         fail(temp + QStringLiteral(": cannot be written"));
     replaceFile(temp, target);
+}
+
+void HelpBuilder::publish(const QString &target) const
+{
+    // Written beside and swapped in, so that the folder is never half written.
+    const QString temp = target + QStringLiteral(".part");
+    const QString old = target + QStringLiteral(".old");
+    for (const QString &path : {temp, old}) {
+        if (!QDir(path).removeRecursively())
+            fail(path + QStringLiteral(": cannot be emptied"));
+    }
+    if (!QDir().mkpath(temp))
+        fail(temp + QStringLiteral(": cannot be created"));
+    // A browser and its distribution expect UTF-8; the help viewer does not.
+    const QString utf8Meta =
+        QString(charsetMeta).replace(QStringLiteral("windows-1252"), QStringLiteral("utf-8"));
+    for (const Page &p : m_pages)
+        writeBytes(temp + QLatin1Char('/') + p.file,
+                   Cp1252::decode(p.bytes).replace(charsetMeta, utf8Meta).toUtf8());
+    for (const auto &[name, bytes] : m_assets)
+        writeBytes(temp + QLatin1Char('/') + name, bytes);
+    if (QFileInfo::exists(target))
+        replaceFile(target, old);
+    replaceFile(temp, target);
+    QDir(old).removeRecursively();
 }
 
 } // namespace
@@ -923,9 +959,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption workOption(QStringLiteral("work"),
                                         QStringLiteral("scratch folder for the help"),
                                         QStringLiteral("dir"));
-    const QCommandLineOption chmcmdOption(QStringLiteral("chmcmd"),
-                                          QStringLiteral("the help compiler"),
-                                          QStringLiteral("path"), QStringLiteral("chmcmd"));
+    const QCommandLineOption chmcmdOption(
+        QStringLiteral("chmcmd"), QStringLiteral("the help compiler; without it, no compiled help"),
+        QStringLiteral("path"));
     const QCommandLineOption versionOption(QStringLiteral("program-version"),
                                            QStringLiteral("shown in the help"),
                                            QStringLiteral("text"));
@@ -970,8 +1006,11 @@ int main(int argc, char *argv[])
         writeDatabase(outDir + QLatin1Char('/') + lang->database, days);
         writeBytes(outDir + QLatin1Char('/') + lang->intro,
                    Cp1252::encode(texts.intro.join(QStringLiteral("\r\n"))));
-        help.compile(parser.value(workOption), parser.value(chmcmdOption),
-                     outDir + QLatin1Char('/') + lang->help);
+        help.write(parser.value(workOption));
+        if (!parser.value(chmcmdOption).isEmpty())
+            help.compile(parser.value(workOption), parser.value(chmcmdOption),
+                         outDir + QLatin1Char('/') + lang->help);
+        help.publish(outDir + QLatin1Char('/') + lang->htmlHelp);
     } catch (const Failure &failure) {
         std::fprintf(stderr, "buildtexts: %s\n", qUtf8Printable(failure.message));
         return 1;

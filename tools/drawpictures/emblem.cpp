@@ -5,6 +5,7 @@
 #include "trees.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -25,6 +26,13 @@ const QColor LeafMid(62, 160, 64);
 const QColor LeafLight(150, 214, 92);
 const QColor Bark(96, 60, 34);
 
+// The SVG generator keeps neither clipping nor blurred layers: a drawing that
+// is to stay scalable does without them.
+bool scalable(const QPainter &p)
+{
+    return p.paintEngine()->type() != QPaintEngine::Raster;
+}
+
 // A crescent inside the circle of `radius` round `centre`, lit on its left,
 // open to the upper right.
 QPainterPath crescent(QPointF centre, double radius, double thickness)
@@ -42,7 +50,18 @@ QPainterPath crescent(QPointF centre, double radius, double thickness)
 void paintCrescent(QPainter &p, QPointF centre, double radius, double thickness, double glow)
 {
     const QPainterPath shape = crescent(centre, radius, thickness);
-    if (glow > 0) {
+    if (glow > 0 && scalable(p)) {
+        // The glow as the crescent's outline, widened in faint steps.
+        p.save();
+        p.setBrush(Qt::NoBrush);
+        for (int step = 4; step >= 1; --step) {
+            QPen pen(withAlpha(MoonLight, glow / 8), thickness * 0.3 * step / 4);
+            pen.setJoinStyle(Qt::RoundJoin);
+            p.setPen(pen);
+            p.drawPath(shape);
+        }
+        p.restore();
+    } else if (glow > 0) {
         // A soft glow: the crescent itself, blurred, laid under the sharp one.
         QImage layer = transparentImage(p.device()->width(), p.device()->height());
         QPainter q(&layer);
@@ -228,6 +247,12 @@ QImage drawProgramIcon(int size)
 {
     QImage image = transparentImage(size, size);
     QPainter p(&image);
+    paintProgramIcon(p, size);
+    return image;
+}
+
+void paintProgramIcon(QPainter &p, int size)
+{
     p.setRenderHint(QPainter::Antialiasing);
     const double s = size;
     const QPointF centre(s / 2, s / 2);
@@ -269,6 +294,8 @@ QImage drawProgramIcon(int size)
         hill.lineTo(s * 0.9, s);
         hill.lineTo(s * 0.2, s);
         hill.closeSubpath();
+        if (scalable(p))
+            hill = hill.intersected(disc);
         QLinearGradient grass(0, s * 0.72, 0, s * 0.9);
         grass.setColorAt(0, LeafMid);
         grass.setColorAt(1, LeafDark);
@@ -286,5 +313,4 @@ QImage drawProgramIcon(int size)
         }
         paintSimpleTree(p, size);
     }
-    return image;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
 #include <vector>
@@ -13,6 +14,8 @@ QImage drawLogo();
 
 // The program's icon, drawn for one size in pixels.
 QImage drawProgramIcon(int size);
+// The same on any painter, the SVG generator's included.
+void paintProgramIcon(QPainter &p, int size);
 
 struct ToolbarImage {
     QString name;

@@ -1,0 +1,267 @@
+#!/usr/bin/env bash
+# Builds the Debian package as the README says, from a copy of the sources,
+# and checks it the way a distribution would: lintian without an error or a
+# warning (nor the hardening tags), the desktop entry and AppStream
+# validators, reuse lint. Then unpacks it into a scratch root and runs its
+# launcher through a table of arguments and environments, keeps a user's
+# own files, and starts the packaged program once.
+#   package_test.sh SOURCE_DIR VERSION RELEASE_DATE APP_ID
+set -euo pipefail
+src=$1 version=$2 release_date=$3 app_id=$4
+
+for tool in dpkg-buildpackage lintian desktop-file-validate appstreamcli reuse; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is missing (scripts/setup.sh --tests installs it)"
+    exit 77
+  fi
+done
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/orbelune-package.XXXXXX")
+tmp=$(readlink -f "$tmp")
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The release is named the same in CMake, the changelog and the metadata.
+changelog_version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
+[ "$changelog_version" = "$version" ] ||
+  fail "debian/changelog is at $changelog_version, the sources at $version"
+changelog_date=$(date -u -d "$(dpkg-parsechangelog -l "$src/debian/changelog" -S Date)" +%F)
+[ "$changelog_date" = "$release_date" ] ||
+  fail "debian/changelog dates the release $changelog_date, the sources $release_date"
+
+(cd "$src" && reuse lint >"$tmp/reuse.log" 2>&1) || {
+  cat "$tmp/reuse.log"
+  fail "reuse lint"
+}
+echo "reuse lint: compliant"
+
+# A copy of what git would commit, so that no build folder comes along.
+copy=$tmp/orbelune
+mkdir "$copy"
+if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git -C "$src" ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' f; do
+      if [ -e "$src/$f" ] || [ -L "$src/$f" ]; then printf '%s\0' "$f"; fi
+    done | tar -C "$src" --null -T - -cf - | tar -C "$copy" -xf -
+else
+  tar -C "$src" --exclude='./build*' -cf - . | tar -C "$copy" -xf -
+fi
+
+echo "building the package (a few minutes)"
+(cd "$copy" && env -u MAKEFLAGS -u DEB_BUILD_PROFILES DEB_BUILD_OPTIONS=parallel=2 \
+  dpkg-buildpackage -b -us -uc) >"$tmp/build.log" 2>&1 || {
+  tail -n 60 "$tmp/build.log"
+  fail "dpkg-buildpackage -b -us -uc"
+}
+arch=$(dpkg --print-architecture)
+deb=$tmp/orbelune_${version}_$arch.deb
+changes=$tmp/orbelune_${version}_$arch.changes
+[ -f "$deb" ] || fail "no $(basename "$deb")"
+# The package build tried nothing of the test suite beyond its quick check.
+if grep -E 'ctest|tst_' "$tmp/build.log" >/dev/null; then
+  fail "the package build ran tests: $(grep -E 'ctest|tst_' "$tmp/build.log" | head -n 3)"
+fi
+echo "built $(basename "$deb")"
+
+lintian --display-info --no-tag-display-limit "$changes" >"$tmp/lintian.log" 2>&1 || true
+cat "$tmp/lintian.log"
+if grep -E '^[EW]: ' "$tmp/lintian.log" >/dev/null; then
+  fail "lintian reports errors or warnings"
+fi
+for tag in hardening-no-fortify-functions hardening-no-bindnow binary-has-unneeded-section; do
+  if grep -q " $tag" "$tmp/lintian.log"; then fail "lintian: $tag"; fi
+done
+echo "lintian: no error, no warning, hardened"
+
+root=$tmp/root
+dpkg -x "$deb" "$root"
+usr=$root/usr
+share=$usr/share/orbelune
+desktop-file-validate "$usr/share/applications/$app_id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "appstreamcli validate"
+grep -q "<release version=\"$version\" date=\"$release_date\"" "$usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the metadata names another release"
+
+program=$(cd "$root" && find usr -path '*/orbelune/orbelune' -type f ! -path 'usr/bin/*')
+[ -n "$program" ] || fail "no program in the package"
+readelf -d "$root/$program" | grep -q 'BIND_NOW\|FLAGS.*NOW' || fail "the program is not bound now"
+if readelf -S "$root/$program" | grep -q '\.comment'; then fail "the program keeps .comment"; fi
+for f in Orbe.mdq OrbeEng.mdq Sylve.tnx SylveEng.tnx Sylve/index.html SylveEng/index.html; do
+  [ -f "$share/$f" ] || fail "$f is not in the package"
+done
+wrong=$(find "$share" \( -type f ! -perm 644 \) -o \( -type d ! -perm 755 \))
+[ -z "$wrong" ] || fail "delivered files without the modes 644 and 755: $wrong"
+for size in 16x16 24x24 32x32 48x48 64x64 128x128 256x256 512x512; do
+  [ -f "$usr/share/icons/hicolor/$size/apps/$app_id.png" ] || fail "no $size icon"
+done
+[ -f "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+for page in man1 fr/man1; do
+  zcat "$usr/share/man/$page/orbelune.1.gz" | grep -q '^\.TH' || fail "no manual page in $page"
+done
+zcat "$usr/share/man/fr/man1/orbelune.1.gz" | grep -q 'dossier de travail' ||
+  fail "the French manual page is not French"
+echo "package contents: program hardened, files 644, icons, manual pages"
+
+# The launcher, on a stand-in program that says where and how it was started.
+stub=$tmp/stub
+mkdir -p "$stub/usr/bin" "$stub/usr/share" "$(dirname "$stub/$program")" "$tmp/fakebin"
+cp "$usr/bin/orbelune" "$stub/usr/bin/"
+ln -s "$share" "$stub/usr/share/orbelune"
+cat >"$stub/$program" <<'EOF'
+#!/bin/sh
+echo "started in $(pwd -P) with $# arguments"
+EOF
+chmod +x "$stub/$program"
+# The user database, as the test wants it: the home in GETENT_HOME, or none.
+cat >"$tmp/fakebin/getent" <<'EOF'
+#!/bin/sh
+if [ "$1" = passwd ] && [ "$2" = "$(id -u)" ] && [ -n "${GETENT_HOME:-}" ]; then
+  echo "someone:x:$2:$2::$GETENT_HOME:/bin/sh"
+  exit 0
+fi
+exit 2
+EOF
+chmod +x "$tmp/fakebin/getent"
+
+# launch CASE_DIR ENV... -- ARGS...: runs the launcher from CASE_DIR/cwd with
+# only the environment given, its output in CASE_DIR/out and CASE_DIR/err.
+launch() {
+  local dir=$1
+  shift
+  local environment=()
+  while [ "$1" != -- ]; do
+    environment+=("$1")
+    shift
+  done
+  shift
+  set +e
+  (cd "$dir/cwd" && exec env -i PATH="$tmp/fakebin:/usr/bin:/bin" "${environment[@]}" \
+    "$stub/usr/bin/orbelune" "$@") >"$dir/out" 2>"$dir/err"
+  status=$?
+  set -e
+}
+
+# name | environment (@C@: the case's folder) | arguments | status |
+# stdout and stderr (extended regular expressions, - for nothing at all) |
+# the working folder made, or none
+cases=0
+while IFS='|' read -r name environment arguments want_status want_out want_err want_work; do
+  case "$name" in '' | '#'*) continue ;; esac
+  C=$tmp/case-$cases
+  cases=$((cases + 1))
+  mkdir -p "$C/cwd" "$C/home"
+  touch "$C/file"
+  # shellcheck disable=SC2086 # words on purpose
+  launch "$C" ${environment//@C@/$C} -- $arguments
+  want_out=${want_out//@C@/$C}
+  want_out=${want_out//@V@/$version}
+  why=
+  [ "$status" = "$want_status" ] || why="status $status, not $want_status"
+  for stream in out err; do
+    want=want_$stream
+    if [ "${!want}" = - ]; then
+      [ ! -s "$C/$stream" ] || why="$why; std$stream is not empty"
+    else
+      grep -Eq -- "${!want}" "$C/$stream" || why="$why; std$stream does not match ${!want}"
+    fi
+  done
+  made=$(cd "$C" && find . -name orbelune | sed 's|^\./||')
+  if [ "$want_work" = none ]; then
+    [ -z "$made" ] || why="$why; it made $made"
+  else
+    [ "$made" = "$want_work" ] || why="$why; the working folder is '$made', not $want_work"
+    for f in Orbe.mdq OrbeEng.mdq Sylve.tnx SylveEng.tnx Sylve SylveEng; do
+      [ "$(readlink -f "$C/$want_work/$f")" = "$(readlink -f "$share/$f")" ] ||
+        why="$why; $f not linked"
+    done
+  fi
+  if [ -n "$why" ]; then
+    echo "--- stdout"; cat "$C/out"; echo "--- stderr"; cat "$C/err"
+    fail "launcher, $name: ${why#; }"
+  fi
+done <<'TABLE'
+--help|HOME=@C@/home|--help|0|^Usage: orbelune \[--help . --version\]$|-|none
+-h|HOME=@C@/home|-h|0|^Usage: orbelune|-|none
+--version|HOME=@C@/home|--version|0|^orbelune @V@$|-|none
+help in French|HOME=@C@/home LANG=fr_FR.UTF-8|--help|0|^Usage : orbelune|-|none
+unknown argument|HOME=@C@/home|--bogus|2|-|^Usage: orbelune|none
+argument after --version|HOME=@C@/home|--version now|2|-|orbelune --help|none
+refusal in French|HOME=@C@/home LC_ALL=fr_FR.UTF-8|-x|2|-|Essayez|none
+plain start|HOME=@C@/home||0|^started in @C@/home/.local/share/orbelune with 0 arguments$|-|home/.local/share/orbelune
+XDG_DATA_HOME|HOME=@C@/home XDG_DATA_HOME=@C@/data||0|^started in @C@/data/orbelune |-|data/orbelune
+relative XDG_DATA_HOME ignored|HOME=@C@/home XDG_DATA_HOME=data||0|^started in @C@/home/.local/share/orbelune |-|home/.local/share/orbelune
+empty XDG_DATA_HOME ignored|HOME=@C@/home XDG_DATA_HOME=||0|^started in @C@/home/.local/share/orbelune |-|home/.local/share/orbelune
+HOME unset, home from the user database|GETENT_HOME=@C@/pw||0|^started in @C@/pw/.local/share/orbelune |-|pw/.local/share/orbelune
+HOME unset, XDG_DATA_HOME enough|XDG_DATA_HOME=@C@/data||0|^started in @C@/data/orbelune |-|data/orbelune
+no home anywhere|||1|-|cannot find your home folder|none
+no home anywhere, in French|LANG=fr_FR.UTF-8||1|-|impossible de trouver votre dossier personnel|none
+working folder impossible|HOME=@C@/file||1|-|cannot create the working folder|none
+TABLE
+echo "launcher: $cases cases"
+
+# A user's own files under delivered names are moved aside, never replaced;
+# a stale link of an earlier installation is replaced without a word.
+C=$tmp/copies
+work=$C/home/.local/share/orbelune
+mkdir -p "$C/cwd" "$work/Sylve"
+echo mine >"$work/Orbe.mdq"
+echo notes >"$work/Sylve/notes.txt"
+ln -s /nowhere/Sylve.tnx "$work/Sylve.tnx"
+printf 'English\r\n' >"$work/Langue.dat"
+launch "$C" HOME="$C/home" --
+[ "$status" = 0 ] || fail "user's files: status $status"
+[ "$(cat "$work/Orbe.mdq.user-copy")" = mine ] || fail "Orbe.mdq was not kept as Orbe.mdq.user-copy"
+[ "$(cat "$work/Sylve.user-copy/notes.txt")" = notes ] || fail "the folder Sylve was not kept aside"
+grep -q "Orbe.mdq.user-copy" "$C/err" && grep -q "Sylve.user-copy" "$C/err" ||
+  fail "moving the user's files aside was not said: $(cat "$C/err")"
+if grep -q Sylve.tnx "$C/err" || [ -e "$work/Sylve.tnx.user-copy" ]; then
+  fail "a stale link was treated as a user's file"
+fi
+for f in Orbe.mdq Sylve Sylve.tnx; do
+  [ "$(readlink -f "$work/$f")" = "$(readlink -f "$share/$f")" ] || fail "$f not linked"
+done
+rm "$work/Orbe.mdq" && echo again >"$work/Orbe.mdq"
+launch "$C" HOME="$C/home" --
+[ "$(cat "$work/Orbe.mdq.user-copy.2")" = again ] && [ "$(cat "$work/Orbe.mdq.user-copy")" = mine ] ||
+  fail "a second copy overwrote the first"
+[ "$(cat "$work/Langue.dat")" = "$(printf 'English\r')" ] || fail "Langue.dat was touched"
+echo "launcher: the user's files kept aside"
+
+# The packaged program itself, started offscreen from its launcher with a
+# language chosen: its main window writes the introduction to Texte.txt.
+C=$tmp/real
+work=$C/home/.local/share/orbelune
+mkdir -p "$work" "$C/runtime"
+chmod 700 "$C/runtime"
+printf 'English\r\n' >"$work/Langue.dat"
+(cd / && exec env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME HOME="$C/home" \
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$C/runtime" "$usr/bin/orbelune") >"$C/log" 2>&1 &
+pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/Texte.txt" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null || {
+  cat "$C/log"
+  fail "the packaged program ended on its own"
+}
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+{ cat "$share/SylveEng.tnx"; printf '\r\n'; } | cmp -s - "$work/Texte.txt" ||
+  fail "the packaged program did not write the English introduction to Texte.txt"
+echo "the packaged program starts"
+echo "passed"
