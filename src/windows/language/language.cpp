@@ -9,10 +9,8 @@
 #include "workingfiles.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace
 {
@@ -30,6 +28,9 @@ LanguageForm::LanguageForm()
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
+    // The field keeps exactly what is typed: no completion from the list,
+    // which would also pick an entry whatever the case of the letters.
+    Combo1->setCompleter(nullptr);
     // Enter in the field must neither confirm nor add an entry.
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setGeometry(Twips::toPixelsX(300), Twips::toPixelsY(255), Twips::toPixelsX(2715),
@@ -45,8 +46,7 @@ LanguageForm::LanguageForm()
     Program::connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     setTabOrder(Combo1, Command1);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen();
 }
 
 void LanguageForm::Form_Load()
