@@ -50,11 +50,14 @@ for p in "${programs[@]}"; do failed[$p]=0; done
 t0=$SECONDS
 for ((i = 1; i <= starts; i++)); do
   for p in "${programs[@]}"; do
+    t=$EPOCHREALTIME
     if ! (cd "$work/files" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime" \
       "${path[$p]}") >/dev/null 2>"$work/err"; then
       failed[$p]=$((failed[$p] + 1))
       printf '%s: %s\n' "$p" "$(tr '\n' ' ' <"$work/err" | cut -c1-300)" >>"$work/messages"
     fi
+    # Wall time of the whole process, start to exit, in milliseconds.
+    echo "$(((${EPOCHREALTIME/./} - ${t/./}) / 1000))" >>"$work/times-${path[$p]//\//_}"
   done
   if ((i % 100 == 0)); then
     echo "$i starts each ($((SECONDS - t0)) s)" >&2
@@ -63,7 +66,8 @@ done
 
 echo "Starts to the splash under load ($(nproc) busy loops), $starts each:"
 for p in "${programs[@]}"; do
-  echo "  $p: ${failed[$p]} failed"
+  echo "  $p: ${failed[$p]} failed, process $(sort -n "$work/times-${path[$p]//\//_}" |
+    awk '{ t[NR] = $1 } END { printf "median %d ms, 90th percentile %d ms", t[int((NR + 1) / 2)], t[int(NR * 0.9)] }')"
 done
 if [ -s "$work/messages" ]; then
   echo "Failures:"

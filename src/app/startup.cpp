@@ -7,6 +7,7 @@
 #include "pictures.h"
 #include "registry.h"
 #include "splash/copyright.h"
+#include "textsdatabase.h"
 
 #include <QApplication>
 #include <QFont>
@@ -18,6 +19,10 @@ namespace Startup
 
 void prepare()
 {
+    // Every plugin the start needs from another thread than this one is
+    // loaded first: the texts database's driver here, the picture's image
+    // plugin by the prefetch before its thread starts.
+    TextsDatabase::loadDriver();
     // The background covers the screen: its picture decodes on another
     // thread while the windows are built.
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -55,6 +55,13 @@ private:
 void TestStartup::initTestCase()
 {
     Startup::prepare();
+    // The plugins the start needs are loaded before the picture decodes on
+    // its own thread: Qt's plugin loading never runs on two threads at once.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("/sqldrivers/libqsqlite.so"));
+    QVERIFY(mapped.contains("/imageformats/libqjpeg.so"));
     Form::setObserver([this](const QString &window, const QString &event) {
         m_events << window + QLatin1Char(' ') + event;
     });
