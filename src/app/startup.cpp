@@ -8,6 +8,7 @@
 #include "registry.h"
 #include "singleinstance.h"
 #include "splash/copyright.h"
+#include "textsdatabase.h"
 #include "workingfiles.h"
 
 #include <QApplication>
@@ -48,6 +49,10 @@ Arguments::Arguments(int argc, char **argv)
 
 void prepare()
 {
+    // Every plugin the start needs from another thread than this one is
+    // loaded first: the texts database's driver here, the picture's image
+    // plugin by the prefetch before its thread starts.
+    TextsDatabase::loadDriver();
     // The background covers the screen: its picture decodes on another
     // thread while the windows are built.
     if (const QScreen *screen = QGuiApplication::primaryScreen())

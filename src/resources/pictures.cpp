@@ -94,6 +94,10 @@ void prefetch(const QString &fileName, QSize size)
         return true;
     }();
     Q_UNUSED(dropRegistered);
+    // The image plugin is loaded here, before the thread starts, so that
+    // the thread only decodes: Qt's plugin loading must not run on two
+    // threads at once.
+    QImageReader(fileName).canRead();
     try {
         p.image = std::async(std::launch::async, decode, fileName, size);
         p.fileName = fileName;

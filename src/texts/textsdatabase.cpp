@@ -70,6 +70,14 @@ TextsDatabase::~TextsDatabase()
     Close();
 }
 
+void TextsDatabase::loadDriver()
+{
+    // A connection made and dropped loads the plugin; it stays loaded.
+    const QString probe = QStringLiteral("orbelune-driver");
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), probe);
+    QSqlDatabase::removeDatabase(probe);
+}
+
 std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
 {
     const QString path = WorkingFiles::resolve(bareName);

@@ -44,6 +44,9 @@ public:
     // DatabaseNotFound, DatabaseNotRecognised or TableNotFound with the name.
     static std::shared_ptr<TextsDatabase> open(const QString &bareName);
 
+    // Loads the SQLite driver plugin now, on the calling thread.
+    static void loadDriver();
+
     ~TextsDatabase();
     TextsDatabase(const TextsDatabase &) = delete;
     TextsDatabase &operator=(const TextsDatabase &) = delete;

@@ -7,7 +7,8 @@
 #                              e2e_begin, e2e_start_display and e2e_workdir
 #   e2e_begin OUTDIR           output folder (emptied), private temp folder,
 #                              and an EXIT trap that stops everything started
-#   e2e_start_display          Xvfb 1024x768x24 on a free display, openbox on it
+#   e2e_start_display          Xvfb on a free display (E2E_SCREEN, 1024x768 unless
+#                              set), openbox on it
 #   e2e_workdir RUNDIR [LANG]  a fresh copy of the delivered files, with
 #                              Langue.dat holding LANG when given
 #   e2e_start                  orbelune in that copy
@@ -119,7 +120,7 @@ e2e_try_server() {
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && return 1
   # -noreset: the probes connect and leave; a server resetting after its last
   # client can refuse the next one for a moment.
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$E2E_TMP/logs/xvfb.log" 2>&1 &
+  Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp -noreset >"$E2E_TMP/logs/xvfb.log" 2>&1 &
   E2E_SERVER_PID=$!
   for i in $(seq 1 100); do
     kill -0 "$E2E_SERVER_PID" 2>/dev/null || break
@@ -267,14 +268,16 @@ e2e_windows() {
 # "Orbelune" window with a title bar; menus and drop-down lists are small
 # frameless windows.
 e2e_find() {
-  local kind=$1
+  local kind=$1 wide
+  # Wide: most of the screen's width.
+  wide=$(($(xdotool getdisplaygeometry | awk '{ print $1 }') * 85 / 100))
   e2e_windows | while read -r id x y w h top name; do
     if case $kind in
-      main) [ "$w" -ge 900 ] && [ "$top" -gt 0 ] && [ "$name" = Orbelune ] ;;
-      background) [ "$w" -ge 900 ] && [ "$top" -eq 0 ] ;;
-      splash) [ "$top" -eq 0 ] && [ "$w" -ge 500 ] && [ "$w" -lt 900 ] ;;
+      main) [ "$w" -ge "$wide" ] && [ "$top" -gt 0 ] && [ "$name" = Orbelune ] ;;
+      background) [ "$w" -ge "$wide" ] && [ "$top" -eq 0 ] ;;
+      splash) [ "$top" -eq 0 ] && [ "$w" -ge 500 ] && [ "$w" -lt "$wide" ] ;;
       chooser) [ "$name" = Language ] ;;
-      message) [ "$top" -gt 0 ] && [ "$w" -lt 900 ] && [ "$name" = Orbelune ] ;;
+      message) [ "$top" -gt 0 ] && [ "$w" -lt "$wide" ] && [ "$name" = Orbelune ] ;;
       popup) [ "$top" -eq 0 ] && [ "$w" -lt 500 ] ;;
       *) false ;;
     esac; then

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Printing with no printer: each print lands in Texte.pdf, a message says so,
 # and the pages follow the print rules for Texte.txt; Texte2.txt logs every
-# printed piece. First the introduction from the menu, then a text of 112
-# pieces (two full pages and the empty third one that follows them) from
-# the toolbar. Ends with the Quit button.
+# printed piece. First the introduction (its last line with tabs) from the
+# menu, then a text of 112 pieces (two full pages and the empty third one
+# that follows them) from the toolbar. Ends with the Quit button.
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -15,6 +15,16 @@ e2e_session "$out" "$run" "Français"
 mkdir -p "$HOME/Documents"
 # A longer text for 29/02 than any tree's, to fill pages.
 python3 "$E2E_LIB_DIR/textsdb.py" fixture "$E2E_WORK/Orbe.mdq" 02 29 --pieces 112
+# A last line of the introduction with tabs, each one character of the font.
+python3 - "$E2E_WORK/Sylve.tnx" <<'EOF'
+import sys
+data = open(sys.argv[1], "rb").read()
+if data and not data.endswith(b"\r\n"):
+    data += b"\r\n"
+data += (b"Le gui\tet le houx, le if et le buis ont ici un an de plus, et le bouleau\taussi,"
+         b" au premier jour de l'an.")
+open(sys.argv[1], "wb").write(data)
+EOF
 e2e_start
 e2e_wait_splash_then_main
 

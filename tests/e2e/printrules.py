@@ -2,9 +2,10 @@
 """Checks a print of the current text against the program's print rules.
 
 Reads Texte.txt, lays it out the way the print job does (first line centred,
-breaking at blanks to the page's usable width, justification to 75
-characters, 56 pieces a page) and compares the result with the print log
-Texte2.txt and, when given, with the printed PDF:
+breaking at blanks to the page's usable width (a tab is one character of
+the font, not a blank), justification to 75 characters, 56 pieces a page)
+and compares the result with the print log Texte2.txt and, when given, with
+the printed PDF:
 
   printrules.py check --texte Texte.txt --log Texte2.txt --pdf Texte.pdf
   printrules.py check --texte Texte.txt --log Texte2.txt --pages 3
@@ -114,8 +115,9 @@ class Layout:
 
 
 def words_with_offsets(text):
-    # The PDF's text layer splits words at non-breaking spaces as well.
-    return [(m.start(), m.group()) for m in re.finditer("[^ \u00a0]+", text)]
+    # The PDF's text layer splits words at non-breaking spaces as well; a tab
+    # is one character of the print font, printed as a gap between words.
+    return [(m.start(), m.group()) for m in re.finditer("[^ \t\u00a0]+", text)]
 
 
 def pdf_words(pdf):

@@ -121,6 +121,9 @@ void TestLineOutput::breaksLines_data()
     QTest::newRow("two blanks in a row: a piece of one blank")
         << "abcdefghijklmno  pqrstuvwxyzABCDEFG" << 500 << 4000
         << QStringList{"abcdefghijklmno ", " ", "pqrstuvwxyzABCDE", "FG"};
+    // A tab is a character like any other: one wide, and no place to break.
+    QTest::newRow("tabs are characters, not blanks")
+        << "hello\tworld\tfooba" << 500 << 4000 << QStringList{"hello\tworld\tfoob", "a"};
     QTest::newRow("several breaks")
         << "Le gui, le chene et le bouleau sont nos arbres" << 500 << 4000
         << QStringList{"Le gui, le ", "chene et le ", "bouleau sont ", "nos arbres"};
@@ -224,6 +227,9 @@ void TestLineOutput::justifies_data()
     QTest::newRow("60 characters without a blank: trimmed, unchanged")
         << "  Gui,chene,bouleau,sorbier,noisetier,pommier,frene,aubepiness "
         << "Gui,chene,bouleau,sorbier,noisetier,pommier,frene,aubepiness";
+    QTest::newRow("tabs are kept, never doubled")
+        << "Le gui\tet le houx, le if et le buis ont ici un an de plus: o"
+        << "Le  gui\tet  le  houx,  le  if  et  le  buis  ont  ici  un  an  de  plus:  o";
     QTest::newRow("a blank alone: as passed") << " "
                                               << " ";
     QTest::newRow("empty") << ""

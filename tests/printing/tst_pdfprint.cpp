@@ -92,6 +92,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void measuresAsTheWholeText();
+    void tabIsOneCharacter();
     void printsPages();
     void printsDarkBlueBoldItalic();
     void unwritableFile();
@@ -150,14 +151,60 @@ void TestPdfPrint::measuresAsTheWholeText()
     }
     repertoire += QStringLiteral("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ\t");
     const QFontMetricsF whole(surface->font(), surface->device());
+    // A tab is one character of the font wide, not a jump to Qt's tab stops:
+    // the text between tabs measures as a whole.
+    const double tab = whole.horizontalAdvance(QChar(u'\t'));
+    QCOMPARE(tab, whole.horizontalAdvance(QChar(u'x')));
     QRandomGenerator random(1440);
     for (int n = 0; n < 3000; ++n) {
         QString text;
         const int length = 1 + random.bounded(90);
         for (int i = 0; i < length; ++i)
             text += repertoire.at(random.bounded(int(repertoire.size())));
-        QCOMPARE(surface->textWidth(text), whole.horizontalAdvance(text));
+        const QStringList runs = text.split(u'\t');
+        double expected = tab * double(runs.size() - 1);
+        for (const QString &run : runs)
+            expected += whole.horizontalAdvance(run);
+        QVERIFY(qAbs(surface->textWidth(text) - expected) < 1e-6);
     }
+    QCOMPARE(surface->textWidth(QStringLiteral("Le gui\tet le houx")),
+             17 * surface->textWidth(QStringLiteral("x")));
+}
+
+void TestPdfPrint::tabIsOneCharacter()
+{
+    if (tool(PDFTOTEXT).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+
+    // 104 characters, two of them tabs: 71 fit the A4 line, so it breaks
+    // after "et le", where it would break far sooner if a tab ran to a stop.
+    writeText({QStringLiteral("TABS"),
+               QStringLiteral("Le gui\tet le houx, le if et le buis ont ici un an de plus, et le "
+                              "bouleau\taussi, au premier jour de l'an.")});
+    const QString pdf = m_dir->filePath(QStringLiteral("tabs.pdf"));
+    QStringList List1;
+    const Printing::JobReport report =
+        Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+    QCOMPARE(report.failures, 0);
+
+    QFile log(QStringLiteral("Texte2.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(),
+             QByteArray(40, ' ') + "TABS\r\n" + QByteArray(10, ' ') +
+                 "Le gui\tet le houx, le if et le buis ont ici un an de plus, et le \r\n" +
+                 QByteArray(10, ' ') + "bouleau\taussi, au premier jour de l'an.\r\n");
+
+    // Printed, the tab takes one column; the justified piece doubles blanks
+    // only, never the tab.
+    const QList<QStringList> pages = pagesOf(pdf);
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.at(0).size(), 3);
+    const qsizetype margin = leadingBlanks(pages.at(0).at(1));
+    QCOMPARE(pages.at(0).at(1).mid(margin),
+             QStringLiteral(
+                 "Le  gui et  le  houx,  le  if  et  le  buis  ont  ici  un an de plus, et le"));
+    QCOMPARE(pages.at(0).at(2).mid(margin),
+             QStringLiteral("bouleau aussi, au premier jour de l'an."));
 }
 
 void TestPdfPrint::printsPages()

@@ -14,12 +14,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QToolBar>
 
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void startsInTheStoredLanguage_data();
     void startsInTheStoredLanguage();
     void layoutAtDesignAndFitted();
+    void titleBorderIsSeen();
     void facesFollowTheSearch();
     void typedLettersAreUpperCased();
     void committedByAnInputMethod_data();
@@ -207,6 +210,27 @@ void TestLireSylve::layoutAtDesignAndFitted()
     QCOMPARE(w->menuBar->actions().size(), 1);
     for (int i = 1; i <= 12; ++i)
         QCOMPARE(w->toolbarButton(i)->isSeparator(), i % 2 == 1);
+}
+
+void TestLireSylve::titleBorderIsSeen()
+{
+    WorkingDir dir;
+    LireSylveForm *w = nullptr;
+    start(w);
+    const QImage label = w->Label1->grab().toImage();
+    const QColor green(0, 255, 0);
+    const QColor lightBlue(128, 128, 255);
+    const int right = label.width() - 1;
+    const int bottom = label.height() - 1;
+    // Every edge pixel is the dark line, neither the window's green nor the
+    // label's light blue; just inside it the light blue begins.
+    for (const QPoint &p : {QPoint(0, bottom / 2), QPoint(right, bottom / 2), QPoint(right / 2, 0),
+                            QPoint(right / 2, bottom), QPoint(0, 0), QPoint(right, bottom)}) {
+        const QColor c = label.pixelColor(p);
+        QVERIFY2(c != green && c.lightness() < 64,
+                 qPrintable(QStringLiteral("%1,%2: %3").arg(p.x()).arg(p.y()).arg(c.name())));
+    }
+    QCOMPARE(label.pixelColor(2, bottom / 2), lightBlue);
 }
 
 void TestLireSylve::facesFollowTheSearch()

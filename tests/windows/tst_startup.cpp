@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -34,10 +35,13 @@ private Q_SLOTS:
     void splashTexts_data();
     void splashTexts();
     void versionText();
+    void splashDrawsItsDialogFrame();
     void ticksHandOverOnTheNinetyNinth();
     void firstStartGoesThroughTheChooser();
     void chooserWritesWhatIsTyped_data();
     void chooserWritesWhatIsTyped();
+    void chooserKeepsTypedKeys_data();
+    void chooserKeepsTypedKeys();
     void chooserListHoldsTwoEntries();
     void languageChangeRoundTrip();
     void emptyLanguageFileMeansEnglish();
@@ -51,6 +55,13 @@ private:
 void TestStartup::initTestCase()
 {
     Startup::prepare();
+    // The plugins the start needs are loaded before the picture decodes on
+    // its own thread: Qt's plugin loading never runs on two threads at once.
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("/sqldrivers/libqsqlite.so"));
+    QVERIFY(mapped.contains("/imageformats/libqjpeg.so"));
     Form::setObserver([this](const QString &window, const QString &event) {
         m_events << window + QLatin1Char(' ') + event;
     });
@@ -154,6 +165,37 @@ void TestStartup::versionText()
     QCOMPARE(CopyrightForm::versionText(3, 2, 0), QStringLiteral("Version 3.2.0"));
 }
 
+void TestStartup::splashDrawsItsDialogFrame()
+{
+    WorkingDir dir;
+    start();
+    CopyrightForm &s = *Copyright;
+    const int frame = CopyrightForm::FrameWidth;
+    // The client area keeps its design size, 8827 x 4589 twips, inside the
+    // frame; the whole window is centred on the screen and cannot be resized.
+    QCOMPARE(s.clientArea()->geometry(), QRect(frame, frame, 588, 306));
+    QCOMPARE(s.size(), QSize(588 + 2 * frame, 306 + 2 * frame));
+    QCOMPARE(s.minimumSize(), s.maximumSize());
+    QVERIFY(qAbs(s.frameGeometry().center().x() - 511) <= 1);
+    QVERIFY(qAbs(s.frameGeometry().center().y() - 383) <= 1);
+    // The progress bar is still clipped at the edge of the client area.
+    QCOMPARE(s.ProgressBar1->parentWidget(), s.clientArea());
+
+    // A frame on every side, in other colours than the blue client area.
+    const QImage shown = s.grab().toImage();
+    const QColor blue(0, 0, 255);
+    const int w = shown.width(), h = shown.height();
+    for (int i = 0; i < frame; ++i) {
+        for (const QPoint &p : {QPoint(i, h / 2), QPoint(w - 1 - i, h / 2), QPoint(w / 2, i),
+                                QPoint(w / 2, h - 1 - i)})
+            QVERIFY2(shown.pixelColor(p) != blue,
+                     qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+    }
+    // Raised: light on the top and left, dark on the bottom and right.
+    QVERIFY(shown.pixelColor(0, h / 2).lightness() > shown.pixelColor(w - 1, h / 2).lightness());
+    QVERIFY(shown.pixelColor(w / 2, 0).lightness() > shown.pixelColor(w / 2, h - 1).lightness());
+}
+
 void TestStartup::ticksHandOverOnTheNinetyNinth()
 {
     WorkingDir dir;
@@ -236,6 +278,50 @@ void TestStartup::chooserWritesWhatIsTyped()
     QCOMPARE(readBytes("Langue.dat"), bytes);
     QCOMPARE(Donnee::Langue, readBack);
     QCOMPARE(Copyright->LabelNom->text(), QStringLiteral("ZUROVIZ"));
+}
+
+void TestStartup::chooserKeepsTypedKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("french");
+    QTest::newRow("lower-case français") << "français"
+                                         << QByteArray("fran\xE7"
+                                                       "ais\r\n")
+                                         << false;
+    QTest::newRow("start of a name") << "fr" << QByteArray("fr\r\n") << false;
+    QTest::newRow("lower-case english") << "english" << QByteArray("english\r\n") << false;
+    QTest::newRow("Français") << "Français"
+                              << QByteArray("Fran\xE7"
+                                            "ais\r\n")
+                              << true;
+}
+
+void TestStartup::chooserKeepsTypedKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, french);
+    WorkingDir dir(QByteArray{});
+    start();
+    QLineEdit *field = Language->Combo1->lineEdit();
+    // The field has the focus, as on screen: what completes text hangs on it.
+    QVERIFY(QTest::qWaitForWindowActive(Language.loaded()));
+    QTRY_VERIFY(field->hasFocus());
+    // Typed over the design text, then OK clicked.
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    // Key by key, each with its key code and its text: ç too, which
+    // QTest::keyClicks takes for ASCII.
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
+    QCOMPARE(field->text(), typed);
+    QTest::mouseClick(Language->Command1, Qt::LeftButton);
+    QCOMPARE(readBytes("Langue.dat"), bytes);
+    QCOMPARE(Donnee::Langue, typed);
+    QCOMPARE(Copyright->LabelNom->text(),
+             french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
 }
 
 void TestStartup::chooserListHoldsTwoEntries()

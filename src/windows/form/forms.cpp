@@ -2,13 +2,18 @@
 
 #include "form/program.h"
 #include "form/widgetcontrols.h"
+#include "form/windowframe.h"
 #include "formzoomed.h"
 #include "logging.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -32,26 +37,133 @@ Form::Form(QWidget *parent) : QWidget(parent)
 
 Form::~Form() = default;
 
+namespace
+{
+// The frame of windows with a title bar, once known: the same for all of
+// them, so a window shown later is sized right before it is first shown.
+std::optional<QMargins> titledFrame;
+
+bool hasTitleBar(const QWidget *window)
+{
+    return !(window->windowFlags() & Qt::FramelessWindowHint);
+}
+
+QMargins framedBySystem(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+} // namespace
+
+QMargins Form::frame() const
+{
+    if (!hasTitleBar(this))
+        return framedBySystem(this);
+    const QMargins drawn = framedBySystem(this);
+    if (!drawn.isNull())
+        return drawn;
+    return titledFrame.value_or(QMargins());
+}
+
+void Form::learnFrame()
+{
+    if (!hasTitleBar(this) || titledFrame || !framedBySystem(this).isNull() || isVisible())
+        return;
+    if (const std::optional<QMargins> announced = WindowFrame::announced(this))
+        titledFrame = announced;
+}
+
+// The outer size is the program's: the window manager's frame comes out of
+// it, not on top of it.
 double Form::Height() const
 {
-    return frameGeometry().height() * Twips::perPixelY();
+    const QMargins f = frame();
+    return (height() + f.top() + f.bottom()) * Twips::perPixelY();
 }
 
 double Form::Width() const
 {
-    return frameGeometry().width() * Twips::perPixelX();
+    const QMargins f = frame();
+    return (width() + f.left() + f.right()) * Twips::perPixelX();
 }
 
 void Form::setHeight(double twips)
 {
-    const int frame = frameGeometry().height() - height();
-    resize(width(), std::max(0, Twips::toPixelsY(twips) - frame));
+    learnFrame();
+    m_sizedFor = frame();
+    m_outer.setHeight(Twips::toPixelsY(twips));
+    resize(width(), std::max(0, m_outer.height() - m_sizedFor.top() - m_sizedFor.bottom()));
 }
 
 void Form::setWidth(double twips)
 {
-    const int frame = frameGeometry().width() - width();
-    resize(std::max(0, Twips::toPixelsX(twips) - frame), height());
+    learnFrame();
+    m_sizedFor = frame();
+    m_outer.setWidth(Twips::toPixelsX(twips));
+    resize(std::max(0, m_outer.width() - m_sizedFor.left() - m_sizedFor.right()), height());
+}
+
+void Form::placeFrameAt(QPoint topLeft)
+{
+    learnFrame();
+    m_sizedFor = frame();
+    if (m_placement != Placement::Centred)
+        m_placement = Placement::At;
+    m_frameAt = topLeft;
+    // Created now, the native window keeps its place when its flags change
+    // later (to keep it above others); re-created, it would be moved by the
+    // frame a second time.
+    winId();
+    // The window system places the inside of the window where it is told.
+    setGeometry(QRect(topLeft + QPoint(m_sizedFor.left(), m_sizedFor.top()), size()));
+}
+
+void Form::centreOnScreen()
+{
+    learnFrame();
+    m_placement = Placement::Centred;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = size().grownBy(frame());
+    placeFrameAt(QPoint(area.x() + (area.width() - outer.width()) / 2,
+                        area.y() + (area.height() - outer.height()) / 2));
+}
+
+bool Form::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+        event->type() == QEvent::Show)
+        fitToFrame();
+    return handled;
+}
+
+void Form::fitToFrame()
+{
+    if (!hasTitleBar(this) || !isVisible())
+        return;
+    const QMargins drawn = framedBySystem(this);
+    if (drawn.isNull())
+        return;
+    titledFrame = drawn;
+    if (drawn == m_sizedFor)
+        return;
+    // Framed otherwise than foreseen: once, the outer size and place the
+    // program gave the window are given again for the real frame.
+    m_sizedFor = drawn;
+    QSize inside = size();
+    if (m_outer.width() >= 0)
+        inside.setWidth(std::max(0, m_outer.width() - drawn.left() - drawn.right()));
+    if (m_outer.height() >= 0)
+        inside.setHeight(std::max(0, m_outer.height() - drawn.top() - drawn.bottom()));
+    if (inside != size())
+        resize(inside);
+    if (m_placement == Placement::Centred)
+        centreOnScreen();
+    else if (m_placement == Placement::At)
+        placeFrameAt(m_frameAt);
 }
 
 void Form::setVisible(bool visible)

@@ -2,6 +2,7 @@
 
 #include "formzoomed.h"
 
+#include <QMargins>
 #include <QWidget>
 
 #include <functional>
@@ -38,6 +39,11 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The frame the window system puts around the window, in pixels: the one
+    // it drew once the window is framed; before that the one it announced,
+    // or the one an earlier window with a title bar got.
+    QMargins frame() const;
+
     // What happens to the windows (loaded, unloaded, shown, hidden, topmost),
     // for whoever wants to follow the program's course.
     using Observer = std::function<void(const QString &window, const QString &event)>;
@@ -54,8 +60,26 @@ protected:
     // closed from their frame, whatever the window manager offers.
     void closeEvent(QCloseEvent *event) override;
     void setClosable(bool closable) { m_closable = closable; }
+    // Places the window by its outer box, frame included: its top-left
+    // corner at a point of the screen, or in the middle of the screen's
+    // available area.
+    void placeFrameAt(QPoint topLeft);
+    void centreOnScreen();
+    bool event(QEvent *event) override;
 
 private:
+    // Makes the frame known before the window is first shown.
+    void learnFrame();
+    // Sizes and places the window again for the frame it was given, when
+    // that differs from the one it was sized for.
+    void fitToFrame();
+
+    // The outer size the program set, in pixels (negative: not set), the
+    // frame it was set with, and where the program placed the frame.
+    QSize m_outer{-1, -1};
+    QMargins m_sizedFor;
+    enum class Placement { None, At, Centred } m_placement = Placement::None;
+    QPoint m_frameAt;
     std::vector<std::unique_ptr<ScalableControl>> m_controls;
     bool m_controlsBuilt = false;
     bool m_closable = false;

@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace
 {
@@ -33,6 +32,9 @@ LanguageForm::LanguageForm()
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
+    // The field keeps exactly what is typed: no completion from the list,
+    // which would also pick an entry whatever the case of the letters.
+    Combo1->setCompleter(nullptr);
     // Enter in the field must neither confirm nor add an entry.
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setGeometry(Twips::toPixelsX(300), Twips::toPixelsY(255), Twips::toPixelsX(2715),
@@ -59,8 +61,7 @@ LanguageForm::LanguageForm()
     Command1->setAccessibleDescription(a.okDescription);
 
     setTabOrder(Combo1, Command1);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen();
 }
 
 void LanguageForm::Form_Load()

@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -63,10 +64,28 @@ void setColours(QWidget *w, const QColor &text, const QColor &background)
     w->setPalette(p);
 }
 
+// A single-line border is the dark line of a window frame, whatever the
+// colour of the text: Qt would draw it in the text colour, green on green
+// for the title.
+class SingleLineBorderLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 QLabel *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &f,
                     const QColor &text, const QColor &background, bool border)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = border ? new SingleLineBorderLabel(parent) : new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setFont(f);
@@ -181,7 +200,8 @@ LireSylveForm::LireSylveForm()
 
     setTabOrder(Label1, Text1);
     setTabOrder(Text1, Texte);
-    move(0, 0);
+    // The top-left corner of the screen, title bar included.
+    placeFrameAt(QPoint(0, 0));
 }
 
 void LireSylveForm::createMenu()

@@ -23,12 +23,15 @@ constexpr int TwipsPerInch = 1440;
 constexpr double Unmeasured = std::numeric_limits<double>::quiet_NaN();
 constexpr double DependsOnNeighbours = -1.0;
 
+constexpr QChar Tab = u'\t';
+
 // Characters whose width is their own whatever stands beside them: the
-// printable characters of the code page. Tabs run to tab stops and soft
-// hyphens vanish inside a line, so those are measured with their line.
+// printable characters of the code page, and the tab, which is one character
+// of the font like any other rather than a jump to a tab stop. Soft hyphens
+// vanish inside a line, so those are measured with their line.
 bool widthIsOwn(QChar c)
 {
-    return c.isPrint() && (Cp1252::toByte(c) != '?' || c == u'?');
+    return c == Tab || (c.isPrint() && (Cp1252::toByte(c) != '?' || c == u'?'));
 }
 
 std::unique_ptr<QPrinter> pdfPrinter()
@@ -126,13 +129,23 @@ const QFontMetricsF &QPrinterSurface::metrics()
     return *m_metrics;
 }
 
+double QPrinterSurface::tabAdvance()
+{
+    // The width the font gives the character; a font without one for it
+    // prints it as a blank.
+    const double tab = metrics().horizontalAdvance(Tab);
+    return tab > 0 ? tab : metrics().horizontalAdvance(QChar(u' '));
+}
+
 double QPrinterSurface::advance(QChar c)
 {
     const char16_t u = c.unicode();
     if (u < m_latin1Advances.size()) {
         double &a = m_latin1Advances[u];
         if (std::isnan(a))
-            a = widthIsOwn(c) ? metrics().horizontalAdvance(c) : DependsOnNeighbours;
+            a = c == Tab        ? tabAdvance()
+                : widthIsOwn(c) ? metrics().horizontalAdvance(c)
+                                : DependsOnNeighbours;
         return a;
     }
     const auto found = m_otherAdvances.constFind(u);
@@ -228,6 +241,20 @@ double QPrinterSurface::currentY()
     return m_y;
 }
 
+double QPrinterSurface::measure(QStringView text)
+{
+    // Qt would run a tab to its own tab stops: the runs between tabs are
+    // measured (and printed) apart, a tab's own width between them.
+    double width = 0;
+    qsizetype start = 0;
+    for (qsizetype tab = text.indexOf(Tab); tab >= 0; tab = text.indexOf(Tab, start)) {
+        width +=
+            metrics().horizontalAdvance(text.mid(start, tab - start).toString()) + advance(Tab);
+        start = tab + 1;
+    }
+    return width + metrics().horizontalAdvance(text.mid(start).toString());
+}
+
 double QPrinterSurface::textWidth(const QString &text)
 {
     // Measured from scratch each time, from cached advances: the sum is
@@ -236,7 +263,7 @@ double QPrinterSurface::textWidth(const QString &text)
     for (const QChar c : text) {
         const double a = advance(c);
         if (a == DependsOnNeighbours)
-            return metrics().horizontalAdvance(text) / m_unitsPerTwip;
+            return measure(text) / m_unitsPerTwip;
         width += a;
     }
     return width / m_unitsPerTwip;
@@ -247,8 +274,15 @@ void QPrinterSurface::printLine(const QString &text)
     start();
     if (!text.isEmpty()) {
         // The line's top at the current position.
-        const QPointF baseline(m_x * m_unitsPerTwip, m_y * m_unitsPerTwip + metrics().ascent());
-        m_painter.drawText(baseline, text);
+        QPointF baseline(m_x * m_unitsPerTwip, m_y * m_unitsPerTwip + metrics().ascent());
+        qsizetype start = 0;
+        for (qsizetype tab = text.indexOf(Tab); tab >= 0; tab = text.indexOf(Tab, start)) {
+            const QString run = text.mid(start, tab - start);
+            m_painter.drawText(baseline, run);
+            baseline.rx() += measure(run) + advance(Tab);
+            start = tab + 1;
+        }
+        m_painter.drawText(baseline, start ? text.mid(start) : text);
         if (m_printer->printerState() == QPrinter::Error)
             fail(QStringLiteral("a line could not be printed"),
                  QStringLiteral("une ligne n'a pas pu être imprimée"));

@@ -59,6 +59,9 @@ private:
     void fontChanged();
     const QFontMetricsF &metrics();
     double advance(QChar c);
+    double tabAdvance();
+    // The width of a text in device units, each tab one character wide.
+    double measure(QStringView text);
     QString destination(bool french) const;
     [[noreturn]] void fail(const QString &what, const QString &frenchWhat) const;
 

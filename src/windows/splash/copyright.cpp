@@ -16,9 +16,11 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
+#include <qdrawutil.h>
 
 namespace
 {
@@ -30,14 +32,21 @@ constexpr int ColumnCentre = 6360;
 CopyrightForm::CopyrightForm()
 {
     setObjectName(QStringLiteral("Copyright"));
+    // A thin, fixed dialog frame without caption: no title bar means the
+    // window manager draws no frame, so the window draws its own around the
+    // client area.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFixedSize(Twips::toPixelsX(8827), Twips::toPixelsY(4589));
-    setAutoFillBackground(true);
-    QPalette p = palette();
+    const QSize client(Twips::toPixelsX(8827), Twips::toPixelsY(4589));
+    setFixedSize(client + QSize(2 * FrameWidth, 2 * FrameWidth));
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setGeometry(QRect(QPoint(FrameWidth, FrameWidth), client));
+    m_client->setAutoFillBackground(true);
+    QPalette p = m_client->palette();
     p.setColor(QPalette::Window, QColor(0, 0, 255));
-    setPalette(p);
+    m_client->setPalette(p);
 
-    Frame1 = new QFrame(this);
+    Frame1 = new QFrame(m_client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFrameShape(QFrame::Box);
     Frame1->setFrameShadow(QFrame::Sunken);
@@ -73,7 +82,7 @@ CopyrightForm::CopyrightForm()
         centreOnColumn(sized);
 
     // Wider than the window on purpose: the window's edge clips it.
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = new QProgressBar(m_client);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(Twips::rect(0, 4238, 9256, 364));
     ProgressBar1->setRange(0, 100);
@@ -88,6 +97,15 @@ CopyrightForm::CopyrightForm()
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+}
+
+void CopyrightForm::paintEvent(QPaintEvent *)
+{
+    // A raised dialog frame in the desktop's colours.
+    QPainter painter(this);
+    const QPalette desktop = QGuiApplication::palette();
+    painter.fillRect(rect(), desktop.color(QPalette::Button));
+    qDrawWinPanel(&painter, rect(), desktop, false);
 }
 
 QLabel *CopyrightForm::createLabel(const char *name, int left, int top, int width, int height,

@@ -34,7 +34,16 @@ public:
     QProgressBar *ProgressBar1;
     QTimer *Timer1;
 
+    // The inside of the dialog frame, where the controls lie.
+    QWidget *clientArea() const { return m_client; }
+    // The width of the dialog frame, in pixels, on every side.
+    static constexpr int FrameWidth = 3;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    QWidget *m_client;
     QLabel *createLabel(const char *name, int left, int top, int width, int height, double points,
                         const QColor &colour);
     void centreOnColumn(QLabel *label);
