@@ -7,20 +7,7 @@
 set -euo pipefail
 cmake=$1 build=$2 app_id=$3 chm=$4
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/orbelune-install.XXXXXX")
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/testlib.sh" install
 
 prefix=$tmp/prefix
 "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" || {

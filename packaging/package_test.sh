@@ -16,21 +16,7 @@ for tool in dpkg-buildpackage lintian desktop-file-validate appstreamcli reuse; 
   fi
 done
 
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/orbelune-package.XXXXXX")
-tmp=$(readlink -f "$tmp")
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/testlib.sh" package
 
 # The release is named the same in CMake, the changelog and the metadata.
 changelog_version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
