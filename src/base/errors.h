@@ -4,8 +4,8 @@
 #include <exception>
 
 // The program's failures. Each carries a number from one table and a plain
-// description naming the file or the operation that failed; the numbers are
-// those users of the program's earlier platform know from its reports.
+// description naming the file or the operation that failed; the numbers stay
+// the same from one version to the next, so that a report can be looked up.
 namespace Errors
 {
 enum Number : int {
