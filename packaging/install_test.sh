@@ -61,13 +61,7 @@ run_installed() { # seconds, then environment assignments
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null || {
-    cat "$tmp/run.log"
-    fail "the installed program ended on its own"
-  }
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  pid=
+  stop_running "$tmp/run.log" "the installed program"
 }
 mkdir -m 700 "$tmp/runtime"
 

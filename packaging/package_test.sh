@@ -240,13 +240,7 @@ for _ in $(seq 1 100); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$pid" 2>/dev/null || {
-  cat "$C/log"
-  fail "the packaged program ended on its own"
-}
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
+stop_running "$C/log" "the packaged program"
 { cat "$share/SylveEng.tnx"; printf '\r\n'; } | cmp -s - "$work/Texte.txt" ||
   fail "the packaged program did not write the English introduction to Texte.txt"
 echo "the packaged program starts"

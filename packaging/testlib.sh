@@ -16,3 +16,15 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+# Fails, showing LOG, when the program started as $pid has ended on its
+# own; else stops it.
+#   stop_running LOG WHAT
+stop_running() {
+  kill -0 "$pid" 2>/dev/null || {
+    cat "$1"
+    fail "$2 ended on its own"
+  }
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=
+}
