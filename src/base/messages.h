@@ -1,10 +1,12 @@
 #pragma once
 
+#include "languages.h"
+
 #include <QString>
 
 #include <array>
 
-// Every text the windows show, one table per language. The error table
+// Every text the windows show, one table per language, filled by name. The error table
 // (errors.cpp) holds the failures' own texts.
 namespace Messages
 {
@@ -28,10 +30,10 @@ struct AccessibleTable {
     QString logoName, logoDescription;
 };
 
-const AccessibleTable &accessible(bool french);
+const AccessibleTable &accessible(Languages::Id language);
 
 // A second start whose running program does not answer; %1 is the folder.
-QString alreadyRunning(bool french);
+QString alreadyRunning(Languages::Id language);
 
 struct Table {
     // The main window: the label over the picture, the menu items, the
@@ -62,6 +64,20 @@ struct Table {
     QString openDocument;
 };
 
-const Table &in(bool french);
+const Table &in(Languages::Id language);
+
+// Until every caller names its language.
+inline const AccessibleTable &accessible(bool french)
+{
+    return accessible(french ? Languages::Id::fr : Languages::Id::en);
+}
+inline QString alreadyRunning(bool french)
+{
+    return alreadyRunning(french ? Languages::Id::fr : Languages::Id::en);
+}
+inline const Table &in(bool french)
+{
+    return in(french ? Languages::Id::fr : Languages::Id::en);
+}
 
 } // namespace Messages
