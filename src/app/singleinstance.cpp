@@ -132,7 +132,7 @@ void reportNoAnswer()
     } catch (const VbError &) {
         // No language stored: the message in English.
     }
-    const QString text = Messages::alreadyRunning(Donnee::isFrench(langue))
+    const QString text = Messages::alreadyRunning(Languages::of(langue))
                              .arg(QDir::toNativeSeparators(QDir::currentPath()));
     qCWarning(lcProgram).noquote() << text;
     Program::message(Program::MessageKind::Critical, text);

@@ -45,20 +45,6 @@ public:
     using Detail = Languages::PerLanguage<QString>;
     VbError(int number, QString detail = QString());
     VbError(int number, Detail detail);
-    // Until every caller names its language.
-    VbError(int number, const QString &detail, const QString &frenchDetail)
-        : VbError(number,
-                  Detail{.fr = frenchDetail.isEmpty() ? detail : frenchDetail, .en = detail})
-    {
-    }
-    const QString &detail(bool french) const
-    {
-        return detail(french ? Languages::Id::fr : Languages::Id::en);
-    }
-    QString description(bool french) const
-    {
-        return description(french ? Languages::Id::fr : Languages::Id::en);
-    }
 
     int number() const { return m_number; }
     // The detail alone: which file, which operation; in English, as the log has it.
@@ -77,10 +63,6 @@ private:
 
 // The text that the table holds for an error number.
 QString errorText(int number, Languages::Id language);
-inline QString errorText(int number, bool french)
-{
-    return errorText(number, french ? Languages::Id::fr : Languages::Id::en);
-}
 
 namespace Errors
 {
@@ -88,8 +70,4 @@ namespace Errors
 // already use.
 [[noreturn]] void fail(int number, const QString &detail = QString());
 [[noreturn]] void fail(int number, const VbError::Detail &detail);
-[[noreturn]] inline void fail(int number, const QString &detail, const QString &frenchDetail)
-{
-    throw VbError(number, detail, frenchDetail);
-}
 } // namespace Errors

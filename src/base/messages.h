@@ -66,18 +66,4 @@ struct Table {
 
 const Table &in(Languages::Id language);
 
-// Until every caller names its language.
-inline const AccessibleTable &accessible(bool french)
-{
-    return accessible(french ? Languages::Id::fr : Languages::Id::en);
-}
-inline QString alreadyRunning(bool french)
-{
-    return alreadyRunning(french ? Languages::Id::fr : Languages::Id::en);
-}
-inline const Table &in(bool french)
-{
-    return in(french ? Languages::Id::fr : Languages::Id::en);
-}
-
 } // namespace Messages

@@ -17,10 +17,4 @@ QString text(int errnum, Languages::Id language);
 // Fails with the table's number for errnum: "name (the system's report)".
 [[noreturn]] void fail(const QString &name, int errnum);
 
-// Until every caller names its language.
-inline QString text(int errnum, bool french)
-{
-    return text(errnum, french ? Languages::Id::fr : Languages::Id::en);
-}
-
 } // namespace SystemErrors

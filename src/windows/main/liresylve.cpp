@@ -305,9 +305,9 @@ void LireSylveForm::setTexteText(const QString &text)
     Texte->setPlainText(shown);
 }
 
-void LireSylveForm::setLanguageTexts(bool french)
+void LireSylveForm::setLanguageTexts(Languages::Id language)
 {
-    const Messages::Table &t = Messages::in(french);
+    const Messages::Table &t = Messages::in(language);
     Label1->setText(t.label1);
     Nom->setText(t.nom);
     Lire->setText(t.lire);
@@ -317,13 +317,13 @@ void LireSylveForm::setLanguageTexts(bool french)
     Fin->setText(t.fin);
     for (int k = 0; k < 6; ++k)
         m_buttons[2 * k + 1]->setToolTip(t.tooltips[k]);
-    setAccessibleTexts(french);
+    setAccessibleTexts(language);
 }
 
-void LireSylveForm::setAccessibleTexts(bool french)
+void LireSylveForm::setAccessibleTexts(Languages::Id language)
 {
-    const Messages::Table &t = Messages::in(french);
-    const Messages::AccessibleTable &a = Messages::accessible(french);
+    const Messages::Table &t = Messages::in(language);
+    const Messages::AccessibleTable &a = Messages::accessible(language);
     // The menu captions read better than the upper-case tooltips.
     const std::array<const QString *, 6> names = {&t.nom,     &t.lire, &t.tavrel,
                                                   &t.imprime, &t.fin,  &t.languer};
@@ -368,10 +368,9 @@ void LireSylveForm::Form_Load()
     setWindowTitle(QStringLiteral("Orbelune"));
 
     // The language's database, introduction and captions.
-    const bool french = Donnee::isFrench();
-    Donnee::Base =
-        TextsDatabase::open(french ? QStringLiteral("Orbe.mdq") : QStringLiteral("OrbeEng.mdq"));
-    const QString intro = french ? QStringLiteral("Sylve.tnx") : QStringLiteral("SylveEng.tnx");
+    const Languages::Language &language = Languages::row(Donnee::language());
+    Donnee::Base = TextsDatabase::open(QString::fromUtf8(language.database));
+    const QString intro = QString::fromUtf8(language.introduction);
     WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
     setTexteText(WorkingFiles::readChars(1, WorkingFiles::length(1)));
     WorkingFiles::closeAll();
@@ -379,7 +378,7 @@ void LireSylveForm::Form_Load()
     while (!WorkingFiles::eof(1))
         List1->addItem(WorkingFiles::readLine(1));
     WorkingFiles::closeAll();
-    setLanguageTexts(french);
+    setLanguageTexts(language.id);
 
     // The introduction is the current text until the first search.
     WorkingFiles::rewrite(QStringLiteral("Texte.txt"), texteText());
@@ -398,7 +397,7 @@ void LireSylveForm::Jours_Click()
     Imprime->setVisible(false);
     vide1->setVisible(false);
     m_buttons[7]->setVisible(false);
-    Label2->setText(Messages::in(Donnee::isFrench()).datePrompt);
+    Label2->setText(Messages::in(Donnee::language()).datePrompt);
     // Hidden, the editable text box would keep the keyboard and take Tab
     // as a character: let Tab go from the window to the date box.
     if (Texte->hasFocus())
@@ -459,7 +458,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 void LireSylveForm::showNoTextMessage()
 {
     Program::message(Program::MessageKind::Information,
-                     Messages::in(Donnee::isFrench()).noTextForDate, this);
+                     Messages::in(Donnee::language()).noTextForDate, this);
 }
 
 bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
@@ -534,8 +533,7 @@ void LireSylveForm::Toolbar1_ButtonClick(int index)
 void LireSylveForm::Lire_Click()
 {
     MetAuPremierPlan(*this, false);
-    const QString help =
-        Donnee::isFrench() ? QStringLiteral("Sylve.Chm") : QStringLiteral("SylveEng.Chm");
+    const QString help = QString::fromUtf8(Languages::row(Donnee::language()).help);
     Launcher::openHelp(help, this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/forms.h"
+#include "languages.h"
 
 #include <array>
 
@@ -72,8 +73,8 @@ protected:
 private:
     void createMenu();
     void createToolbar();
-    void setLanguageTexts(bool french);
-    void setAccessibleTexts(bool french);
+    void setLanguageTexts(Languages::Id language);
+    void setAccessibleTexts(Languages::Id language);
     void showNoTextMessage();
 
     QWidget *m_client;

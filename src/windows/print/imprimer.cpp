@@ -31,13 +31,13 @@ void ImprimeRForm::Form_Load()
 
     if (!report.textRead) {
         Program::message(Program::MessageKind::Warning,
-                         Messages::in(Donnee::isFrench()).nothingToPrint);
+                         Messages::in(Donnee::language()).nothingToPrint);
     } else if (report.failures > 0) {
         // The job goes on past failures, but the user must know the pages
         // may be incomplete or missing.
         qCWarning(lcPrinting, "print job: %d step(s) failed; first: %s", report.failures,
                   qPrintable(report.firstFailure));
-        Program::message(Program::MessageKind::Warning, Messages::in(Donnee::isFrench())
+        Program::message(Program::MessageKind::Warning, Messages::in(Donnee::language())
                                                             .printIncomplete.arg(report.failures)
                                                             .arg(report.firstFailure));
     }
