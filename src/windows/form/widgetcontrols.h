@@ -45,8 +45,9 @@ public:
     ControlGeometry geometry() const override;
     void setGeometry(const ControlGeometry &geometry) override;
 
+    // One part at a time, in twips (the font size in points). A negative
+    // size or a font size not above zero is refused (error 5).
     BoxGeometry box() const;
-    // A negative size or a font size not above zero is refused (error 5).
     virtual void setTop(double twips);
     virtual void setLeft(double twips);
     virtual void setHeight(double twips);
