@@ -23,6 +23,7 @@ namespace
 
 const QString runDir = ORBELUNE_RUN_DIR;
 const QString dataDir = DATA_DIR;
+const QString sourceDir = SOURCE_DIR;
 
 QByteArray readFile(const QString &path)
 {
@@ -197,6 +198,45 @@ QMap<QString, QString> readableTexts(const QString &file)
     return texts;
 }
 
+// The sections of a Markdown file by their "## " title, code blocks left out.
+QMap<QString, QString> markdownSections(const QString &text)
+{
+    QMap<QString, QString> sections;
+    QString title;
+    bool fenced = false;
+    for (const QString &line : text.split('\n')) {
+        if (line.startsWith("```"))
+            fenced = !fenced;
+        else if (line.startsWith("## "))
+            title = line.mid(3).trimmed();
+        else if (!fenced && !line.startsWith("    "))
+            sections[title] += line + '\n';
+    }
+    return sections;
+}
+
+QStringList codeSpans(const QString &text, const QRegularExpression &form)
+{
+    QStringList spans;
+    for (const QRegularExpressionMatch &m : form.globalMatch(text))
+        spans << m.captured(1).trimmed();
+    return spans;
+}
+
+// A place a user looks for: a folder in the home or data folder, or a path
+// of more than one step. Compared without its trailing slash.
+QSet<QString> placesIn(const QStringList &spans)
+{
+    QSet<QString> places;
+    for (QString span : spans) {
+        if (span.endsWith('/'))
+            span.chop(1);
+        if (span.startsWith('~') || span.startsWith('$') || span.contains('/'))
+            places.insert(span);
+    }
+    return places;
+}
+
 } // namespace
 
 class TestDeliveredTexts : public QObject
@@ -218,6 +258,8 @@ private Q_SLOTS:
     void typography();
     void htmlHelp_data();
     void htmlHelp();
+    void helpAgreesWithReadme_data();
+    void helpAgreesWithReadme();
 };
 
 void TestDeliveredTexts::databases_data()
@@ -559,6 +601,60 @@ void TestDeliveredTexts::htmlHelp()
     const QString about = QString::fromUtf8(readFile(dir.filePath("about.html")));
     QVERIFY(about.contains(ORBELUNE_VERSION));
     QVERIFY(about.contains(ORBELUNE_COPYRIGHT));
+}
+
+void TestDeliveredTexts::helpAgreesWithReadme_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Sylve") << "Sylve";
+    QTest::newRow("SylveEng") << "SylveEng";
+}
+
+// What the README and the help page on using the program say about files and
+// where they go: the same files in their tables, and the README's folders in
+// the help, with no home or data folder in the help that the README lacks.
+void TestDeliveredTexts::helpAgreesWithReadme()
+{
+    QFETCH(QString, folder);
+
+    const QMap<QString, QString> readme =
+        markdownSections(QString::fromUtf8(readFile(sourceDir + "/README.md")));
+    const QString where =
+        readme.value("Files") + readme.value("Installing") + readme.value("Printing to PDF");
+    QVERIFY2(!readme.value("Files").isEmpty() && !readme.value("Installing").isEmpty() &&
+                 !readme.value("Printing to PDF").isEmpty(),
+             "README.md has lost a section this check reads");
+    static const QRegularExpression markdownCode("`([^`]+)`");
+    static const QRegularExpression markdownRow("^\\|([^|]*)\\|",
+                                                QRegularExpression::MultilineOption);
+    QSet<QString> readmeFiles;
+    for (const QString &cell : codeSpans(readme.value("Files"), markdownRow)) {
+        const QStringList names = codeSpans(cell, markdownCode);
+        readmeFiles.unite(QSet<QString>(names.begin(), names.end()));
+    }
+    const QSet<QString> readmePlaces = placesIn(codeSpans(where, markdownCode));
+
+    const QString html = QString::fromUtf8(readFile(runDir + "/" + folder + "/using.html"));
+    static const QRegularExpression htmlCode("<code>(.*?)</code>");
+    static const QRegularExpression filesTable("name=\"files\".*?<table[^>]*>(.*?)</table>",
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression htmlRow("<tr><td>(.*?)</td>");
+    QSet<QString> helpFiles;
+    for (const QString &cell : codeSpans(filesTable.match(html).captured(1), htmlRow)) {
+        const QStringList names = codeSpans(cell, htmlCode);
+        helpFiles.unite(QSet<QString>(names.begin(), names.end()));
+    }
+    const QSet<QString> helpPlaces = placesIn(codeSpans(html, htmlCode));
+
+    QVERIFY2(readmeFiles.contains("Texte.pdf") && readmePlaces.contains("build/run"),
+             "the README's tables were not read");
+    QCOMPARE(helpFiles, readmeFiles);
+    for (const QString &place : readmePlaces)
+        QVERIFY2(helpPlaces.contains(place), qPrintable(folder + " does not name " + place));
+    for (const QString &place : helpPlaces) {
+        if (place.startsWith('~') || place.startsWith('$'))
+            QVERIFY2(readmePlaces.contains(place), qPrintable("README.md does not name " + place));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDeliveredTexts)
