@@ -239,7 +239,8 @@ public:
     ~Listener() override
     {
         // The visitors go first: they take themselves off the list.
-        qDeleteAll(findChildren<Visitor *>(Qt::FindDirectChildrenOnly));
+        while (!m_visitors.empty())
+            delete m_visitors.front();
         struct stat now {
         };
         if (::lstat(m_path.constData(), &now) == 0 && sameFile(now, m_bound))
@@ -489,8 +490,8 @@ QString lockKind(bool fr)
     if (S_ISFIFO(st.st_mode))
         return fr ? QStringLiteral("un tube nommé") : QStringLiteral("a named pipe");
     if (S_ISREG(st.st_mode))
-        return fr ? QStringLiteral("un fichier d'un autre utilisateur, illisible")
-                  : QStringLiteral("another user's file, which cannot be read");
+        return fr ? QStringLiteral("un fichier illisible d'un autre utilisateur")
+                  : QStringLiteral("another user's unreadable file");
     return fr ? QStringLiteral("un fichier spécial") : QStringLiteral("a special file");
 }
 

@@ -660,11 +660,12 @@ void TestStartup::plantedLocks()
         start->closeWriteChannel();
         QVERIFY(start->waitForFinished(10000));
         const QList<QByteArray> lines = start->readAllStandardOutput().trimmed().split('\n');
-        if (!lines.contains("claimed"))
-            status = lines.value(0).mid(7).toInt();
-        for (const QByteArray &line : lines)
-            if (line.startsWith("message "))
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("status "))
+                status = line.mid(7).toInt();
+            else if (line.startsWith("message "))
                 message = QString::fromUtf8(line.mid(8));
+        }
     } else {
         status = SingleInstance::claim();
         message = m_messages.join(QLatin1Char('\n'));
