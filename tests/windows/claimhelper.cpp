@@ -7,6 +7,8 @@
 //   claimhelper peer PATH HOW   listens at PATH and answers every visitor
 //                               HOW: done, slow (a byte a second), flood,
 //                               other (an answer that is not the one)
+//   claimhelper visit PATH      asks the program at PATH to come to the
+//                               front; prints "reply " and what came back
 
 #include "form/program.h"
 #include "singleinstance.h"
@@ -85,14 +87,36 @@ int peer(const char *path, const char *how)
     }
 }
 
+int visit(const char *path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un at{};
+    at.sun_family = AF_UNIX;
+    std::strncpy(at.sun_path, path, sizeof at.sun_path - 1);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&at), sizeof at) != 0) {
+        std::perror(path);
+        return 2;
+    }
+    const timeval limit{3, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    (void)::send(fd, "front\n", 6, MSG_NOSIGNAL);
+    char reply[64];
+    const ssize_t n = ::recv(fd, reply, sizeof reply, 0);
+    std::printf("reply %.*s\n", int(n > 0 ? n : 0), reply);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "claim") == 0)
         return claim(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "visit") == 0)
+        return visit(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "peer") == 0)
         return peer(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: claimhelper claim | peer PATH done|slow|flood|other\n");
+    std::fprintf(stderr,
+                 "usage: claimhelper claim | peer PATH done|slow|flood|other | visit PATH\n");
     return 2;
 }

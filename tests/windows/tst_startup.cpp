@@ -832,6 +832,8 @@ void TestStartup::visitors_data()
     QTest::newRow("the request twice") << QByteArray("front\nfront\n") << 0 << QByteArray();
     QTest::newRow("half the request, then nothing") << QByteArray("fr") << 0 << QByteArray();
     QTest::newRow("a flood") << QByteArray(1 << 20, 'x') << 0 << QByteArray();
+    // The request itself, from another user let into the folder.
+    QTest::newRow("another user's request") << QByteArray() << 0 << QByteArray();
 }
 
 namespace
@@ -896,10 +898,29 @@ void TestStartup::visitors()
     QFETCH(QByteArray, sends);
     QFETCH(int, idleFirst);
     QFETCH(QByteArray, reply);
+    const std::optional<OtherUser> user = sends.isNull() ? otherUser() : std::nullopt;
+    if (sends.isNull() && !user)
+        QSKIP("another user's visitor needs root");
     ScratchFolder dir;
+    QTemporaryDir runtimes;
+    QVERIFY(::chmod(QFile::encodeName(runtimes.path()).constData(), 0755) == 0);
+    const QByteArray runtime = QFile::encodeName(runtimes.path()) + "/run";
+    QVERIFY(::mkdir(runtime.constData(), 0700) == 0);
+    const EnvSetting xdg("XDG_RUNTIME_DIR", runtime);
     QVERIFY(!SingleInstance::claim());
     const QByteArray path = SingleInstance::address();
     QVERIFY(!path.isEmpty());
+    if (user) {
+        QVERIFY(::chmod(runtime.constData(), 0711) == 0 && ::chmod(path.constData(), 0777) == 0);
+        std::unique_ptr<QProcess> visitor =
+            helper({QStringLiteral("visit"), QString::fromLocal8Bit(path)}, user);
+        QCOMPARE(lineOf(*visitor), QByteArray("reply") + reply);
+        endHelper(visitor);
+        QVERIFY(::chmod(runtime.constData(), 0700) == 0);
+        // The program's own user is still answered.
+        sends = "front\n";
+        reply = "done\n";
+    }
 
     rlimit files{};
     ::getrlimit(RLIMIT_NOFILE, &files);
