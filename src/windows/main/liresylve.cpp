@@ -350,8 +350,8 @@ void LireSylveForm::setAccessibleTexts(bool french)
 void LireSylveForm::Form_Load()
 {
     // Design size, then fitted to the screen and kept above.
-    setHeight(9000);
-    setWidth(12000);
+    setOuterHeightTwips(9000);
+    setOuterWidthTwips(12000);
     layout()->activate();
     FormZoomed::RetientPositions(*this);
     FormZoomed::AjusteFenetre(*this);
@@ -360,8 +360,8 @@ void LireSylveForm::Form_Load()
     // The text box spans the window less 100 twips, centred on the width
     // it actually took.
     WidgetControl texte(Texte);
-    texte.set(QStringLiteral("Width"), Width() - 100);
-    texte.set(QStringLiteral("Left"), (Width() - texte.get(QStringLiteral("Width"))) / 2);
+    texte.setWidth(outerWidthTwips() - 100);
+    texte.setLeft((outerWidthTwips() - texte.box().width) / 2);
 
     // The stored language; the title is the same in both.
     Donnee::Langue = Donnee::readLangueFile();
@@ -389,7 +389,7 @@ void LireSylveForm::Form_Load()
     Label2->hide();
     Text1->hide();
     Label3->hide();
-    Show();
+    showInFront();
 }
 
 void LireSylveForm::Jours_Click()
