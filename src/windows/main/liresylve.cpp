@@ -507,7 +507,7 @@ void LireSylveForm::Toolbar1_ButtonClick(int index)
     case 6:
         Tavrel_Click();
         break;
-    case 8:
+    case PrintButton:
         Toolbar1->setEnabled(false);
         Imprime_Click();
         Toolbar1->setEnabled(true);
