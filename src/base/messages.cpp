@@ -201,4 +201,20 @@ const Table &in(bool french)
     return french ? fr : en;
 }
 
+const DesignTable &design()
+{
+    static const DesignTable texts{
+        .nom = QStringLiteral("Date Rechercher"),
+        .lire = QStringLiteral("Lisez Moi"),
+        .tavrel = QStringLiteral("Tavrel"),
+        .imprime = QStringLiteral("Imprimer"),
+        .languer = QStringLiteral("Language"),
+        .fin = QStringLiteral("QUITTER"),
+        .tooltips = {QStringLiteral("DATE RECHERCHER"), QString(), QStringLiteral("Tavrel"),
+                     QStringLiteral("Imprimer"), QStringLiteral("Fin"), QString()},
+        .namePrompt = QStringLiteral("Nom Prénom SVP"),
+    };
+    return texts;
+}
+
 } // namespace Messages

@@ -72,4 +72,16 @@ struct Table {
 
 const Table &in(bool french);
 
+// What the main window holds from its creation until its language is known:
+// it is on screen while its language and database load, and a failure there
+// is reported over it. The name prompt keeps this text in both languages.
+struct DesignTable {
+    QString nom, lire, tavrel, imprime, languer, fin;
+    // The toolbar's buttons 2, 4, 6, 8, 10, 12.
+    std::array<QString, 6> tooltips;
+    QString namePrompt;
+};
+
+const DesignTable &design();
+
 } // namespace Messages
