@@ -66,7 +66,7 @@ LanguageForm::LanguageForm()
 
 void LanguageForm::Form_Load()
 {
-    Show();
+    showInFront();
     MetAuPremierPlan(*this);
     for (const Languages::Language &l : Languages::all)
         Combo1->addItem(QString::fromUtf8(l.name));

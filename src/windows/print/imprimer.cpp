@@ -18,8 +18,8 @@ ImprimeRForm::ImprimeRForm(QWidget *parent) : Form(parent), List1(new QListWidge
 
 void ImprimeRForm::Form_Load()
 {
-    setHeight(9000);
-    setWidth(12000);
+    setOuterHeightTwips(9000);
+    setOuterWidthTwips(12000);
 
     QStringList lines;
     List1->clear();
