@@ -372,17 +372,13 @@ void LireSylveForm::Form_Load()
     Donnee::Base =
         TextsDatabase::open(french ? QStringLiteral("Orbe.mdq") : QStringLiteral("OrbeEng.mdq"));
     const QString intro = french ? QStringLiteral("Sylve.tnx") : QStringLiteral("SylveEng.tnx");
-    WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
-    setTexteText(WorkingFiles::readChars(1, WorkingFiles::length(1)));
-    WorkingFiles::closeAll();
-    WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
-    while (!WorkingFiles::eof(1))
-        List1->addItem(WorkingFiles::readLine(1));
-    WorkingFiles::closeAll();
+    const WorkingFiles::InputFile introFile(intro);
+    setTexteText(introFile.text());
+    List1->addItems(introFile.lines());
     setLanguageTexts(french);
 
     // The introduction is the current text until the first search.
-    WorkingFiles::rewrite(QStringLiteral("Texte.txt"), texteText());
+    WorkingFiles::rewrite(WorkingFiles::TexteFile, texteText());
 
     // The Introduction face: no entry, no separator before Print.
     vide1->setVisible(false);
@@ -442,7 +438,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
     }
     setTexteText(QString());
     setTexteText(Donnee::Fiche->field(QStringLiteral("Texte")));
-    WorkingFiles::rewrite(QStringLiteral("Texte.txt"), texteText());
+    WorkingFiles::rewrite(WorkingFiles::TexteFile, texteText());
     vide1->setVisible(true);
     Imprime->setVisible(true);
     m_buttons[7]->setVisible(true);
@@ -450,10 +446,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
     Donnee::Fiche.reset();
     Texte->show();
 
-    WorkingFiles::open(QStringLiteral("Texte.txt"), WorkingFiles::Mode::Input, 1);
-    while (!WorkingFiles::eof(1))
-        List1->addItem(WorkingFiles::readLine(1));
-    WorkingFiles::closeAll();
+    List1->addItems(WorkingFiles::InputFile(WorkingFiles::TexteFile).lines());
 }
 
 void LireSylveForm::showNoTextMessage()
