@@ -230,6 +230,8 @@ void TestWorkingFiles::failures()
     for (const auto &use : std::initializer_list<std::function<void()>>{
              [] { InputFile("Texte.txt"); }, [] { rewrite("Texte.txt", "x"); },
              [] { AppendedFile("Texte.txt"); }}) {
+        // Refusals are logged too.
+        QTest::ignoreMessage(QtWarningMsg, "refused Texte.txt: a folder, not a file");
         try {
             use();
             QFAIL("used a folder as a file");
