@@ -32,6 +32,14 @@ const AccessibleTable &accessible(bool french);
 
 // A second start whose running program does not answer; %1 is the folder.
 QString alreadyRunning(bool french);
+// A start that finds .orbelune.lock is no lock; %1 is its path, %2 what it is.
+QString lockNotALock(bool french);
+// A program of the folder holds the lock, but no address of its can be
+// reached (another session's, or none); %1 is the folder.
+QString runningUnreachable(bool french);
+// The same when the address would be too long; %1 is the folder, %2 the
+// folder of the address.
+QString addressTooLong(bool french);
 
 struct Table {
     // The main window: the label over the picture, the menu items, the
