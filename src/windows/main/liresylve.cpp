@@ -359,17 +359,13 @@ void LireSylveForm::Form_Load()
     Donnee::Base =
         TextsDatabase::open(french ? QStringLiteral("Orbe.mdq") : QStringLiteral("OrbeEng.mdq"));
     const QString intro = french ? QStringLiteral("Sylve.tnx") : QStringLiteral("SylveEng.tnx");
-    WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
-    showText({{}, WorkingFiles::readChars(1, WorkingFiles::length(1))});
-    WorkingFiles::closeAll();
-    WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
-    while (!WorkingFiles::eof(1))
-        List1->addItem(WorkingFiles::readLine(1));
-    WorkingFiles::closeAll();
+    const WorkingFiles::InputFile introFile(intro);
+    showText({{}, introFile.text()});
+    List1->addItems(introFile.lines());
     setLanguageTexts(french);
 
     // The introduction is the current text until the first search.
-    WorkingFiles::rewrite(QStringLiteral("Texte.txt"), texteText());
+    WorkingFiles::rewrite(WorkingFiles::TexteFile, texteText());
 
     showFace(Face::Introduction);
     showInFront();
@@ -442,10 +438,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
     showText(*found);
     showFace(Face::Result);
 
-    WorkingFiles::open(QStringLiteral("Texte.txt"), WorkingFiles::Mode::Input, 1);
-    while (!WorkingFiles::eof(1))
-        List1->addItem(WorkingFiles::readLine(1));
-    WorkingFiles::closeAll();
+    List1->addItems(WorkingFiles::InputFile(WorkingFiles::TexteFile).lines());
 }
 
 void LireSylveForm::showNoTextMessage()
