@@ -45,7 +45,7 @@ std::optional<DateText> DateSearch::find(const DayMonth &date)
         return std::nullopt;
     }
     DateText found{date, m_fiche->field(QStringLiteral("Texte"))};
-    WorkingFiles::rewrite(QStringLiteral("Texte.txt"), found.text);
+    WorkingFiles::rewrite(WorkingFiles::TexteFile, found.text);
     m_fiche->Close();
     m_fiche.reset();
     return found;

@@ -20,7 +20,7 @@ namespace Donnee
 extern QString Langue;
 // Who opened the language chooser: 33 the start-up, 44 the main window, 0 none.
 extern double Origine;
-// Empty at start; the splash counter, then the print job's file number.
+// Empty at start; the splash's tick counter.
 extern std::optional<qint16> Compteur;
 // The open texts database and the record set of the current search.
 extern std::shared_ptr<TextsDatabase> Base;

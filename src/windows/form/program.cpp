@@ -5,7 +5,6 @@
 #include "form/forms.h"
 #include "logging.h"
 #include "messages.h"
-#include "workingfiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,11 +37,6 @@ void finish(int code)
         return;
     ended = true;
     status = code;
-    try {
-        WorkingFiles::closeAll();
-    } catch (const VbError &) {
-        // Ending anyway: whatever was being written is left as it was.
-    }
     FormRefBase::destroyAll();
     QCoreApplication::exit(code);
 }

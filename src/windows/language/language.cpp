@@ -94,7 +94,7 @@ bool LanguageForm::eventFilter(QObject *watched, QEvent *event)
 void LanguageForm::Command1_Click()
 {
     Donnee::Langue = Combo1->currentText();
-    WorkingFiles::rewrite(QStringLiteral("Langue.dat"), Donnee::Langue);
+    WorkingFiles::rewrite(WorkingFiles::LangueFile, Donnee::Langue);
     MetAuPremierPlan(*this, false);
     if (Donnee::Origine == Donnee::OrigineStartUp)
         Copyright.Load();

@@ -357,18 +357,13 @@ void LireSylveForm::Form_Load()
     // The language's database, introduction and captions.
     const Languages::Language &language = Languages::row(Donnee::language());
     Donnee::Base = TextsDatabase::open(QString::fromUtf8(language.database));
-    const QString intro = QString::fromUtf8(language.introduction);
-    WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
-    showText({{}, WorkingFiles::readChars(1, WorkingFiles::length(1))});
-    WorkingFiles::closeAll();
-    WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
-    while (!WorkingFiles::eof(1))
-        List1->addItem(WorkingFiles::readLine(1));
-    WorkingFiles::closeAll();
+    const WorkingFiles::InputFile introFile(QString::fromUtf8(language.introduction));
+    showText({{}, introFile.text()});
+    List1->addItems(introFile.lines());
     setLanguageTexts(language.id);
 
     // The introduction is the current text until the first search.
-    WorkingFiles::rewrite(QStringLiteral("Texte.txt"), texteText());
+    WorkingFiles::rewrite(WorkingFiles::TexteFile, texteText());
 
     showFace(Face::Introduction);
     showInFront();
@@ -441,10 +436,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
     showText(*found);
     showFace(Face::Result);
 
-    WorkingFiles::open(QStringLiteral("Texte.txt"), WorkingFiles::Mode::Input, 1);
-    while (!WorkingFiles::eof(1))
-        List1->addItem(WorkingFiles::readLine(1));
-    WorkingFiles::closeAll();
+    List1->addItems(WorkingFiles::InputFile(WorkingFiles::TexteFile).lines());
 }
 
 void LireSylveForm::showNoTextMessage()

@@ -1,12 +1,10 @@
 #include "qprintersurface.h"
 
 #include "cp1252.h"
-#include "donnee.h"
 #include "errors.h"
-#include "form/launcher.h"
-#include "form/program.h"
 #include "messages.h"
 #include "print/pdfplace.h"
+#include "units.h"
 #include "workingfiles.h"
 
 #include <QFileInfo>
@@ -19,7 +17,6 @@
 namespace
 {
 
-constexpr int TwipsPerInch = 1440;
 constexpr double Unmeasured = std::numeric_limits<double>::quiet_NaN();
 constexpr double DependsOnNeighbours = -1.0;
 
@@ -54,10 +51,10 @@ QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer, QString pdfP
     : m_printer(std::move(printer)), m_insteadOfPrinter(insteadOfPrinter),
       m_pdfPath(std::move(pdfPath))
 {
-    m_printer->setResolution(TwipsPerInch);
+    m_printer->setResolution(int(Units::TwipsPerInch));
     m_printer->setFullPage(false);
     m_printer->setDocName(QStringLiteral("Texte"));
-    m_unitsPerTwip = double(m_printer->resolution()) / TwipsPerInch;
+    m_unitsPerTwip = m_printer->resolution() / Units::TwipsPerInch;
     // Latin text needs no shaping: without it (and without kerning) a
     // text's width is the sum of its characters' advances, which is what
     // lets the breaking measure a growing line cheaply.
@@ -323,12 +320,13 @@ void QPrinterSurface::endDoc()
                   .en = QStringLiteral("the document could not be written whole")});
         part->commit();
     }
-    if (m_insteadOfPrinter) {
-        const QString &path = m_pdfPath;
-        const Messages::Table &t = Messages::in(Donnee::language());
-        Program::message(Program::MessageKind::Information, t.savedAsPdf.arg(path),
-                         {t.openDocument, [path] { Launcher::openDocument(path); }});
-    }
+    if (m_insteadOfPrinter)
+        m_savedInstead = m_pdfPath;
+}
+
+QString QPrinterSurface::savedInstead() const
+{
+    return m_savedInstead;
 }
 
 void Printing::setSurfaceFactory(SurfaceOpener factory)

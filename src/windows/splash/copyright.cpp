@@ -163,7 +163,7 @@ void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, 
 void CopyrightForm::Form_Load()
 {
     // A stored language means a normal start.
-    const bool languageStored = WorkingFiles::exists(QStringLiteral("Langue.dat"));
+    const bool languageStored = WorkingFiles::exists(WorkingFiles::LangueFile);
     // The main window prepares itself, then waits hidden.
     if (languageStored) {
         LireSylve.Load();
