@@ -13,7 +13,7 @@ upstream=${version%-*}
 tarball=$out/orbelune_$upstream.orig.tar.xz
 prefix=orbelune-$upstream
 
-if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then
   git -C "$src" archive --format=tar --prefix="$prefix/" HEAD -- . ':(exclude)debian' |
     xz -6 -T1 >"$tarball.part"
 else
