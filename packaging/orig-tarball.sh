@@ -20,7 +20,7 @@ else
   epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
   tar -C "$src" --exclude=./debian --sort=name --owner=0 --group=0 --numeric-owner \
     --mtime="@$epoch" --format=pax --pax-option=exthdr.name=%d/PaxHeaders/%f,delete=atime,delete=ctime \
-    --transform="s|^\.|$prefix|" -cf - . | xz -6 -T1 >"$tarball.part"
+    --transform="flags=rh;s|^\.|$prefix|" -cf - . | xz -6 -T1 >"$tarball.part"
 fi
 mv "$tarball.part" "$tarball"
 echo "$tarball"
