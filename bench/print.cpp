@@ -54,7 +54,7 @@ QStringList portraitLines()
 // The current text as the main window leaves it: one value, then CR LF.
 void writeCurrentText(const QStringList &lines)
 {
-    WorkingFiles::rewrite(QStringLiteral("Texte.txt"), lines.join(QStringLiteral("\r\n")));
+    WorkingFiles::rewrite(WorkingFiles::TexteFile, lines.join(QStringLiteral("\r\n")));
 }
 
 int pdfPages(const QString &pdf)

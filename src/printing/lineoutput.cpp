@@ -13,47 +13,10 @@ namespace
 {
 
 constexpr QChar Blank = u' ';
-constexpr int LogFileNumber = 1;
 
 qint32 length32(const QString &text)
 {
     return Int::toInt32(qint64(text.size()));
-}
-
-// The log kept open while a session lasts; opened by its first record.
-std::unique_ptr<WorkingFiles::AppendedFile> sessionLog;
-int sessions = 0;
-
-void appendInSession(const QString &record)
-{
-    // Unbuffered: every record is written through before its piece prints.
-    if (!sessionLog)
-        sessionLog = std::make_unique<WorkingFiles::AppendedFile>(Printing::LogName);
-    sessionLog->append(Cp1252::encode(record) + "\r\n");
-}
-
-void appendToLog(const QString &piece, qint16 X)
-{
-    const qint32 indent = Int::toInt32(X / 100.0);
-    if (indent < 0)
-        Errors::fail(Errors::InvalidCall, QStringLiteral("indent %1").arg(indent));
-    const QString record = QString(indent, Blank) + piece;
-    if (sessions > 0) {
-        appendInSession(record);
-        return;
-    }
-    WorkingFiles::open(Printing::LogName, WorkingFiles::Mode::Append, LogFileNumber);
-    try {
-        WorkingFiles::writeValue(LogFileNumber, record);
-    } catch (...) {
-        // Leave the number free for the next record.
-        try {
-            WorkingFiles::close(LogFileNumber);
-        } catch (const VbError &) {
-        }
-        throw;
-    }
-    WorkingFiles::close(LogFileNumber);
 }
 
 // Doubles the first blanks, one each from the left, while blanks are wanted.
@@ -75,15 +38,19 @@ QString justified(const QString &t, qint32 spare)
 
 } // namespace
 
-Printing::LogSession::LogSession()
-{
-    ++sessions;
-}
+Printing::LogSession::LogSession() = default;
+Printing::LogSession::~LogSession() = default;
 
-Printing::LogSession::~LogSession()
+void Printing::LogSession::append(const QString &piece, qint16 X)
 {
-    if (--sessions == 0)
-        sessionLog.reset();
+    const qint32 indent = Int::toInt32(X / 100.0);
+    if (indent < 0)
+        Errors::fail(Errors::InvalidCall, QStringLiteral("indent %1").arg(indent));
+    const QString record = QString(indent, Blank) + piece;
+    if (!m_file)
+        m_file = std::make_unique<WorkingFiles::AppendedFile>(WorkingFiles::PrintLogFile);
+    // Unbuffered: every record is written through before its piece prints.
+    m_file->writeValue(record);
 }
 
 QString Printing::trimBlanksAtEnd(const QString &text)
@@ -105,10 +72,11 @@ QString Printing::trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
-void PrnText(PrinterSurface &surface, const QString &piece, qint16 &Y, qint16 X)
+void PrnText(PrinterSurface &surface, Printing::LogSession &log, const QString &piece, qint16 &Y,
+             qint16 X)
 {
     // Logged first: a piece whose printing fails is still in the log.
-    appendToLog(piece, X);
+    log.append(piece, X);
 
     surface.setCurrentX(X);
     surface.setCurrentY(Y);
@@ -132,7 +100,8 @@ void PrnText(PrinterSurface &surface, const QString &piece, qint16 &Y, qint16 X)
     }
 }
 
-void CoupeLigne(PrinterSurface &surface, const QString &text, qint16 &Y, qint16 X, qint16 pageWidth)
+void CoupeLigne(PrinterSurface &surface, Printing::LogSession &log, const QString &text, qint16 &Y,
+                qint16 X, qint16 pageWidth)
 {
     const QString s = Printing::trimBlanksAtEnd(text);
     const qint16 usable = Int::sub16(pageWidth, Int::add16(X, Printing::WidthAllowance));
@@ -141,7 +110,7 @@ void CoupeLigne(PrinterSurface &surface, const QString &text, qint16 &Y, qint16 
     // A line that fits even at 1024 twips a character needs no measuring.
     const qint32 quick = Int::mul32(bound, Printing::QuickTestCharWidth);
     if (double(quick) <= double(usable)) {
-        PrnText(surface, s, Y, Int::add16(X, Printing::PieceOffset));
+        PrnText(surface, log, s, Y, Int::add16(X, Printing::PieceOffset));
         return;
     }
 
@@ -160,11 +129,11 @@ void CoupeLigne(PrinterSurface &surface, const QString &text, qint16 &Y, qint16 
                 piece.chop(cut);
                 i = Int::sub32(i, Int::toInt32(qint64(cut)));
             }
-            PrnText(surface, piece, Y, Int::add16(X, Printing::PieceOffset));
+            PrnText(surface, log, piece, Y, Int::add16(X, Printing::PieceOffset));
             piece.clear();
         }
         i = Int::add32(i, 1);
     }
     if (!piece.isEmpty())
-        PrnText(surface, piece, Y, Int::add16(X, Printing::PieceOffset));
+        PrnText(surface, log, piece, Y, Int::add16(X, Printing::PieceOffset));
 }

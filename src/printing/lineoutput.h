@@ -3,7 +3,14 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 class PrinterSurface;
+
+namespace WorkingFiles
+{
+class AppendedFile;
+}
 
 namespace Printing
 {
@@ -26,13 +33,11 @@ constexpr qint16 WidthAllowance = 1500;
 // Twips a character is allowed before a line is measured at all.
 constexpr qint32 QuickTestCharWidth = 1024;
 
-// The print log: one record per printed piece, appended before it prints.
-inline const QString LogName = QStringLiteral("Texte2.txt");
-
-// While a job runs, the print log stays open from one record to the next:
-// each record still reaches the file, in order, before its piece prints,
-// without an open and a close for every piece. Outside a session each
-// record opens the log for appending and closes it again.
+// The print log, "Texte2.txt": one record per printed piece, appended
+// before it prints. A session keeps it open from its first record to the
+// session's end: each record still reaches the file, in order, before its
+// piece prints, without an open and a close for every piece. When the log
+// cannot be opened, the next record tries again.
 class LogSession
 {
 public:
@@ -40,6 +45,12 @@ public:
     ~LogSession();
     LogSession(const LogSession &) = delete;
     LogSession &operator=(const LogSession &) = delete;
+
+    // The piece, indented by X over 100 blanks, then CR LF.
+    void append(const QString &piece, qint16 X);
+
+private:
+    std::unique_ptr<WorkingFiles::AppendedFile> m_file;
 };
 
 // Blanks are spaces only: tabs and other white space are text.
@@ -51,9 +62,10 @@ QString trimBlanksAtEnd(const QString &text);
 // Logs the piece, prints it at (X, Y), justified to the line length when it
 // is long and does not end a sentence, moves Y to the next line and starts
 // a new page when this one is full.
-void PrnText(PrinterSurface &surface, const QString &piece, qint16 &Y, qint16 X);
+void PrnText(PrinterSurface &surface, Printing::LogSession &log, const QString &piece, qint16 &Y,
+             qint16 X);
 
 // Breaks one line of the text at blanks into pieces that fit the page
 // width, and prints each with PrnText at X + 500. Y moves down with each.
-void CoupeLigne(PrinterSurface &surface, const QString &text, qint16 &Y, qint16 X,
-                qint16 pageWidth);
+void CoupeLigne(PrinterSurface &surface, Printing::LogSession &log, const QString &text, qint16 &Y,
+                qint16 X, qint16 pageWidth);

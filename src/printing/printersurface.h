@@ -35,4 +35,8 @@ public:
     // Ends the last page and hands the document over; nothing when nothing
     // was printed.
     virtual void endDoc() = 0;
+
+    // The file an ended document was written to because the system has no
+    // printer; empty when it went where it was asked to.
+    virtual QString savedInstead() const { return QString(); }
 };

@@ -30,7 +30,7 @@ public:
         } catch (const VbError &e) {
             ++m_report.failures;
             if (m_report.firstFailure.isEmpty())
-                m_report.firstFailure = e.description(Donnee::isFrench());
+                m_report.firstFailure = e.description(Donnee::language());
             return false;
         }
     }
@@ -39,51 +39,39 @@ private:
     JobReport &m_report;
 };
 
-// Reading stops at the first failure: a loop that went on past a failing
-// end-of-file test would never end.
-bool readText(QStringList &List1)
-{
-    if (!Donnee::Compteur)
-        return false;
-    const int number = *Donnee::Compteur;
-    try {
-        WorkingFiles::open(TextFileName, WorkingFiles::Mode::Input, number);
-        while (!WorkingFiles::eof(number))
-            List1.append(WorkingFiles::readLine(number));
-        WorkingFiles::close(number);
-        return true;
-    } catch (const VbError &) {
-        try {
-            WorkingFiles::close(number);
-        } catch (const VbError &) {
-        }
-        List1.clear();
-        return false;
-    }
-}
-
 // The first line is centred on the 75-character line, at 100 twips a
 // character, but never left of the others.
-qint16 leftPosition(const QStringList &List1, qsizetype index)
+qint16 leftPosition(const QStringList &lines, qsizetype index)
 {
     if (index != 0)
         return NormalLeft;
-    const qint32 length = Int::toInt32(qint64(trimBlanks(List1.at(0)).size()));
+    const qint32 length = Int::toInt32(qint64(trimBlanks(lines.at(0)).size()));
     const double c = Int::sub32(LineLength, length) / 2.0 * 100.0;
     return c > NormalLeft ? Int::toInt16(c) : NormalLeft;
 }
 
 } // namespace
 
-JobReport PrintJob(QStringList &List1, const SurfaceOpener &openSurface)
+// Reading stops at the first failure: a loop that went on past a failing
+// end-of-file test would never end.
+bool PrintJob::readText()
+{
+    m_lines.clear();
+    try {
+        m_lines = WorkingFiles::InputFile(WorkingFiles::PrintedTexteFile).lines();
+        return true;
+    } catch (const VbError &) {
+        return false;
+    }
+}
+
+JobReport PrintJob::run(const SurfaceOpener &openSurface)
 {
     JobReport report;
     Steps steps(report);
 
     Donnee::NbLignes = LinesAtPageTop;
-    List1.clear();
-    steps.run([] { Donnee::Compteur = Int::toInt16(qint64(WorkingFiles::freeFile())); });
-    if (!readText(List1))
+    if (!readText())
         return report;
     report.textRead = true;
 
@@ -91,7 +79,7 @@ JobReport PrintJob(QStringList &List1, const SurfaceOpener &openSurface)
     if (!steps.run([&] { surface = openSurface(); }) || !surface)
         return report;
     PrinterSurface &printer = *surface;
-    const LogSession log;
+    LogSession log;
 
     steps.run([&] { printer.setForeColor(0, 0, 128); });
     steps.run([&] { printer.setFontBold(true); });
@@ -102,15 +90,16 @@ JobReport PrintJob(QStringList &List1, const SurfaceOpener &openSurface)
     steps.run([&] { printer.printLine(QString()); });
     qint16 Y = FirstLineY;
 
-    for (qsizetype i = 0; i < List1.size(); ++i) {
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
         steps.run([&] {
-            const qint16 X = leftPosition(List1, i);
+            const qint16 X = leftPosition(m_lines, i);
             const qint16 pageWidth = Int::toInt16(printer.pageWidth());
-            CoupeLigne(printer, List1.at(i), Y, X, pageWidth);
+            CoupeLigne(printer, log, m_lines.at(i), Y, X, pageWidth);
         });
     }
 
-    steps.run([&] { printer.endDoc(); });
+    if (steps.run([&] { printer.endDoc(); }))
+        report.savedInstead = printer.savedInstead();
     return report;
 }
 

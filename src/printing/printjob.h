@@ -11,9 +11,6 @@ class PrinterSurface;
 namespace Printing
 {
 
-// The current text, as the main window leaves it for printing.
-inline const QString TextFileName = QStringLiteral("texte.txt");
-
 // Gives the surface of one job; called once the text has been read.
 using SurfaceOpener = std::function<std::unique_ptr<PrinterSurface>()>;
 
@@ -24,12 +21,27 @@ struct JobReport {
     // Steps and entries abandoned after an error, and the first error.
     int failures = 0;
     QString firstFailure;
+    // The file the document went to in place of a printer, once complete.
+    QString savedInstead;
 };
 
-// One print job: reads the current text into List1, sets the printer up,
-// prints every line of the text broken and justified, ends the document.
-// From the first step on a failing step is skipped and a failing line is
-// dropped from where it failed; the job always comes to its end.
-JobReport PrintJob(QStringList &List1, const SurfaceOpener &openSurface);
+// One print job: reads the current text, sets the printer up, prints every
+// line of the text broken and justified, ends the document. From the first
+// step on a failing step is skipped and a failing line is dropped from
+// where it failed; the job always comes to its end.
+class PrintJob
+{
+public:
+    JobReport run(const SurfaceOpener &openSurface);
+
+    // The lines of the text, as the last run read them; empty when it
+    // could not read them.
+    const QStringList &lines() const { return m_lines; }
+
+private:
+    bool readText();
+
+    QStringList m_lines;
+};
 
 } // namespace Printing

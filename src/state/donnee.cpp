@@ -10,11 +10,6 @@ std::shared_ptr<TextsDatabase> Base;
 std::shared_ptr<RecordSet> Fiche;
 qint32 NbLignes = 0;
 
-bool isFrench(const QString &langue)
-{
-    return langue == QStringLiteral("Français");
-}
-
 void reset()
 {
     Langue.clear();
@@ -39,12 +34,8 @@ constexpr qint64 LangueReadLimit = 4096;
 
 QString readLangueFile()
 {
-    WorkingFiles::open(QStringLiteral("Langue.dat"), WorkingFiles::Mode::Input, 1, LangueReadLimit);
-    QString langue;
-    if (!WorkingFiles::eof(1))
-        langue = WorkingFiles::readField(1);
-    WorkingFiles::closeAll();
-    return langue;
+    WorkingFiles::InputFile file(WorkingFiles::LangueFile, LangueReadLimit);
+    return file.eof() ? QString() : file.readField();
 }
 
 } // namespace Donnee

@@ -2,6 +2,8 @@
 
 #include "cp1252.h"
 #include "errors.h"
+#include "languages.h"
+#include "logging.h"
 #include "systemerrors.h"
 
 #include <QDir>
@@ -15,7 +17,6 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <map>
 #include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -27,68 +28,39 @@ namespace WorkingFiles
 namespace
 {
 
-struct OpenFile {
-    Mode mode = Mode::Input;
-    QString name;
-    QByteArray data; // Input: the file; Output and Append: what is written
-    qsizetype pos = 0;
-    std::unique_ptr<StagedFile> save;
-    std::unique_ptr<AppendedFile> append;
+// The spelling the program gives to the files it creates; each language's
+// files come from its row.
+constexpr std::array<const char *, 4> ownNames = {
+    "Langue.dat",
+    "Texte.txt",
+    "Texte2.txt",
+    "Texte.pdf",
 };
-
-std::map<int, OpenFile> files;
-
-// The spelling the program gives to the files it creates.
-constexpr std::array<const char *, 10> ownNames = {
-    "Langue.dat",   "Texte.txt", "Texte2.txt",  "Texte.pdf", "Sylve.tnx",
-    "SylveEng.tnx", "Orbe.mdq",  "OrbeEng.mdq", "Sylve.Chm", "SylveEng.Chm",
-};
-
-OpenFile &fileAt(int number)
-{
-    auto it = files.find(number);
-    if (it == files.end())
-        Errors::fail(Errors::BadFileNumber, QStringLiteral("#%1").arg(number));
-    return it->second;
-}
-
-OpenFile &inputAt(int number)
-{
-    OpenFile &f = fileAt(number);
-    if (f.mode != Mode::Input)
-        Errors::fail(Errors::BadFileNumber, QStringLiteral("%1 (#%2)").arg(f.name).arg(number));
-    return f;
-}
 
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
 }
 
-// What a name that is no ordinary file is, in both languages.
+// What a name that is no ordinary file is, in each language.
 [[noreturn]] void refuse(const QString &name, mode_t mode)
 {
-    const char *english = "not an ordinary file";
-    const char *french = "pas un fichier ordinaire";
-    if (S_ISDIR(mode)) {
-        english = "a folder, not a file";
-        french = "un dossier, pas un fichier";
-    } else if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        english = "a device, not a file";
-        french = "un périphérique, pas un fichier";
-    } else if (S_ISFIFO(mode)) {
-        english = "a named pipe, not a file";
-        french = "un tube nommé, pas un fichier";
-    } else if (S_ISSOCK(mode)) {
-        english = "a socket, not a file";
-        french = "un socket, pas un fichier";
-    } else if (S_ISLNK(mode)) {
-        english = "a link to nothing";
-        french = "un lien vers rien";
-    }
-    Errors::fail(Errors::PathFileAccess,
-                 QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(english)),
-                 QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(french)));
+    using Words = Languages::PerLanguage<const char *>;
+    Words what{.fr = "pas un fichier ordinaire", .en = "not an ordinary file"};
+    if (S_ISDIR(mode))
+        what = {.fr = "un dossier, pas un fichier", .en = "a folder, not a file"};
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        what = {.fr = "un périphérique, pas un fichier", .en = "a device, not a file"};
+    else if (S_ISFIFO(mode))
+        what = {.fr = "un tube nommé, pas un fichier", .en = "a named pipe, not a file"};
+    else if (S_ISSOCK(mode))
+        what = {.fr = "un socket, pas un fichier", .en = "a socket, not a file"};
+    else if (S_ISLNK(mode))
+        what = {.fr = "un lien vers rien", .en = "a link to nothing"};
+    qCWarning(lcFiles, "refused %s: %s", qUtf8Printable(name), what[Languages::Id::en]);
+    Errors::fail(Errors::PathFileAccess, VbError::Detail::each([&](Languages::Id language) {
+                     return QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(what[language]));
+                 }));
 }
 
 // Opens an ordinary file; anything else is refused before a byte moves.
@@ -158,33 +130,9 @@ QByteArray readAll(int fd, qint64 limit, const QString &name)
     return data;
 }
 
-void finish(OpenFile &f)
-{
-    if (f.save) {
-        f.save->write(f.data);
-        f.save->commit();
-    }
-    if (f.append)
-        f.append->append(f.data);
-}
-
-[[noreturn]] void pastEnd(const OpenFile &f)
-{
-    Errors::fail(Errors::InputPastEnd, f.name);
-}
-
 bool lineEnd(char c)
 {
     return c == '\r' || c == '\n';
-}
-
-// Steps over CR LF, a lone CR or a lone LF.
-void skipLineEnd(OpenFile &f)
-{
-    if (f.pos < f.data.size() && f.data.at(f.pos) == '\r')
-        ++f.pos;
-    if (f.pos < f.data.size() && f.data.at(f.pos) == '\n')
-        ++f.pos;
 }
 
 } // namespace
@@ -199,8 +147,17 @@ QString resolve(const QString &name)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
     }
-    for (const char *own : ownNames) {
-        const QString ownName = QString::fromLatin1(own);
+    static const QStringList owns = [] {
+        QStringList names;
+        for (const char *own : ownNames)
+            names << QString::fromLatin1(own);
+        for (const Languages::Language &l : Languages::all) {
+            for (const char *own : {l.introduction, l.database, l.help})
+                names << QString::fromUtf8(own);
+        }
+        return names;
+    }();
+    for (const QString &ownName : owns) {
         if (ownName.compare(name, Qt::CaseInsensitive) == 0)
             return ownName;
     }
@@ -213,169 +170,136 @@ bool exists(const QString &name)
     return info.exists() && info.isFile() && !info.isHidden();
 }
 
-void open(const QString &name, Mode mode, int number, qint64 readLimit)
+InputFile::InputFile(const QString &name, qint64 readLimit) : m_name(name)
 {
-    if (number < 1 || number > MaxFileNumber)
-        Errors::fail(Errors::BadFileNumber, QStringLiteral("%1 (#%2)").arg(name).arg(number));
-    if (files.count(number))
-        Errors::fail(Errors::FileAlreadyOpen, QStringLiteral("%1 (#%2)").arg(name).arg(number));
-
-    const QString path = resolve(name);
-    OpenFile f;
-    f.mode = mode;
-    f.name = name;
-    switch (mode) {
-    case Mode::Input: {
-        const int fd = openOrdinary(path, name, O_RDONLY);
-        try {
-            f.data = readAll(fd, readLimit, name);
-        } catch (...) {
-            ::close(fd);
-            throw;
-        }
+    const int fd = openOrdinary(resolve(name), name, O_RDONLY);
+    try {
+        m_data = readAll(fd, readLimit, name);
+    } catch (...) {
         ::close(fd);
-        break;
+        throw;
     }
-    case Mode::Output:
-        f.save = std::make_unique<StagedFile>(writablePath(path, name), name);
-        break;
-    case Mode::Append:
-        f.append = std::make_unique<AppendedFile>(name);
-        break;
-    }
-    files.emplace(number, std::move(f));
+    ::close(fd);
 }
 
-void close(int number)
+bool InputFile::eof() const
 {
-    auto it = files.find(number);
-    if (it == files.end())
-        return;
-    OpenFile f = std::move(it->second);
-    files.erase(it);
-    finish(f);
+    return m_pos >= m_data.size();
 }
 
-void closeAll()
+qint64 InputFile::length() const
 {
-    std::exception_ptr first;
-    while (!files.empty()) {
-        auto node = files.extract(files.begin());
-        try {
-            finish(node.mapped());
-        } catch (...) {
-            if (!first)
-                first = std::current_exception();
-        }
-    }
-    if (first)
-        std::rethrow_exception(first);
+    return m_data.size();
 }
 
-int freeFile()
+void InputFile::pastEnd() const
 {
-    for (int n = 1; n <= MaxFileNumber; ++n) {
-        if (!files.count(n))
-            return n;
-    }
-    Errors::fail(Errors::TooManyFiles);
+    Errors::fail(Errors::InputPastEnd, m_name);
 }
 
-bool isOpen(int number)
+QString InputFile::readField()
 {
-    return files.count(number) != 0;
-}
-
-bool eof(int number)
-{
-    const OpenFile &f = fileAt(number);
-    return f.mode != Mode::Input || f.pos >= f.data.size();
-}
-
-qint64 length(int number)
-{
-    const OpenFile &f = fileAt(number);
-    if (f.mode == Mode::Input)
-        return f.data.size();
-    if (f.append)
-        return f.append->size() + f.data.size();
-    return f.data.size();
-}
-
-QString readField(int number)
-{
-    OpenFile &f = inputAt(number);
-    if (f.pos >= f.data.size())
-        pastEnd(f);
-    const QByteArray &d = f.data;
+    if (eof())
+        pastEnd();
+    const QByteArray &d = m_data;
     QByteArray field;
-    if (d.at(f.pos) == '"') {
-        const qsizetype close = d.indexOf('"', f.pos + 1);
+    if (d.at(m_pos) == '"') {
+        const qsizetype close = d.indexOf('"', m_pos + 1);
         const qsizetype end = close < 0 ? d.size() : close;
-        field = d.mid(f.pos + 1, end - f.pos - 1);
-        f.pos = close < 0 ? d.size() : close + 1;
+        field = d.mid(m_pos + 1, end - m_pos - 1);
+        m_pos = close < 0 ? d.size() : close + 1;
         // Whatever follows the closing quote, up to the delimiter, is dropped.
-        while (f.pos < d.size() && d.at(f.pos) != ',' && !lineEnd(d.at(f.pos)))
-            ++f.pos;
+        while (m_pos < d.size() && d.at(m_pos) != ',' && !lineEnd(d.at(m_pos)))
+            ++m_pos;
     } else {
-        qsizetype end = f.pos;
+        qsizetype end = m_pos;
         while (end < d.size() && d.at(end) != ',' && !lineEnd(d.at(end)))
             ++end;
-        field = d.mid(f.pos, end - f.pos);
-        f.pos = end;
+        field = d.mid(m_pos, end - m_pos);
+        m_pos = end;
     }
-    if (f.pos < d.size() && d.at(f.pos) == ',')
-        ++f.pos;
-    else
-        skipLineEnd(f);
+    if (m_pos < d.size() && d.at(m_pos) == ',') {
+        ++m_pos;
+    } else {
+        // CR LF, a lone CR or a lone LF.
+        if (m_pos < d.size() && d.at(m_pos) == '\r')
+            ++m_pos;
+        if (m_pos < d.size() && d.at(m_pos) == '\n')
+            ++m_pos;
+    }
     return Cp1252::decode(field);
 }
 
-QString readLine(int number)
+QString InputFile::readLine()
 {
-    OpenFile &f = inputAt(number);
-    if (f.pos >= f.data.size())
-        pastEnd(f);
-    qsizetype end = f.data.indexOf('\r', f.pos);
+    if (eof())
+        pastEnd();
+    qsizetype end = m_data.indexOf('\r', m_pos);
     if (end < 0)
-        end = f.data.size();
-    const QString line = Cp1252::decode(f.data.mid(f.pos, end - f.pos));
-    f.pos = end;
-    if (f.pos < f.data.size()) {
-        ++f.pos;
-        if (f.pos < f.data.size() && f.data.at(f.pos) == '\n')
-            ++f.pos;
+        end = m_data.size();
+    const QString line = Cp1252::decode(m_data.mid(m_pos, end - m_pos));
+    m_pos = end;
+    if (m_pos < m_data.size()) {
+        ++m_pos;
+        if (m_pos < m_data.size() && m_data.at(m_pos) == '\n')
+            ++m_pos;
     }
     return line;
 }
 
-QString readChars(int number, qint64 count)
+QString InputFile::readChars(qint64 count)
 {
-    OpenFile &f = inputAt(number);
     if (count < 0)
-        Errors::fail(Errors::InvalidCall, f.name);
-    if (count > f.data.size() - f.pos)
-        pastEnd(f);
-    const QString text = Cp1252::decode(f.data.mid(f.pos, count));
-    f.pos += count;
+        Errors::fail(Errors::InvalidCall, m_name);
+    if (count > m_data.size() - m_pos)
+        pastEnd();
+    const QString text = Cp1252::decode(m_data.mid(m_pos, count));
+    m_pos += count;
     return text;
 }
 
-void writeValue(int number, const QString &value)
+QString InputFile::text() const
 {
-    OpenFile &f = fileAt(number);
-    if (f.mode == Mode::Input)
-        Errors::fail(Errors::BadFileNumber, QStringLiteral("%1 (#%2)").arg(f.name).arg(number));
-    f.data.append(Cp1252::encode(value));
-    f.data.append("\r\n", 2);
+    return Cp1252::decode(m_data);
+}
+
+QStringList InputFile::lines() const
+{
+    InputFile rest(*this);
+    rest.m_pos = 0;
+    QStringList lines;
+    while (!rest.eof())
+        lines.append(rest.readLine());
+    return lines;
+}
+
+OutputFile::OutputFile(const QString &name)
+    : m_name(name), m_save(std::make_unique<StagedFile>(writablePath(resolve(name), name), name))
+{
+}
+
+OutputFile::~OutputFile() = default;
+
+void OutputFile::writeValue(const QString &value)
+{
+    m_data.append(Cp1252::encode(value));
+    m_data.append("\r\n", 2);
+}
+
+void OutputFile::close()
+{
+    if (!m_save)
+        return;
+    const auto save = std::move(m_save);
+    save->write(m_data);
+    save->commit();
 }
 
 void rewrite(const QString &name, const QString &value)
 {
-    const int number = freeFile();
-    open(name, Mode::Output, number);
-    writeValue(number, value);
-    close(number);
+    OutputFile file(name);
+    file.writeValue(value);
+    file.close();
 }
 
 QString writablePath(const QString &path, const QString &shownName)
@@ -399,6 +323,7 @@ QString writablePath(const QString &path, const QString &shownName)
         SystemErrors::fail(shownName, errno);
     if (!S_ISREG(st.st_mode))
         refuse(shownName, st.st_mode);
+    qCInfo(lcFiles, "%s is a link: writing %s", qUtf8Printable(shownName), qUtf8Printable(target));
     return target;
 }
 
@@ -480,10 +405,14 @@ void StagedFile::commit()
     struct stat named {
     };
     ::fstat(m_fd, &mine);
-    if (::lstat(encoded(m_path).constData(), &named) != 0 || !sameFile(mine, named))
-        Errors::fail(Errors::PathFileAccess,
-                     QStringLiteral("%1 (its temporary file was replaced)").arg(m_shownName),
-                     QStringLiteral("%1 (son fichier temporaire a été remplacé)").arg(m_shownName));
+    if (::lstat(encoded(m_path).constData(), &named) != 0 || !sameFile(mine, named)) {
+        qCWarning(lcFiles, "refused %s: its temporary file %s was replaced",
+                  qUtf8Printable(m_shownName), qUtf8Printable(m_path));
+        Errors::fail(
+            Errors::PathFileAccess,
+            {.fr = QStringLiteral("%1 (son fichier temporaire a été remplacé)").arg(m_shownName),
+             .en = QStringLiteral("%1 (its temporary file was replaced)").arg(m_shownName)});
+    }
     // Whatever took the place meanwhile must still be an ordinary file.
     struct stat place {
     };
@@ -492,6 +421,7 @@ void StagedFile::commit()
     if (::rename(encoded(m_path).constData(), encoded(m_place).constData()) != 0)
         SystemErrors::fail(m_shownName, errno);
     m_committed = true;
+    qCInfo(lcFiles, "replaced %s", qUtf8Printable(m_place));
     // The new name itself on disk, as far as the folder allows.
     const int folder =
         ::open(encoded(QFileInfo(m_place).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
@@ -515,6 +445,11 @@ AppendedFile::~AppendedFile()
 void AppendedFile::append(const QByteArray &bytes)
 {
     writeAll(m_fd, bytes, m_name);
+}
+
+void AppendedFile::writeValue(const QString &value)
+{
+    append(Cp1252::encode(value) + "\r\n");
 }
 
 qint64 AppendedFile::size() const
@@ -545,17 +480,16 @@ void clearLeftovers(const QString &folder, const QStringList &fileNames)
         struct stat st {
         };
         // Its lock is free only once every program holding it has ended.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(path.constData());
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlink(path.constData()) == 0)
+            qCInfo(lcFiles, "removed the leftover %s", qUtf8Printable(entry));
         ::close(fd);
     }
 }
 
 void clearLeftovers()
 {
-    clearLeftovers(QDir::currentPath(),
-                   {QStringLiteral("Langue.dat"), QStringLiteral("Texte.txt"),
-                    QStringLiteral("Texte2.txt"), QStringLiteral("Texte.pdf")});
+    clearLeftovers(QDir::currentPath(), {LangueFile, TexteFile, PrintLogFile, PdfFile});
 }
 
 } // namespace WorkingFiles

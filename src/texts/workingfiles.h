@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-// The program's sequential text files: opened by bare name in the working
-// directory under a file number, read and written in Windows-1252 with CR LF
-// line ends, and closed before the handler that opened them returns.
+#include <memory>
+
+// The program's text files, in the working directory by bare name, read
+// and written in Windows-1252 with CR LF line ends. Each open file is an
+// object, closed when it goes out of scope.
 //
 // Names are matched without regard to letter case, so "Texte.txt" and
 // "texte.txt" are one file, and a delivered file found in another case is
@@ -14,37 +16,73 @@
 namespace WorkingFiles
 {
 
-enum class Mode { Input, Output, Append };
+// The working files, spelled as the program creates them.
+inline const QString LangueFile = QStringLiteral("Langue.dat");
+inline const QString TexteFile = QStringLiteral("Texte.txt");
+inline const QString PrintLogFile = QStringLiteral("Texte2.txt");
+inline const QString PdfFile = QStringLiteral("Texte.pdf");
+// The print job reads the current text, and the print command empties the
+// log, under these spellings; their messages name the files so.
+inline const QString PrintedTexteFile = QStringLiteral("texte.txt");
+inline const QString EmptiedLogFile = QStringLiteral("texte2.txt");
 
-constexpr int MaxFileNumber = 255;
+// A whole file read at once, then taken apart from the start.
+// Only ordinary files are read: a name that is, or links to, a folder, a
+// device, a named pipe or a socket fails with 75 and nothing is read.
+class InputFile
+{
+public:
+    // At most readLimit bytes from the start of the file, when readLimit
+    // is not negative.
+    explicit InputFile(const QString &name, qint64 readLimit = -1);
 
-// Output writes beside the file and renames into place when the file is
-// closed: a failed write leaves the earlier contents whole.
-// Only ordinary files are read or written: a name that is, or links to, a
-// folder, a device, a named pipe or a socket fails with 75 and nothing is
-// read or written. A link to an ordinary file is followed: its file is
-// written, and the link stays.
-// Input takes at most readLimit bytes from the start of the file when
-// readLimit is not negative.
-void open(const QString &name, Mode mode, int number, qint64 readLimit = -1);
-void close(int number);
-// Closes every open file; raises the first failure after closing them all.
-void closeAll();
-int freeFile();
-bool isOpen(int number);
+    bool eof() const;
+    qint64 length() const;
 
-bool eof(int number);
-qint64 length(int number);
+    // Up to the first comma or line end, neither of them kept; surrounding
+    // double quotes dropped. Fails at the end of the file.
+    QString readField();
+    // Up to CR or CR LF, not kept; a lone LF stays in the line.
+    QString readLine();
+    // The next count characters, line breaks included.
+    QString readChars(qint64 count);
 
-// Up to the first comma or line end, neither of them kept; surrounding
-// double quotes dropped. Fails at the end of the file.
-QString readField(int number);
-// Up to CR or CR LF, not kept; a lone LF stays in the line.
-QString readLine(int number);
-// The next count characters, line breaks included.
-QString readChars(int number, qint64 count);
-// The value, unchanged and unquoted, then CR LF.
-void writeValue(int number, const QString &value);
+    // The whole file, and the whole file as readLine takes it line by line,
+    // wherever reading stands.
+    QString text() const;
+    QStringList lines() const;
+
+private:
+    [[noreturn]] void pastEnd() const;
+
+    QString m_name;
+    QByteArray m_data;
+    qsizetype m_pos = 0;
+};
+
+class StagedFile;
+
+// A file written whole: the values are kept until close(), which puts them
+// in place of the file in one atomic replacement. A file that is not
+// closed keeps its earlier contents. Only ordinary files are written: a
+// link to one is followed, its file written, and the link stays.
+class OutputFile
+{
+public:
+    explicit OutputFile(const QString &name);
+    ~OutputFile();
+    OutputFile(const OutputFile &) = delete;
+    OutputFile &operator=(const OutputFile &) = delete;
+
+    // The value, unchanged and unquoted, then CR LF.
+    void writeValue(const QString &value);
+    void close();
+
+private:
+    QString m_name;
+    QByteArray m_data;
+    std::unique_ptr<StagedFile> m_save;
+};
 
 // An ordinary file of that name (case ignored) exists in the working directory.
 bool exists(const QString &name);
@@ -90,7 +128,7 @@ private:
 };
 
 // A file opened for appending, created when missing; the same rules as
-// open() for what it may be.
+// OutputFile for what it may be. Every write goes straight to the file.
 class AppendedFile
 {
 public:
@@ -100,6 +138,8 @@ public:
     AppendedFile &operator=(const AppendedFile &) = delete;
 
     void append(const QByteArray &bytes);
+    // The value, unchanged and unquoted, then CR LF.
+    void writeValue(const QString &value);
     qint64 size() const;
 
 private:

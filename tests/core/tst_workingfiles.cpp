@@ -27,12 +27,12 @@ using TestFiles::writeBytes;
 namespace
 {
 
-// Every value that `read` takes from file `number`, up to its end.
-QStringList readToEnd(int number, QString (*read)(int))
+// Every value that `read` takes from the file, up to its end.
+QStringList readToEnd(InputFile &file, QString (InputFile::*read)())
 {
     QStringList values;
-    while (!eof(number))
-        values << read(number);
+    while (!file.eof())
+        values << (file.*read)();
     return values;
 }
 
@@ -62,7 +62,7 @@ private Q_SLOTS:
     void stagingNamesOfTheirOwn();
     void leftoversCleared();
     void failedWriteKeepsOldFile();
-    void fileNumbers();
+    void unclosedOutputKeepsOldFile();
 
 private:
     std::optional<ScratchFolder> m_dir;
@@ -75,7 +75,6 @@ void TestWorkingFiles::init()
 
 void TestWorkingFiles::cleanup()
 {
-    closeAll();
     m_dir.reset();
 }
 
@@ -100,10 +99,10 @@ void TestWorkingFiles::readsFields()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, fields);
     writeBytes("f.txt", bytes);
-    open("f.txt", Mode::Input, 1);
-    QCOMPARE(readToEnd(1, readField), fields);
+    InputFile file("f.txt");
+    QCOMPARE(readToEnd(file, &InputFile::readField), fields);
     // Reading at the end fails.
-    QCOMPARE(errorOf([] { readField(1); }), int(Errors::InputPastEnd));
+    QCOMPARE(errorOf([&] { file.readField(); }), int(Errors::InputPastEnd));
 }
 
 void TestWorkingFiles::readsLines_data()
@@ -126,21 +125,26 @@ void TestWorkingFiles::readsLines()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     writeBytes("Texte.txt", bytes);
-    open("texte.txt", Mode::Input, 3);
-    const QStringList read = readToEnd(3, readLine);
-    closeAll();
-    QCOMPARE(read, lines);
+    InputFile file("texte.txt");
+    // Taken line by line, or all at once wherever reading stands.
+    if (!file.eof())
+        file.readField();
+    QCOMPARE(file.lines(), lines);
+    InputFile again("texte.txt");
+    QCOMPARE(readToEnd(again, &InputFile::readLine), lines);
 }
 
 void TestWorkingFiles::readsAll()
 {
     const QByteArray bytes("Titre\r\n\r\nL\xE0 o\xF9 \"vont\", les\nmots\r\n");
     writeBytes("Sylve.tnx", bytes);
-    open("Sylve.tnx", Mode::Input, 1);
-    QCOMPARE(length(1), qint64(bytes.size()));
-    QCOMPARE(readChars(1, length(1)), QStringLiteral("Titre\r\n\r\nLà où \"vont\", les\nmots\r\n"));
-    QVERIFY(eof(1));
-    QCOMPARE(errorOf([] { readChars(1, 1); }), int(Errors::InputPastEnd));
+    const QString text = QStringLiteral("Titre\r\n\r\nLà où \"vont\", les\nmots\r\n");
+    InputFile file("Sylve.tnx");
+    QCOMPARE(file.length(), qint64(bytes.size()));
+    QCOMPARE(file.readChars(file.length()), text);
+    QVERIFY(file.eof());
+    QCOMPARE(file.text(), text);
+    QCOMPARE(errorOf([&] { file.readChars(1); }), int(Errors::InputPastEnd));
 }
 
 void TestWorkingFiles::writesValues_data()
@@ -163,23 +167,21 @@ void TestWorkingFiles::writesValues()
 {
     QFETCH(QString, value);
     QFETCH(QByteArray, bytes);
-    open("Langue.dat", Mode::Output, 1);
-    writeValue(1, value);
-    closeAll();
+    OutputFile file("Langue.dat");
+    file.writeValue(value);
+    file.close();
     QCOMPARE(readBytes("Langue.dat"), bytes);
 }
 
 void TestWorkingFiles::appendsAndCreates()
 {
-    open("texte2.txt", Mode::Output, 1);
-    WorkingFiles::close(1);
+    OutputFile("texte2.txt").close();
     // The program's own spelling, whichever spelling created it.
     QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Texte2.txt"});
     QCOMPARE(readBytes("Texte2.txt"), QByteArray());
     for (const char *piece : {"one", "deux é"}) {
-        open("Texte2.txt", Mode::Append, 1);
-        writeValue(1, QString::fromUtf8(piece));
-        closeAll();
+        AppendedFile file("Texte2.txt");
+        file.writeValue(QString::fromUtf8(piece));
     }
     QCOMPARE(readBytes("Texte2.txt"), QByteArray("one\r\ndeux \xE9\r\n"));
 }
@@ -218,32 +220,36 @@ void TestWorkingFiles::languageFile()
     QFETCH(QString, langue);
     writeBytes("Langue.dat", bytes);
     QCOMPARE(Donnee::readLangueFile(), langue);
-    QVERIFY(!isOpen(1));
 }
 
 void TestWorkingFiles::failures()
 {
-    QCOMPARE(errorOf([] { open("Sylve.tnx", Mode::Input, 1); }), int(Errors::FileNotFound));
+    QCOMPARE(errorOf([] { InputFile("Sylve.tnx"); }), int(Errors::FileNotFound));
     // A folder in the way: one reaction, reading or writing.
     QVERIFY(QDir().mkdir("Texte.txt"));
     for (const auto &use : std::initializer_list<std::function<void()>>{
-             [] { open("Texte.txt", Mode::Input, 1); }, [] { rewrite("Texte.txt", "x"); },
-             [] { open("Texte.txt", Mode::Append, 1); }}) {
+             [] { InputFile("Texte.txt"); }, [] { rewrite("Texte.txt", "x"); },
+             [] { AppendedFile("Texte.txt"); }}) {
+        // Refusals are logged too.
+        QTest::ignoreMessage(QtWarningMsg, "refused Texte.txt: a folder, not a file");
         try {
             use();
             QFAIL("used a folder as a file");
         } catch (const VbError &e) {
             QCOMPARE(e.number(), int(Errors::PathFileAccess));
-            QCOMPARE(e.detail(false), QStringLiteral("Texte.txt (a folder, not a file)"));
-            QCOMPARE(e.detail(true), QStringLiteral("Texte.txt (un dossier, pas un fichier)"));
+            QCOMPARE(e.detail(Languages::Id::en),
+                     QStringLiteral("Texte.txt (a folder, not a file)"));
+            QCOMPARE(e.detail(Languages::Id::fr),
+                     QStringLiteral("Texte.txt (un dossier, pas un fichier)"));
         }
     }
     QVERIFY(QFileInfo("Texte.txt").isDir());
     try {
-        open("Sylve.tnx", Mode::Input, 1);
+        InputFile("Sylve.tnx");
         QFAIL("opened a missing file");
     } catch (const VbError &e) {
-        QVERIFY2(e.description(false).contains("Sylve.tnx"), qPrintable(e.description(false)));
+        QVERIFY2(e.description(Languages::Id::en).contains("Sylve.tnx"),
+                 qPrintable(e.description(Languages::Id::en)));
     }
 }
 
@@ -265,7 +271,7 @@ void TestWorkingFiles::hugeLanguageFile()
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     QVERIFY(langue.startsWith(QStringLiteral("Français")));
-    QVERIFY2(!Donnee::isFrench(langue), "a field longer than a language is none");
+    QVERIFY2(Languages::of(langue) != Languages::Id::fr, "a field longer than a language is none");
     QVERIFY2(after.ru_maxrss - before.ru_maxrss < 32 * 1024,
              qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
     QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
@@ -301,8 +307,8 @@ void TestWorkingFiles::systemReportsInFrench()
         SystemErrors::fail(QStringLiteral("Texte.txt"), errnum);
     } catch (const VbError &e) {
         QCOMPARE(e.number(), number);
-        QCOMPARE(e.detail(false), QStringLiteral("Texte.txt (%1)").arg(english));
-        QCOMPARE(e.detail(true), QStringLiteral("Texte.txt (%1)").arg(french));
+        QCOMPARE(e.detail(Languages::Id::en), QStringLiteral("Texte.txt (%1)").arg(english));
+        QCOMPARE(e.detail(Languages::Id::fr), QStringLiteral("Texte.txt (%1)").arg(french));
         return;
     }
     QFAIL("no failure");
@@ -377,17 +383,15 @@ void TestWorkingFiles::failedWriteKeepsOldFile()
     QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Texte.txt"});
 }
 
-void TestWorkingFiles::fileNumbers()
+void TestWorkingFiles::unclosedOutputKeepsOldFile()
 {
-    QCOMPARE(freeFile(), 1);
-    writeBytes("a.txt", "a");
-    open("a.txt", Mode::Input, 1);
-    QCOMPARE(freeFile(), 2);
-    QCOMPARE(errorOf([] { open("a.txt", Mode::Input, 1); }), int(Errors::FileAlreadyOpen));
-    QCOMPARE(errorOf([] { open("a.txt", Mode::Input, 0); }), int(Errors::BadFileNumber));
-    QCOMPARE(errorOf([] { readLine(7); }), int(Errors::BadFileNumber));
-    closeAll();
-    QCOMPARE(freeFile(), 1);
+    writeBytes("Texte.txt", "the old text\r\n");
+    {
+        OutputFile file("Texte.txt");
+        file.writeValue("never put in place");
+    }
+    QCOMPARE(readBytes("Texte.txt"), QByteArray("the old text\r\n"));
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Texte.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestWorkingFiles)

@@ -164,19 +164,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<qsizetype> firstPiece;
     QList<bool> failed;
     {
-        const Printing::LogSession log;
+        Printing::LogSession log;
         Donnee::NbLignes = Printing::LinesAtPageTop;
         qint16 Y = Printing::FirstLineY;
         for (const QString &line : lines) {
             firstPiece.append(printer.pieces.size());
             try {
-                CoupeLigne(printer, line, Y, X, pageWidth);
+                CoupeLigne(printer, log, line, Y, X, pageWidth);
                 failed.append(false);
             } catch (const VbError &e) {
                 const bool negativeIndent = X + 500 < -50;
                 FUZZ_CHECK(e.number() == Errors::Overflow ||
                                (negativeIndent && e.number() == Errors::InvalidCall),
-                           e.description(false));
+                           e.description(Languages::Id::en));
                 failed.append(true);
             }
         }

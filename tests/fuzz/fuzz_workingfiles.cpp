@@ -3,8 +3,8 @@
 // the rest is the file. Each read is compared with a model of the format
 // (CR or CR LF ends a line, a lone LF stays in it; a field ends at a comma
 // or a line end, its quotes dropped), and the program's reading loop,
-// "until the end of the file", must end. The same bytes are also written
-// back as one value and appended, which must give them back whole.
+// "until the end of the file", must end and give the lines taken at once. The same bytes are also
+// written back as one value and appended, which must give them back whole.
 
 #include "fuzzcheck.h"
 
@@ -111,16 +111,19 @@ int errorOf(const std::function<void()> &f)
 void scriptedReads(const QByteArray &content, quint32 script, bool otherCase)
 {
     const QString name = otherCase ? Name.toUpper() : Name;
-    WF::open(name, WF::Mode::Input, 1);
-    FUZZ_CHECK(WF::length(1) == content.size(), show(content));
+    WF::InputFile file(name);
+    FUZZ_CHECK(file.length() == content.size(), show(content));
+    // However far reading has gone, the whole file and its lines.
+    FUZZ_CHECK(file.text() == Cp1252::decode(content), show(content));
     Model model{content};
     // Enough steps to reach the end of any input through reads that each
     // take at least one byte, and a few past it.
     for (int step = 0; step < content.size() + 4; ++step) {
-        FUZZ_CHECK(WF::eof(1) == model.atEnd(), show(content));
+        FUZZ_CHECK(file.eof() == model.atEnd(), show(content));
         const int op = (script >> (2 * (step % 16))) & 3;
         if (model.atEnd() && op != 3) {
-            const int error = errorOf([op] { op == 0 ? WF::readLine(1) : WF::readField(1); });
+            const int error =
+                errorOf([op, &file] { op == 0 ? file.readLine() : file.readField(); });
             FUZZ_CHECK(error == Errors::InputPastEnd, show(content));
             break;
         }
@@ -129,7 +132,7 @@ void scriptedReads(const QByteArray &content, quint32 script, bool otherCase)
         case 1: {
             const qsizetype before = model.pos;
             const QByteArray expected = op == 0 ? model.line() : model.field();
-            const QString got = op == 0 ? WF::readLine(1) : WF::readField(1);
+            const QString got = op == 0 ? file.readLine() : file.readField();
             FUZZ_CHECK(got == Cp1252::decode(expected),
                        QStringLiteral("op %1 at %2: %3").arg(op).arg(before).arg(show(content)));
             FUZZ_CHECK(model.pos > before, show(content));
@@ -138,39 +141,40 @@ void scriptedReads(const QByteArray &content, quint32 script, bool otherCase)
         case 2: {
             const qsizetype count = step % 7;
             if (count > content.size() - model.pos) {
-                FUZZ_CHECK(errorOf([count] { WF::readChars(1, count); }) == Errors::InputPastEnd,
+                FUZZ_CHECK(errorOf([count, &file] { file.readChars(count); }) ==
+                               Errors::InputPastEnd,
                            show(content));
-                WF::closeAll();
                 return;
             }
-            FUZZ_CHECK(WF::readChars(1, count) == Cp1252::decode(content.mid(model.pos, count)),
+            FUZZ_CHECK(file.readChars(count) == Cp1252::decode(content.mid(model.pos, count)),
                        show(content));
             model.pos += count;
             break;
         }
         case 3:
-            // The whole rest at once, as the main window reads its introduction.
-            FUZZ_CHECK(WF::readChars(1, content.size() - model.pos) ==
+            // The whole rest at once.
+            FUZZ_CHECK(file.readChars(content.size() - model.pos) ==
                            Cp1252::decode(content.mid(model.pos)),
                        show(content));
             model.pos = content.size();
             break;
         }
     }
-    WF::closeAll();
 }
 
-// The program's loops: every line, or every field, until the end.
+// The program's loops: every line, or every field, until the end; and the
+// lines taken at once are the lines of the loop.
 void readingLoopsEnd(const QByteArray &content)
 {
     for (bool fields : {false, true}) {
-        WF::open(Name, WF::Mode::Input, 1);
-        qsizetype reads = 0;
-        while (!WF::eof(1)) {
-            fields ? WF::readField(1) : WF::readLine(1);
-            FUZZ_CHECK(++reads <= content.size(), show(content));
+        WF::InputFile file(Name);
+        QStringList read;
+        while (!file.eof()) {
+            read.append(fields ? file.readField() : file.readLine());
+            FUZZ_CHECK(read.size() <= content.size(), show(content));
         }
-        WF::closeAll();
+        if (!fields)
+            FUZZ_CHECK(file.lines() == read, show(content));
     }
 }
 
@@ -179,9 +183,16 @@ void writesGiveTheBytesBack(const QByteArray &content)
     const QString value = Cp1252::decode(content);
     WF::rewrite(Name, value);
     FUZZ_CHECK(readFile() == content + "\r\n", show(content));
-    WF::open(Name, WF::Mode::Append, 2);
-    WF::writeValue(2, value);
-    WF::close(2);
+    {
+        WF::AppendedFile file(Name);
+        file.writeValue(value);
+    }
+    FUZZ_CHECK(readFile() == content + "\r\n" + content + "\r\n", show(content));
+    {
+        // Dropped unless closed.
+        WF::OutputFile file(Name);
+        file.writeValue(QStringLiteral("never"));
+    }
     FUZZ_CHECK(readFile() == content + "\r\n" + content + "\r\n", show(content));
 }
 

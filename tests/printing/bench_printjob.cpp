@@ -44,21 +44,20 @@ int main(int argc, char **argv)
     const QString pdf = argc > 2 ? QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath()
                                  : dir.filePath(QStringLiteral("bench.pdf"));
     QDir::setCurrent(dir.path());
-    WorkingFiles::rewrite(QStringLiteral("Texte.txt"), text(pages));
+    WorkingFiles::rewrite(WorkingFiles::TexteFile, text(pages));
     QFile log(QStringLiteral("Texte2.txt"));
     if (!log.open(QIODevice::WriteOnly))
         return 2;
     log.close();
 
-    QStringList List1;
+    Printing::PrintJob job;
     QElapsedTimer timer;
     timer.start();
-    const Printing::JobReport report =
-        Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+    const Printing::JobReport report = job.run([&] { return QPrinterSurface::forPdfFile(pdf); });
     const double ms = timer.nsecsElapsed() / 1e6;
 
     std::printf("%d pages (%lld text lines, %d failures): %.0f ms, %.3f ms a page\n", pages,
-                static_cast<long long>(List1.size()), report.failures, ms, ms / pages);
+                static_cast<long long>(job.lines().size()), report.failures, ms, ms / pages);
     std::printf("log %lld bytes, pdf %lld bytes\n",
                 static_cast<long long>(QFileInfo(QStringLiteral("Texte2.txt")).size()),
                 static_cast<long long>(QFileInfo(pdf).size()));

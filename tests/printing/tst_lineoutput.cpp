@@ -69,6 +69,7 @@ private Q_SLOTS:
 
 private:
     std::optional<ScratchFolder> m_dir;
+    std::optional<Printing::LogSession> m_log;
     std::shared_ptr<Recording> m_rec;
 };
 
@@ -77,12 +78,13 @@ void TestLineOutput::init()
     m_dir.emplace();
     Donnee::reset();
     Donnee::NbLignes = 2;
+    m_log.emplace();
     m_rec = std::make_shared<Recording>();
 }
 
 void TestLineOutput::cleanup()
 {
-    WorkingFiles::closeAll();
+    m_log.reset();
     m_dir.reset();
 }
 
@@ -146,7 +148,7 @@ void TestLineOutput::breaksLines()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    CoupeLigne(surface, text, Y, qint16(x), qint16(pageWidth));
+    CoupeLigne(surface, *m_log, text, Y, qint16(x), qint16(pageWidth));
 
     const int left = x + 500;
     // 1000 / 100 = 10; 4250 / 100 = 42.5, to even 42.
@@ -185,7 +187,7 @@ void TestLineOutput::measuresOnlyLongLines()
 
     RecordingSurface surface(m_rec, 4000);
     qint16 Y = 300;
-    CoupeLigne(surface, text, Y, 500, 4000);
+    CoupeLigne(surface, *m_log, text, Y, 500, 4000);
     QCOMPARE(m_rec->measurements, measurements);
 }
 
@@ -243,7 +245,7 @@ void TestLineOutput::justifies()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(surface, piece, Y, 1000);
+    PrnText(surface, *m_log, piece, Y, 1000);
 
     QCOMPARE(m_rec->texts(), QStringList{printed});
     QCOMPARE(m_rec->lines.at(0).x, 1000.0);
@@ -275,7 +277,7 @@ void TestLineOutput::logIndent()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(surface, QStringLiteral(" le gui "), Y, qint16(x));
+    PrnText(surface, *m_log, QStringLiteral(" le gui "), Y, qint16(x));
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
              QByteArray(indent, ' ') + QByteArray(" le gui \r\n"));
     QCOMPARE(m_rec->lines.at(0).x, double(x));
@@ -291,8 +293,8 @@ void TestLineOutput::logIsWindows1252()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(surface, QStringLiteral("Né en été"), Y, 1000);
-    PrnText(surface, QStringLiteral("Œuvre à 5 €"), Y, 1000);
+    PrnText(surface, *m_log, QStringLiteral("Né en été"), Y, 1000);
+    PrnText(surface, *m_log, QStringLiteral("Œuvre à 5 €"), Y, 1000);
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
              QByteArray("avant\r\n"
                         "          N\xE9 en \xE9t\xE9\r\n"
@@ -304,8 +306,8 @@ void TestLineOutput::logsBeforePrinting()
     RecordingSurface surface(m_rec);
     surface.failOnPrint = QStringLiteral("chene");
     qint16 Y = 300;
-    PrnText(surface, QStringLiteral("gui"), Y, 1000);
-    QCOMPARE(errorOf([&] { PrnText(surface, QStringLiteral("chene"), Y, 1000); }),
+    PrnText(surface, *m_log, QStringLiteral("gui"), Y, 1000);
+    QCOMPARE(errorOf([&] { PrnText(surface, *m_log, QStringLiteral("chene"), Y, 1000); }),
              int(Errors::PrinterError));
 
     QCOMPARE(logRecords(), (QStringList{blanks(10) + "gui", blanks(10) + "chene"}));
@@ -313,9 +315,9 @@ void TestLineOutput::logsBeforePrinting()
     // Nothing of the failed piece moved on.
     QCOMPARE(Y, qint16(553));
     QCOMPARE(Donnee::NbLignes, 3);
-    // The log's file number is free again for the next piece.
+    // The log still takes the next piece.
     surface.failOnPrint.clear();
-    PrnText(surface, QStringLiteral("if"), Y, 1000);
+    PrnText(surface, *m_log, QStringLiteral("if"), Y, 1000);
     QCOMPARE(logRecords().size(), 3);
 }
 
@@ -324,7 +326,7 @@ void TestLineOutput::logThatCannotBeOpened()
     QVERIFY(QDir().mkdir(QStringLiteral("Texte2.txt")));
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    QVERIFY(errorOf([&] { PrnText(surface, QStringLiteral("gui"), Y, 1000); }) != 0);
+    QVERIFY(errorOf([&] { PrnText(surface, *m_log, QStringLiteral("gui"), Y, 1000); }) != 0);
     QVERIFY(m_rec->lines.isEmpty());
     QCOMPARE(Y, qint16(300));
 }
@@ -352,7 +354,7 @@ void TestLineOutput::pagination()
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
     for (int i = 1; i <= pieces; ++i)
-        PrnText(surface, QStringLiteral("ligne %1").arg(i), Y, 1000);
+        PrnText(surface, *m_log, QStringLiteral("ligne %1").arg(i), Y, 1000);
 
     QCOMPARE(m_rec->pages, pages);
     QCOMPARE(Donnee::NbLignes, nbLignes);
@@ -380,7 +382,7 @@ void TestLineOutput::lineIsPlacedWherePrinterLeftIt()
     qint16 Y = 300;
     QList<qint16> ys;
     for (int i = 0; i < 3; ++i) {
-        PrnText(surface, QStringLiteral("gui"), Y, 1000);
+        PrnText(surface, *m_log, QStringLiteral("gui"), Y, 1000);
         ys.append(Y);
     }
     QCOMPARE(ys, (QList<qint16>{552, 804, 1056}));
@@ -411,7 +413,8 @@ void TestLineOutput::overflows()
     RecordingSurface surface(m_rec);
     qint16 Y = qint16(y);
     QCOMPARE(errorOf([&] {
-                 CoupeLigne(surface, QStringLiteral("gui"), Y, qint16(x), qint16(pageWidth));
+                 CoupeLigne(surface, *m_log, QStringLiteral("gui"), Y, qint16(x),
+                            qint16(pageWidth));
              }),
              int(Errors::Overflow));
     QCOMPARE(m_rec->lines.size(), printed);

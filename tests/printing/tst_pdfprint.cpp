@@ -6,6 +6,7 @@
 #include "form/launcher.h"
 #include "form/program.h"
 #include "print/pdfplace.h"
+#include "print/printcommand.h"
 #include "print/qprintersurface.h"
 #include "printjob.h"
 #include "workingfiles.h"
@@ -115,6 +116,7 @@ void TestPdfPrint::init()
 {
     m_dir.emplace();
     Donnee::reset();
+    Program::resetForTesting();
     m_messages.clear();
     Program::setMessageSink([this](Program::MessageKind kind, const QString &text) {
         m_messages.append({kind, text});
@@ -128,7 +130,6 @@ void TestPdfPrint::cleanup()
     Program::setMessageSink({});
     Program::setActionMessageSink({});
     Launcher::setStarter({});
-    WorkingFiles::closeAll();
     m_dir.reset();
 }
 
@@ -182,9 +183,8 @@ void TestPdfPrint::tabIsOneCharacter()
                QStringLiteral("Le gui\tet le houx, le if et le buis ont ici un an de plus, et le "
                               "bouleau\taussi, au premier jour de l'an.")});
     const QString pdf = m_dir->filePath(QStringLiteral("tabs.pdf"));
-    QStringList List1;
     const Printing::JobReport report =
-        Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+        Printing::PrintJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
     QCOMPARE(report.failures, 0);
 
     QFile log(QStringLiteral("Texte2.txt"));
@@ -252,8 +252,7 @@ void TestPdfPrint::printsPages()
         leftMarginTwips = printer->pageLayout().paintRect(QPageLayout::Point).left() * 20;
         return surface;
     });
-    QStringList List1;
-    const Printing::JobReport report = Printing::PrintJob(List1, Printing::openSurface);
+    const Printing::JobReport report = Printing::PrintJob().run(Printing::openSurface);
     QVERIFY(report.textRead);
     QCOMPARE(report.failures, 0);
     QCOMPARE(pageWidth, 11500.0);
@@ -301,8 +300,7 @@ void TestPdfPrint::printsDarkBlueBoldItalic()
         text.append(QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"));
     writeText(text);
     const QString pdf = m_dir->filePath(QStringLiteral("colour.pdf"));
-    QStringList List1;
-    Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+    Printing::PrintJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
 
     const QString fonts = QString::fromUtf8(run(tool(PDFFONTS), {pdf}));
     QVERIFY2(fonts.contains(QStringLiteral("LiberationMono-BoldItalic")), qPrintable(fonts));
@@ -345,16 +343,16 @@ void TestPdfPrint::unwritableFile()
         QFAIL("printing into an unwritable file went through");
     } catch (const VbError &e) {
         QCOMPARE(e.number(), int(Errors::PathFileAccess));
-        QCOMPARE(e.detail(false), QStringLiteral("%1 (No such file or directory)").arg(pdf));
+        QCOMPARE(e.detail(Languages::Id::en),
+                 QStringLiteral("%1 (No such file or directory)").arg(pdf));
         // A French user reads the system's report in French too.
-        QCOMPARE(e.detail(true),
+        QCOMPARE(e.detail(Languages::Id::fr),
                  QStringLiteral("%1 (Aucun fichier ou dossier de ce type)").arg(pdf));
     }
 
     // The job goes on past every failing step and still ends.
-    QStringList List1;
     const Printing::JobReport report =
-        Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+        Printing::PrintJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
     QVERIFY(report.textRead);
     // The two empty lines and the two lines of the text.
     QCOMPARE(report.failures, 4);
@@ -377,8 +375,7 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     const auto job = [&] {
-        QStringList List1;
-        return Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+        return Printing::PrintJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
     };
 
     // A disk that fills up after 2000 bytes: a few lines of log but not the
@@ -478,9 +475,8 @@ void TestPdfPrint::noPrinterSavesPdf()
             return true;
         });
 
-    QStringList List1;
-    const Printing::JobReport report = Printing::PrintJob(List1, Printing::openSurface);
-    QCOMPARE(report.failures, 0);
+    // The print command: the job saves the file, the window tells the user.
+    Printing::Imprime();
     // Run in place, beside the program's other files.
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
     QVERIFY(QFileInfo(path).size() > 0);
@@ -488,8 +484,8 @@ void TestPdfPrint::noPrinterSavesPdf()
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Information);
     QCOMPARE(m_messages.at(0).second, message.arg(path));
     // The message's own button opens the file.
-    QCOMPARE(action.label,
-             Donnee::isFrench() ? QStringLiteral("&Ouvrir") : QStringLiteral("&Open"));
+    QCOMPARE(action.label, Donnee::language() == Languages::Id::fr ? QStringLiteral("&Ouvrir")
+                                                                   : QStringLiteral("&Open"));
     QVERIFY(started.isEmpty());
     action.run();
     QCOMPARE(started, QStringList{QStringLiteral("xdg-open ") + path});
@@ -577,9 +573,8 @@ void TestPdfPrint::noFontTold()
         QSKIP("this system has a font for the print");
     writeText({QStringLiteral("Le gui")});
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
-    QStringList List1;
     const Printing::JobReport report =
-        Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+        Printing::PrintJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
     QVERIFY(report.failures > 0);
     QVERIFY2(report.firstFailure.contains(QStringLiteral("the package fonts-liberation")),
              qPrintable(report.firstFailure));

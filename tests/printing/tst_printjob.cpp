@@ -58,9 +58,10 @@ private Q_SLOTS:
     void logsEachPieceBeforePrintingIt();
 
 private:
-    Printing::JobReport print(QStringList &List1);
+    Printing::JobReport print();
 
     std::optional<ScratchFolder> m_dir;
+    std::optional<Printing::PrintJob> m_job;
     std::shared_ptr<Recording> m_rec;
     std::function<void(RecordingSurface &)> m_configure;
     double m_pageWidth = 11500;
@@ -72,6 +73,7 @@ void TestPrintJob::init()
     m_dir.emplace();
     Donnee::reset();
     Donnee::Compteur = 100; // where the splash leaves it
+    m_job.emplace();
     m_rec = std::make_shared<Recording>();
     m_configure = nullptr;
     m_pageWidth = 11500;
@@ -80,13 +82,13 @@ void TestPrintJob::init()
 
 void TestPrintJob::cleanup()
 {
-    WorkingFiles::closeAll();
+    m_job.reset();
     m_dir.reset();
 }
 
-Printing::JobReport TestPrintJob::print(QStringList &List1)
+Printing::JobReport TestPrintJob::print()
 {
-    return Printing::PrintJob(List1, [this] {
+    return m_job->run([this] {
         ++m_opened;
         auto surface = std::make_unique<RecordingSurface>(m_rec, m_pageWidth);
         if (m_configure)
@@ -99,8 +101,7 @@ void TestPrintJob::setsUpAndPrints()
 {
     writeBytes(QStringLiteral("Texte.txt"),
                lines({"Le Bouleau", QStringLiteral("Arbre de l'été")}));
-    QStringList List1;
-    const Printing::JobReport report = print(List1);
+    const Printing::JobReport report = print();
 
     QVERIFY(report.textRead);
     QCOMPARE(report.failures, 0);
@@ -119,9 +120,8 @@ void TestPrintJob::setsUpAndPrints()
     QCOMPARE(m_rec->pages, 1);
     QCOMPARE(m_rec->endDocs, 1);
     QCOMPARE(Donnee::NbLignes, 4);
-    // The text file's number is the first free one, and it is closed again.
-    QCOMPARE(Donnee::Compteur, std::optional<qint16>(1));
-    QVERIFY(!WorkingFiles::isOpen(1));
+    // The splash's counter is no business of the job's.
+    QCOMPARE(Donnee::Compteur, std::optional<qint16>(100));
     // Indents: 3750 / 100 = 37.5, to even 38; 1000 / 100 = 10.
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")), QByteArray(38, ' ') + "Le Bouleau\r\n" +
                                                           QByteArray(10, ' ') +
@@ -131,10 +131,12 @@ void TestPrintJob::setsUpAndPrints()
 void TestPrintJob::readsTheLines()
 {
     // A lone LF stays in its line; a last line without CR LF still counts.
+    writeBytes(QStringLiteral("Texte.txt"), "from an earlier job\r\n");
+    QVERIFY(print().textRead);
+    QVERIFY(QFile::remove(QStringLiteral("Texte.txt")));
     writeBytes(QStringLiteral("TEXTE.TXT"), QByteArray("Gui\r\n\r\nH\xEAtre\nIf\r\nfin"));
-    QStringList List1{"from an earlier job"};
-    QVERIFY(print(List1).textRead);
-    QCOMPARE(List1, (QStringList{"Gui", "", QStringLiteral("Hêtre\nIf"), "fin"}));
+    QVERIFY(print().textRead);
+    QCOMPARE(m_job->lines(), (QStringList{"Gui", "", QStringLiteral("Hêtre\nIf"), "fin"}));
 }
 
 void TestPrintJob::centresTheFirstLine_data()
@@ -180,8 +182,7 @@ void TestPrintJob::centresTheFirstLine()
 
     m_pageWidth = pageWidth;
     writeBytes(QStringLiteral("Texte.txt"), lines({first, "suite"}));
-    QStringList List1;
-    QCOMPARE(print(List1).failures, 0);
+    QCOMPARE(print().failures, 0);
 
     QStringList records =
         QString::fromLatin1(readBytes(QStringLiteral("Texte2.txt"))).split(QStringLiteral("\r\n"));
@@ -214,8 +215,7 @@ void TestPrintJob::emptyTexts()
     QFETCH(QByteArray, log);
 
     writeBytes(QStringLiteral("Texte.txt"), file);
-    QStringList List1;
-    const Printing::JobReport report = print(List1);
+    const Printing::JobReport report = print();
     QVERIFY(report.textRead);
     QCOMPARE(m_rec->texts(), printed);
     QCOMPARE(m_rec->pages, 1);
@@ -242,8 +242,7 @@ void TestPrintJob::pages()
     QFETCH(QList<int>, piecesPerPage);
 
     writeBytes(QStringLiteral("Texte.txt"), lines(numbered(textLines)));
-    QStringList List1;
-    print(List1);
+    print();
 
     QCOMPARE(m_rec->pages, piecesPerPage.size());
     int next = 1;
@@ -318,8 +317,7 @@ void TestPrintJob::failures()
         s.failOnSetUp = failOnSetUp;
         s.failOnEnd = failOnEnd;
     };
-    QStringList List1;
-    const Printing::JobReport report = print(List1);
+    const Printing::JobReport report = print();
 
     QCOMPARE(report.failures, failures);
     QCOMPARE(report.firstFailure.isEmpty(), failures == 0);
@@ -340,14 +338,17 @@ void TestPrintJob::failures()
 
 void TestPrintJob::noTextFile()
 {
-    QStringList List1{"from an earlier job"};
-    const Printing::JobReport report = print(List1);
+    writeBytes(QStringLiteral("Texte.txt"), "from an earlier job\r\n");
+    QVERIFY(print().textRead);
+    QVERIFY(QFile::remove(QStringLiteral("Texte.txt")));
+    QVERIFY(QFile::remove(QStringLiteral("Texte2.txt")));
+    m_opened = 0;
+    const Printing::JobReport report = print();
     QVERIFY(!report.textRead);
-    QVERIFY(List1.isEmpty());
+    QVERIFY(m_job->lines().isEmpty());
     // No surface, so no document and nothing printed or logged.
     QCOMPARE(m_opened, 0);
     QVERIFY(!QFile::exists(QStringLiteral("Texte2.txt")));
-    QVERIFY(!WorkingFiles::isOpen(1));
 }
 
 void TestPrintJob::logsEachPieceBeforePrintingIt()
@@ -366,8 +367,7 @@ void TestPrintJob::logsEachPieceBeforePrintingIt()
             seen.append(QString::fromLatin1(last.trimmed()) + u'|' + text.trimmed());
         };
     };
-    QStringList List1;
-    QCOMPARE(print(List1).failures, 0);
+    QCOMPARE(print().failures, 0);
     // "Le Gui" is centred far right on this narrow page: one character a
     // piece, the blank too.
     QCOMPARE(seen, (QStringList{"L|L", "e|e", "|", "G|G", "u|u", "i|i", "Le gui, le|Le gui, le",

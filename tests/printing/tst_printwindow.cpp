@@ -77,7 +77,6 @@ void TestPrintWindow::cleanup()
 {
     Printing::setSurfaceFactory({});
     Program::setMessageSink({});
-    WorkingFiles::closeAll();
     m_dir.reset();
 }
 

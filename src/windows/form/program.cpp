@@ -5,7 +5,6 @@
 #include "form/forms.h"
 #include "logging.h"
 #include "messages.h"
-#include "workingfiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,11 +37,6 @@ void finish(int code)
         return;
     ended = true;
     status = code;
-    try {
-        WorkingFiles::closeAll();
-    } catch (const VbError &) {
-        // Ending anyway: whatever was being written is left as it was.
-    }
     FormRefBase::destroyAll();
     QCoreApplication::exit(code);
 }
@@ -54,9 +48,9 @@ QString title()
 
 void report(const VbError &error)
 {
-    const bool french = Donnee::isFrench();
+    const Languages::Id language = Donnee::language();
     const QString text =
-        Messages::in(french).runtimeError.arg(error.number()).arg(error.description(french));
+        Messages::in(language).runtimeError.arg(error.number()).arg(error.description(language));
     qCCritical(lcProgram).noquote() << text;
     message(MessageKind::Critical, text);
 }

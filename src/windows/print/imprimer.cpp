@@ -1,6 +1,7 @@
 #include "imprimer.h"
 
 #include "donnee.h"
+#include "form/launcher.h"
 #include "form/program.h"
 #include "logging.h"
 #include "messages.h"
@@ -18,28 +19,32 @@ ImprimeRForm::ImprimeRForm(QWidget *parent) : Form(parent), List1(new QListWidge
 
 void ImprimeRForm::Form_Load()
 {
-    setHeight(9000);
-    setWidth(12000);
+    setOuterHeightTwips(9000);
+    setOuterWidthTwips(12000);
 
-    QStringList lines;
+    Printing::PrintJob job;
     List1->clear();
     // The printer is opened once the text is read: List1 shows it by then.
-    const Printing::JobReport report = Printing::PrintJob(lines, [this, &lines] {
-        List1->addItems(lines);
+    const Printing::JobReport report = job.run([this, &job] {
+        List1->addItems(job.lines());
         return Printing::openSurface();
     });
 
+    const Messages::Table &t = Messages::in(Donnee::language());
+    if (!report.savedInstead.isEmpty()) {
+        const QString path = report.savedInstead;
+        Program::message(Program::MessageKind::Information, t.savedAsPdf.arg(path),
+                         {t.openDocument, [path] { Launcher::openDocument(path); }});
+    }
     if (!report.textRead) {
-        Program::message(Program::MessageKind::Warning,
-                         Messages::in(Donnee::isFrench()).nothingToPrint);
+        Program::message(Program::MessageKind::Warning, t.nothingToPrint);
     } else if (report.failures > 0) {
         // The job goes on past failures, but the user must know the pages
         // may be incomplete or missing.
         qCWarning(lcPrinting, "print job: %d step(s) failed; first: %s", report.failures,
                   qPrintable(report.firstFailure));
-        Program::message(Program::MessageKind::Warning, Messages::in(Donnee::isFrench())
-                                                            .printIncomplete.arg(report.failures)
-                                                            .arg(report.firstFailure));
+        Program::message(Program::MessageKind::Warning,
+                         t.printIncomplete.arg(report.failures).arg(report.firstFailure));
     }
 
     Unload();

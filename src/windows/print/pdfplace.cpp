@@ -26,7 +26,7 @@ bool runsInstalled()
 
 QString noPrinterPdfPath(bool installed)
 {
-    const QString name = QStringLiteral("Texte.pdf");
+    const QString name = WorkingFiles::PdfFile;
     if (!installed)
         return QFileInfo(WorkingFiles::resolve(name)).absoluteFilePath();
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

@@ -7,7 +7,6 @@
 void Printing::Imprime()
 {
     // Opening for writing empties the log, and creates it when missing.
-    WorkingFiles::open(QStringLiteral("texte2.txt"), WorkingFiles::Mode::Output, 1);
-    WorkingFiles::close(1);
+    WorkingFiles::OutputFile(WorkingFiles::EmptiedLogFile).close();
     ImprimeR.Load();
 }

@@ -1,12 +1,10 @@
 #include "qprintersurface.h"
 
 #include "cp1252.h"
-#include "donnee.h"
 #include "errors.h"
-#include "form/launcher.h"
-#include "form/program.h"
 #include "messages.h"
 #include "print/pdfplace.h"
+#include "units.h"
 #include "workingfiles.h"
 
 #include <QFileInfo>
@@ -19,7 +17,6 @@
 namespace
 {
 
-constexpr int TwipsPerInch = 1440;
 constexpr double Unmeasured = std::numeric_limits<double>::quiet_NaN();
 constexpr double DependsOnNeighbours = -1.0;
 
@@ -54,10 +51,10 @@ QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer, QString pdfP
     : m_printer(std::move(printer)), m_insteadOfPrinter(insteadOfPrinter),
       m_pdfPath(std::move(pdfPath))
 {
-    m_printer->setResolution(TwipsPerInch);
+    m_printer->setResolution(int(Units::TwipsPerInch));
     m_printer->setFullPage(false);
     m_printer->setDocName(QStringLiteral("Texte"));
-    m_unitsPerTwip = double(m_printer->resolution()) / TwipsPerInch;
+    m_unitsPerTwip = m_printer->resolution() / Units::TwipsPerInch;
     // Latin text needs no shaping: without it (and without kerning) a
     // text's width is the sum of its characters' advances, which is what
     // lets the breaking measure a growing line cheaply.
@@ -99,18 +96,19 @@ const QPaintDevice *QPrinterSurface::device() const
     return m_printer.get();
 }
 
-QString QPrinterSurface::destination(bool french) const
+QString QPrinterSurface::destination(Languages::Id language) const
 {
     const QString &file = m_pdfPath;
     if (file.isEmpty())
-        return Messages::in(french).printerNamed.arg(m_printer->printerName());
-    return Messages::in(french).fileNamed.arg(file);
+        return Messages::in(language).printerNamed.arg(m_printer->printerName());
+    return Messages::in(language).fileNamed.arg(file);
 }
 
-void QPrinterSurface::fail(const QString &what, const QString &frenchWhat) const
+void QPrinterSurface::fail(const VbError::Detail &what) const
 {
-    Errors::fail(Errors::PrinterError, QStringLiteral("%1 (%2)").arg(what, destination(false)),
-                 QStringLiteral("%1 (%2)").arg(frenchWhat, destination(true)));
+    Errors::fail(Errors::PrinterError, VbError::Detail::each([&](Languages::Id language) {
+                     return QStringLiteral("%1 (%2)").arg(what[language], destination(language));
+                 }));
 }
 
 void QPrinterSurface::fontChanged()
@@ -164,13 +162,15 @@ void QPrinterSurface::start()
     // looks complete: the user is told which font is missing instead.
     for (const QChar c : QStringView(u"AZaz09\u00e9\u00e0\u00e7")) {
         if (!metrics().inFont(c))
-            fail(QStringLiteral("no font can print the text: %1 or its stand-in Liberation Mono "
-                                "is missing (on Debian the package fonts-liberation brings it)")
-                     .arg(m_font.family()),
-                 QStringLiteral("aucune police ne peut imprimer le texte : %1 ou sa remplaçante "
-                                "Liberation Mono est absente (sous Debian, le paquet "
-                                "fonts-liberation l'apporte)")
-                     .arg(m_font.family()));
+            fail({.fr = QStringLiteral(
+                            "aucune police ne peut imprimer le texte : %1 ou sa remplaçante "
+                            "Liberation Mono est absente (sous Debian, le paquet "
+                            "fonts-liberation l'apporte)")
+                            .arg(m_font.family()),
+                  .en = QStringLiteral(
+                            "no font can print the text: %1 or its stand-in Liberation Mono "
+                            "is missing (on Debian the package fonts-liberation brings it)")
+                            .arg(m_font.family())});
     }
     if (!m_pdfPath.isEmpty()) {
         // A PDF is written beside its place under a name of this job's own,
@@ -182,8 +182,8 @@ void QPrinterSurface::start()
         m_printer->setOutputFileName(m_part->path());
     }
     if (!m_painter.begin(m_printer.get()))
-        fail(QStringLiteral("the document could not be started"),
-             QStringLiteral("le document n'a pas pu être commencé"));
+        fail({.fr = QStringLiteral("le document n'a pas pu être commencé"),
+              .en = QStringLiteral("the document could not be started")});
     m_painter.setPen(m_color);
     m_painter.setFont(m_font);
 }
@@ -284,8 +284,8 @@ void QPrinterSurface::printLine(const QString &text)
         }
         m_painter.drawText(baseline, start ? text.mid(start) : text);
         if (m_printer->printerState() == QPrinter::Error)
-            fail(QStringLiteral("a line could not be printed"),
-                 QStringLiteral("une ligne n'a pas pu être imprimée"));
+            fail({.fr = QStringLiteral("une ligne n'a pas pu être imprimée"),
+                  .en = QStringLiteral("a line could not be printed")});
     }
     m_x = 0;
     m_y += metrics().lineSpacing() / m_unitsPerTwip;
@@ -295,8 +295,8 @@ void QPrinterSurface::newPage()
 {
     start();
     if (!m_printer->newPage())
-        fail(QStringLiteral("a new page could not be begun"),
-             QStringLiteral("une nouvelle page n'a pas pu être commencée"));
+        fail({.fr = QStringLiteral("une nouvelle page n'a pas pu être commencée"),
+              .en = QStringLiteral("a new page could not be begun")});
     m_x = 0;
     m_y = 0;
 }
@@ -308,24 +308,25 @@ void QPrinterSurface::endDoc()
     const bool ended = m_painter.end();
     if (!ended || m_printer->printerState() == QPrinter::Error) {
         m_part.reset();
-        fail(QStringLiteral("the document could not be completed"),
-             QStringLiteral("le document n'a pas pu être terminé"));
+        fail({.fr = QStringLiteral("le document n'a pas pu être terminé"),
+              .en = QStringLiteral("the document could not be completed")});
     }
     if (m_part) {
         // Qt's PDF writer does not report failed writes: a document is
         // complete when its file ends with the end-of-file marker.
         const auto part = std::move(m_part);
         if (part->tail(6) != "%%EOF\n")
-            fail(QStringLiteral("the document could not be written whole"),
-                 QStringLiteral("le document n'a pas pu être écrit en entier"));
+            fail({.fr = QStringLiteral("le document n'a pas pu être écrit en entier"),
+                  .en = QStringLiteral("the document could not be written whole")});
         part->commit();
     }
-    if (m_insteadOfPrinter) {
-        const QString &path = m_pdfPath;
-        const Messages::Table &t = Messages::in(Donnee::isFrench());
-        Program::message(Program::MessageKind::Information, t.savedAsPdf.arg(path),
-                         {t.openDocument, [path] { Launcher::openDocument(path); }});
-    }
+    if (m_insteadOfPrinter)
+        m_savedInstead = m_pdfPath;
+}
+
+QString QPrinterSurface::savedInstead() const
+{
+    return m_savedInstead;
 }
 
 void Printing::setSurfaceFactory(SurfaceOpener factory)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "errors.h"
 #include "printersurface.h"
 #include "printjob.h"
 #include "workingfiles.h"
@@ -26,8 +27,7 @@ class QPrinterSurface : public PrinterSurface
 {
 public:
     // The system's default printer; when the system has none, the PDF file
-    // Texte.pdf (see pdfplace.h), and the user is told so once the document
-    // is complete, with a button that opens it.
+    // Texte.pdf (see pdfplace.h), named by savedInstead() once complete.
     static std::unique_ptr<QPrinterSurface> forDefaultPrinter();
     static std::unique_ptr<QPrinterSurface>
     forPdfFile(const QString &path, const QPageSize &pageSize = QPageSize(QPageSize::A4));
@@ -46,6 +46,7 @@ public:
     void printLine(const QString &text) override;
     void newPage() override;
     void endDoc() override;
+    QString savedInstead() const override;
 
     // The font the text is measured and printed in, and the device that it
     // is measured on.
@@ -62,8 +63,8 @@ private:
     double tabAdvance();
     // The width of a text in device units, each tab one character wide.
     double measure(QStringView text);
-    QString destination(bool french) const;
-    [[noreturn]] void fail(const QString &what, const QString &frenchWhat) const;
+    QString destination(Languages::Id language) const;
+    [[noreturn]] void fail(const VbError::Detail &what) const;
 
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
@@ -71,6 +72,9 @@ private:
     bool m_insteadOfPrinter = false;
     // The PDF file being written, or empty for a printer.
     QString m_pdfPath;
+    // Set once the document is complete, when it went to a file in place
+    // of a printer.
+    QString m_savedInstead;
     // The PDF while it is written, from the document's start to its end.
     std::unique_ptr<WorkingFiles::StagedFile> m_part;
     double m_unitsPerTwip = 1.0;

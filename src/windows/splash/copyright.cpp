@@ -142,7 +142,7 @@ QString CopyrightForm::versionText(int major, int minor, int revision)
 
 void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, int revision)
 {
-    const Messages::Table &t = Messages::in(Donnee::isFrench(langue));
+    const Messages::Table &t = Messages::in(Languages::of(langue));
     const QString company = QStringLiteral(ORBELUNE_COMPANY);
     LabelNom->setText(t.splashName);
     centreOnColumn(LabelNom);
@@ -153,7 +153,7 @@ void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, 
     LabelContinu->setText(t.splashLoading);
     centreOnColumn(LabelContinu);
     LabelMiseEnGarde->setText(t.splashNotice);
-    const Messages::AccessibleTable &a = Messages::accessible(Donnee::isFrench(langue));
+    const Messages::AccessibleTable &a = Messages::accessible(Languages::of(langue));
     ProgressBar1->setAccessibleName(a.progressName);
     ProgressBar1->setAccessibleDescription(a.progressDescription);
     imgLogo->setAccessibleName(a.logoName);
@@ -163,7 +163,7 @@ void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, 
 void CopyrightForm::Form_Load()
 {
     // A stored language means a normal start.
-    const bool languageStored = WorkingFiles::exists(QStringLiteral("Langue.dat"));
+    const bool languageStored = WorkingFiles::exists(WorkingFiles::LangueFile);
     // The main window prepares itself, then waits hidden.
     if (languageStored) {
         LireSylve.Load();
@@ -173,7 +173,7 @@ void CopyrightForm::Form_Load()
     Fond.Load();
     // The splash above it.
     MetAuPremierPlan(*this);
-    Show();
+    showInFront();
     if (languageStored) {
         // Normal start: texts, then the timer drives the rest.
         Donnee::Langue = Donnee::readLangueFile();
