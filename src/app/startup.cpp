@@ -1,9 +1,6 @@
 #include "startup.h"
 
-#include "donnee.h"
 #include "form/program.h"
-#include "form/widgetcontrols.h"
-#include "formzoomed.h"
 #include "pictures.h"
 #include "registry.h"
 #include "singleinstance.h"
@@ -66,7 +63,6 @@ void prepare()
     QApplication::setWindowIcon(Pictures::programIcon());
     // Fontconfig knows Arial, Courier New and Comic Sans MS; not this one.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    FormZoomed::setScreenProvider(&Twips::screenSize);
 }
 
 int run(QApplication &app)
@@ -78,16 +74,16 @@ int run(QApplication &app)
     prepare();
     // Half-written files of a run that was killed before it could tidy up.
     WorkingFiles::clearLeftovers();
+    // An end other than Quit leaves the database open: it closes with the
+    // program, at the end of this function, while Qt's SQL layer still
+    // exists, not from the static destructors after main().
+    Program program;
     Program::run([] { Copyright.Load(); });
-    if (!Program::hasEnded())
+    if (!program.hasEnded())
         app.exec();
     // Windows unloaded last are deleted later: let that happen before exit.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // An end other than Quit leaves the database open: close it while Qt's
-    // SQL layer still exists, not from the static destructors after main().
-    Donnee::Fiche.reset();
-    Donnee::Base.reset();
-    return Program::exitCode();
+    return program.exitCode();
 }
 
 } // namespace Startup

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class Donnee;
 class PrinterSurface;
 
 namespace Printing
@@ -50,10 +51,10 @@ QString trimBlanksAtEnd(const QString &text);
 
 // Logs the piece, prints it at (X, Y), justified to the line length when it
 // is long and does not end a sentence, moves Y to the next line and starts
-// a new page when this one is full.
-void PrnText(PrinterSurface &surface, const QString &piece, qint16 &Y, qint16 X);
+// a new page when this one is full, counting the page's lines in NbLignes.
+void PrnText(Donnee &donnee, PrinterSurface &surface, const QString &piece, qint16 &Y, qint16 X);
 
 // Breaks one line of the text at blanks into pieces that fit the page
 // width, and prints each with PrnText at X + 500. Y moves down with each.
-void CoupeLigne(PrinterSurface &surface, const QString &text, qint16 &Y, qint16 X,
+void CoupeLigne(Donnee &donnee, PrinterSurface &surface, const QString &text, qint16 &Y, qint16 X,
                 qint16 pageWidth);

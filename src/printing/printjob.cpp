@@ -19,7 +19,7 @@ constexpr qint16 NormalLeft = 500;
 class Steps
 {
 public:
-    explicit Steps(JobReport &report) : m_report(report) {}
+    Steps(JobReport &report, bool french) : m_report(report), m_french(french) {}
 
     // Runs one step; an error abandons that step only.
     template <typename F> bool run(F &&step)
@@ -30,22 +30,23 @@ public:
         } catch (const VbError &e) {
             ++m_report.failures;
             if (m_report.firstFailure.isEmpty())
-                m_report.firstFailure = e.description(Donnee::isFrench());
+                m_report.firstFailure = e.description(m_french);
             return false;
         }
     }
 
 private:
     JobReport &m_report;
+    bool m_french;
 };
 
 // Reading stops at the first failure: a loop that went on past a failing
 // end-of-file test would never end.
-bool readText(QStringList &List1)
+bool readText(const Donnee &donnee, QStringList &List1)
 {
-    if (!Donnee::Compteur)
+    if (!donnee.Compteur)
         return false;
-    const int number = *Donnee::Compteur;
+    const int number = *donnee.Compteur;
     try {
         WorkingFiles::open(TextFileName, WorkingFiles::Mode::Input, number);
         while (!WorkingFiles::eof(number))
@@ -75,15 +76,15 @@ qint16 leftPosition(const QStringList &List1, qsizetype index)
 
 } // namespace
 
-JobReport PrintJob(QStringList &List1, const SurfaceOpener &openSurface)
+JobReport PrintJob(Donnee &donnee, QStringList &List1, const SurfaceOpener &openSurface)
 {
     JobReport report;
-    Steps steps(report);
+    Steps steps(report, donnee.isFrench());
 
-    Donnee::NbLignes = LinesAtPageTop;
+    donnee.NbLignes = LinesAtPageTop;
     List1.clear();
-    steps.run([] { Donnee::Compteur = Int::toInt16(qint64(WorkingFiles::freeFile())); });
-    if (!readText(List1))
+    steps.run([&] { donnee.Compteur = Int::toInt16(qint64(WorkingFiles::freeFile())); });
+    if (!readText(donnee, List1))
         return report;
     report.textRead = true;
 
@@ -106,7 +107,7 @@ JobReport PrintJob(QStringList &List1, const SurfaceOpener &openSurface)
         steps.run([&] {
             const qint16 X = leftPosition(List1, i);
             const qint16 pageWidth = Int::toInt16(printer.pageWidth());
-            CoupeLigne(printer, List1.at(i), Y, X, pageWidth);
+            CoupeLigne(donnee, printer, List1.at(i), Y, X, pageWidth);
         });
     }
 

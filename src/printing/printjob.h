@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class Donnee;
 class PrinterSurface;
 
 namespace Printing
@@ -29,7 +30,8 @@ struct JobReport {
 // One print job: reads the current text into List1, sets the printer up,
 // prints every line of the text broken and justified, ends the document.
 // From the first step on a failing step is skipped and a failing line is
-// dropped from where it failed; the job always comes to its end.
-JobReport PrintJob(QStringList &List1, const SurfaceOpener &openSurface);
+// dropped from where it failed; the job always comes to its end. The
+// program's variables give the file number and count the page's lines.
+JobReport PrintJob(Donnee &donnee, QStringList &List1, const SurfaceOpener &openSurface);
 
 } // namespace Printing

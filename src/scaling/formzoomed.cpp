@@ -3,22 +3,15 @@
 #include "errors.h"
 #include "integers.h"
 
-namespace FormZoomed
-{
-
 namespace
 {
-
 constexpr double DesignHeight = 9000;
 constexpr double DesignWidth = 12000;
+} // namespace
 
-Record tables;
-ScreenProvider screen;
+FormZoomed::FormZoomed(ScreenProvider provider) : screen(std::move(provider)) {}
 
-// The number of the last failure met while failures are ignored; 0 when none.
-int lastError = 0;
-
-template <typename F> void ignoringErrors(F step)
+template <typename F> void FormZoomed::ignoringErrors(F step)
 {
     try {
         step();
@@ -27,14 +20,14 @@ template <typename F> void ignoringErrors(F step)
     }
 }
 
-void readInto(const ScalableControl &control, const QString &property, std::vector<qint32> &table,
-              qsizetype index)
+void FormZoomed::readInto(const ScalableControl &control, const QString &property,
+                          std::vector<qint32> &table, qsizetype index)
 {
     ignoringErrors([&] { table[index] = Int::toInt32(control.get(property)); });
 }
 
-void writeFrom(ScalableControl &control, const QString &property, const std::vector<qint32> &table,
-               qsizetype index, double ratio)
+void FormZoomed::writeFrom(ScalableControl &control, const QString &property,
+                           const std::vector<qint32> &table, qsizetype index, double ratio)
 {
     ignoringErrors([&] {
         if (index >= qsizetype(table.size()))
@@ -43,21 +36,19 @@ void writeFrom(ScalableControl &control, const QString &property, const std::vec
     });
 }
 
-} // namespace
-
-void setScreenProvider(ScreenProvider provider)
+void FormZoomed::setScreenProvider(ScreenProvider provider)
 {
     screen = std::move(provider);
 }
 
-QSizeF screenSize()
+QSizeF FormZoomed::screenSize() const
 {
     if (!screen)
         Errors::fail(Errors::ObjectNotSet, QStringLiteral("screen"));
     return screen();
 }
 
-void RetientPositions(ScalableWindow &window)
+void FormZoomed::RetientPositions(ScalableWindow &window)
 {
     lastError = 0;
     qsizetype index = 0;
@@ -84,7 +75,7 @@ void RetientPositions(ScalableWindow &window)
     lastError = 0;
 }
 
-void AjusteFenetre(ScalableWindow &window)
+void FormZoomed::AjusteFenetre(ScalableWindow &window)
 {
     const QSizeF size = screenSize();
     const double screenHeight = Int::roundHalfEven(size.height());
@@ -123,15 +114,7 @@ void AjusteFenetre(ScalableWindow &window)
     lastError = 0;
 }
 
-const Record &record()
+const FormZoomed::Record &FormZoomed::record() const
 {
     return tables;
 }
-
-void resetForTesting()
-{
-    tables = Record{};
-    lastError = 0;
-}
-
-} // namespace FormZoomed

@@ -31,24 +31,38 @@ public:
 };
 
 // Fits windows laid out for a 12000 x 9000 twips screen to the real one.
-namespace FormZoomed
+// The record is kept from one window to the next: a window fitted later
+// finds the entries of earlier ones where it has no control of its own.
+class FormZoomed
 {
+public:
+    // The screen size in twips; the window system's in the program, set by tests.
+    using ScreenProvider = std::function<QSizeF()>;
+    explicit FormZoomed(ScreenProvider screen = {});
 
-// Records the design geometry of the window's controls.
-void RetientPositions(ScalableWindow &window);
-// Sizes the window to the screen and rescales its controls from the record.
-void AjusteFenetre(ScalableWindow &window);
+    // Records the design geometry of the window's controls.
+    void RetientPositions(ScalableWindow &window);
+    // Sizes the window to the screen and rescales its controls from the record.
+    void AjusteFenetre(ScalableWindow &window);
 
-// The screen size in twips; the window system's by default, set by tests.
-using ScreenProvider = std::function<QSizeF()>;
-void setScreenProvider(ScreenProvider provider);
-QSizeF screenSize();
+    void setScreenProvider(ScreenProvider provider);
+    QSizeF screenSize() const;
 
-// The recorded tables, for tests and the curious.
-struct Record {
-    std::vector<qint32> top, left, height, width, fontSize;
+    // The recorded tables, for tests and the curious.
+    struct Record {
+        std::vector<qint32> top, left, height, width, fontSize;
+    };
+    const Record &record() const;
+
+private:
+    template <typename F> void ignoringErrors(F step);
+    void readInto(const ScalableControl &control, const QString &property,
+                  std::vector<qint32> &table, qsizetype index);
+    void writeFrom(ScalableControl &control, const QString &property,
+                   const std::vector<qint32> &table, qsizetype index, double ratio);
+
+    Record tables;
+    ScreenProvider screen;
+    // The number of the last failure met while failures are ignored; 0 when none.
+    int lastError = 0;
 };
-const Record &record();
-void resetForTesting();
-
-} // namespace FormZoomed

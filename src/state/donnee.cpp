@@ -1,43 +1,21 @@
 #include "donnee.h"
 
-namespace Donnee
-{
+#include "workingfiles.h"
 
-QString Langue;
-double Origine = 0;
-std::optional<qint16> Compteur;
-std::shared_ptr<TextsDatabase> Base;
-std::shared_ptr<RecordSet> Fiche;
-qint32 NbLignes = 0;
-
-bool isFrench(const QString &langue)
+bool Donnee::isFrench(const QString &langue)
 {
     return langue == QStringLiteral("Français");
 }
 
-void reset()
+namespace
 {
-    Langue.clear();
-    Origine = 0;
-    Compteur.reset();
-    Base.reset();
-    Fiche.reset();
-    NbLignes = 0;
-}
-
-} // namespace Donnee
-
-#include "workingfiles.h"
-
-namespace Donnee
-{
-
 // The stored language is a word on one line: its first field is taken from
 // the file's first bytes, so that a huge file costs no more than a small one.
 // Any field this long is no language the program knows, cut or not.
 constexpr qint64 LangueReadLimit = 4096;
+} // namespace
 
-QString readLangueFile()
+QString Donnee::readLangueFile()
 {
     WorkingFiles::open(QStringLiteral("Langue.dat"), WorkingFiles::Mode::Input, 1, LangueReadLimit);
     QString langue;
@@ -46,5 +24,3 @@ QString readLangueFile()
     WorkingFiles::closeAll();
     return langue;
 }
-
-} // namespace Donnee

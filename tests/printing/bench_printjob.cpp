@@ -50,11 +50,12 @@ int main(int argc, char **argv)
         return 2;
     log.close();
 
+    Donnee donnee;
     QStringList List1;
     QElapsedTimer timer;
     timer.start();
     const Printing::JobReport report =
-        Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+        Printing::PrintJob(donnee, List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
     const double ms = timer.nsecsElapsed() / 1e6;
 
     std::printf("%d pages (%lld text lines, %d failures): %.0f ms, %.3f ms a page\n", pages,

@@ -70,13 +70,14 @@ private Q_SLOTS:
 private:
     std::optional<ScratchFolder> m_dir;
     std::shared_ptr<Recording> m_rec;
+    Donnee m_donnee;
 };
 
 void TestLineOutput::init()
 {
     m_dir.emplace();
-    Donnee::reset();
-    Donnee::NbLignes = 2;
+    m_donnee = Donnee{};
+    m_donnee.NbLignes = 2;
     m_rec = std::make_shared<Recording>();
 }
 
@@ -146,7 +147,7 @@ void TestLineOutput::breaksLines()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    CoupeLigne(surface, text, Y, qint16(x), qint16(pageWidth));
+    CoupeLigne(m_donnee, surface, text, Y, qint16(x), qint16(pageWidth));
 
     const int left = x + 500;
     // 1000 / 100 = 10; 4250 / 100 = 42.5, to even 42.
@@ -161,7 +162,7 @@ void TestLineOutput::breaksLines()
         QCOMPARE(m_rec->lines.at(i).y, 300.0 + 253.0 * i);
     }
     QCOMPARE(Y, qint16(300 + 253 * pieces.size()));
-    QCOMPARE(Donnee::NbLignes, qint32(2 + pieces.size()));
+    QCOMPARE(m_donnee.NbLignes, qint32(2 + pieces.size()));
 }
 
 void TestLineOutput::measuresOnlyLongLines_data()
@@ -185,7 +186,7 @@ void TestLineOutput::measuresOnlyLongLines()
 
     RecordingSurface surface(m_rec, 4000);
     qint16 Y = 300;
-    CoupeLigne(surface, text, Y, 500, 4000);
+    CoupeLigne(m_donnee, surface, text, Y, 500, 4000);
     QCOMPARE(m_rec->measurements, measurements);
 }
 
@@ -243,7 +244,7 @@ void TestLineOutput::justifies()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(surface, piece, Y, 1000);
+    PrnText(m_donnee, surface, piece, Y, 1000);
 
     QCOMPARE(m_rec->texts(), QStringList{printed});
     QCOMPARE(m_rec->lines.at(0).x, 1000.0);
@@ -251,7 +252,7 @@ void TestLineOutput::justifies()
     // The log holds the piece as passed, whatever was printed.
     QCOMPARE(logRecords(), QStringList{blanks(10) + piece});
     QCOMPARE(Y, qint16(553));
-    QCOMPARE(Donnee::NbLignes, 3);
+    QCOMPARE(m_donnee.NbLignes, 3);
 }
 
 void TestLineOutput::logIndent_data()
@@ -275,7 +276,7 @@ void TestLineOutput::logIndent()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(surface, QStringLiteral(" le gui "), Y, qint16(x));
+    PrnText(m_donnee, surface, QStringLiteral(" le gui "), Y, qint16(x));
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
              QByteArray(indent, ' ') + QByteArray(" le gui \r\n"));
     QCOMPARE(m_rec->lines.at(0).x, double(x));
@@ -291,8 +292,8 @@ void TestLineOutput::logIsWindows1252()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(surface, QStringLiteral("Né en été"), Y, 1000);
-    PrnText(surface, QStringLiteral("Œuvre à 5 €"), Y, 1000);
+    PrnText(m_donnee, surface, QStringLiteral("Né en été"), Y, 1000);
+    PrnText(m_donnee, surface, QStringLiteral("Œuvre à 5 €"), Y, 1000);
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
              QByteArray("avant\r\n"
                         "          N\xE9 en \xE9t\xE9\r\n"
@@ -304,18 +305,18 @@ void TestLineOutput::logsBeforePrinting()
     RecordingSurface surface(m_rec);
     surface.failOnPrint = QStringLiteral("chene");
     qint16 Y = 300;
-    PrnText(surface, QStringLiteral("gui"), Y, 1000);
-    QCOMPARE(errorOf([&] { PrnText(surface, QStringLiteral("chene"), Y, 1000); }),
+    PrnText(m_donnee, surface, QStringLiteral("gui"), Y, 1000);
+    QCOMPARE(errorOf([&] { PrnText(m_donnee, surface, QStringLiteral("chene"), Y, 1000); }),
              int(Errors::PrinterError));
 
     QCOMPARE(logRecords(), (QStringList{blanks(10) + "gui", blanks(10) + "chene"}));
     QCOMPARE(m_rec->texts(), QStringList{"gui"});
     // Nothing of the failed piece moved on.
     QCOMPARE(Y, qint16(553));
-    QCOMPARE(Donnee::NbLignes, 3);
+    QCOMPARE(m_donnee.NbLignes, 3);
     // The log's file number is free again for the next piece.
     surface.failOnPrint.clear();
-    PrnText(surface, QStringLiteral("if"), Y, 1000);
+    PrnText(m_donnee, surface, QStringLiteral("if"), Y, 1000);
     QCOMPARE(logRecords().size(), 3);
 }
 
@@ -324,7 +325,7 @@ void TestLineOutput::logThatCannotBeOpened()
     QVERIFY(QDir().mkdir(QStringLiteral("Texte2.txt")));
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    QVERIFY(errorOf([&] { PrnText(surface, QStringLiteral("gui"), Y, 1000); }) != 0);
+    QVERIFY(errorOf([&] { PrnText(m_donnee, surface, QStringLiteral("gui"), Y, 1000); }) != 0);
     QVERIFY(m_rec->lines.isEmpty());
     QCOMPARE(Y, qint16(300));
 }
@@ -352,10 +353,10 @@ void TestLineOutput::pagination()
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
     for (int i = 1; i <= pieces; ++i)
-        PrnText(surface, QStringLiteral("ligne %1").arg(i), Y, 1000);
+        PrnText(m_donnee, surface, QStringLiteral("ligne %1").arg(i), Y, 1000);
 
     QCOMPARE(m_rec->pages, pages);
-    QCOMPARE(Donnee::NbLignes, nbLignes);
+    QCOMPARE(m_donnee.NbLignes, nbLignes);
     QCOMPARE(int(Y), y);
     for (int p = 2; p <= pages; ++p) {
         const QList<Recording::Line> page = m_rec->page(p);
@@ -380,7 +381,7 @@ void TestLineOutput::lineIsPlacedWherePrinterLeftIt()
     qint16 Y = 300;
     QList<qint16> ys;
     for (int i = 0; i < 3; ++i) {
-        PrnText(surface, QStringLiteral("gui"), Y, 1000);
+        PrnText(m_donnee, surface, QStringLiteral("gui"), Y, 1000);
         ys.append(Y);
     }
     QCOMPARE(ys, (QList<qint16>{552, 804, 1056}));
@@ -411,12 +412,13 @@ void TestLineOutput::overflows()
     RecordingSurface surface(m_rec);
     qint16 Y = qint16(y);
     QCOMPARE(errorOf([&] {
-                 CoupeLigne(surface, QStringLiteral("gui"), Y, qint16(x), qint16(pageWidth));
+                 CoupeLigne(m_donnee, surface, QStringLiteral("gui"), Y, qint16(x),
+                            qint16(pageWidth));
              }),
              int(Errors::Overflow));
     QCOMPARE(m_rec->lines.size(), printed);
     QCOMPARE(int(Y), y);
-    QCOMPARE(Donnee::NbLignes, 2);
+    QCOMPARE(m_donnee.NbLignes, 2);
 }
 
 QTEST_GUILESS_MAIN(TestLineOutput)

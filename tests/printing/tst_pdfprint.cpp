@@ -108,15 +108,16 @@ private Q_SLOTS:
 
 private:
     std::optional<ScratchFolder> m_dir;
+    std::optional<Program> m_program;
     QList<QPair<Program::MessageKind, QString>> m_messages;
 };
 
 void TestPdfPrint::init()
 {
     m_dir.emplace();
-    Donnee::reset();
     m_messages.clear();
-    Program::setMessageSink([this](Program::MessageKind kind, const QString &text) {
+    m_program.emplace();
+    m_program->setMessageSink([this](Program::MessageKind kind, const QString &text) {
         m_messages.append({kind, text});
     });
     Printing::setSurfaceFactory({});
@@ -125,9 +126,7 @@ void TestPdfPrint::init()
 void TestPdfPrint::cleanup()
 {
     Printing::setSurfaceFactory({});
-    Program::setMessageSink({});
-    Program::setActionMessageSink({});
-    Launcher::setStarter({});
+    m_program.reset();
     WorkingFiles::closeAll();
     m_dir.reset();
 }
@@ -183,8 +182,8 @@ void TestPdfPrint::tabIsOneCharacter()
                               "bouleau\taussi, au premier jour de l'an.")});
     const QString pdf = m_dir->filePath(QStringLiteral("tabs.pdf"));
     QStringList List1;
-    const Printing::JobReport report =
-        Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+    const Printing::JobReport report = Printing::PrintJob(
+        m_program->donnee(), List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
     QCOMPARE(report.failures, 0);
 
     QFile log(QStringLiteral("Texte2.txt"));
@@ -253,7 +252,8 @@ void TestPdfPrint::printsPages()
         return surface;
     });
     QStringList List1;
-    const Printing::JobReport report = Printing::PrintJob(List1, Printing::openSurface);
+    const Printing::JobReport report =
+        Printing::PrintJob(m_program->donnee(), List1, Printing::openSurface);
     QVERIFY(report.textRead);
     QCOMPARE(report.failures, 0);
     QCOMPARE(pageWidth, 11500.0);
@@ -302,7 +302,8 @@ void TestPdfPrint::printsDarkBlueBoldItalic()
     writeText(text);
     const QString pdf = m_dir->filePath(QStringLiteral("colour.pdf"));
     QStringList List1;
-    Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+    Printing::PrintJob(m_program->donnee(), List1,
+                       [&] { return QPrinterSurface::forPdfFile(pdf); });
 
     const QString fonts = QString::fromUtf8(run(tool(PDFFONTS), {pdf}));
     QVERIFY2(fonts.contains(QStringLiteral("LiberationMono-BoldItalic")), qPrintable(fonts));
@@ -353,8 +354,8 @@ void TestPdfPrint::unwritableFile()
 
     // The job goes on past every failing step and still ends.
     QStringList List1;
-    const Printing::JobReport report =
-        Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+    const Printing::JobReport report = Printing::PrintJob(
+        m_program->donnee(), List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
     QVERIFY(report.textRead);
     // The two empty lines and the two lines of the text.
     QCOMPARE(report.failures, 4);
@@ -363,7 +364,7 @@ void TestPdfPrint::unwritableFile()
 
 void TestPdfPrint::pdfReplacedOnlyWhenComplete()
 {
-    Donnee::Langue = QStringLiteral("English");
+    m_program->donnee().Langue = QStringLiteral("English");
     writeText({QStringLiteral("Le gui"), QStringLiteral("Le houx")});
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
     const QByteArray old("the previous document");
@@ -378,7 +379,8 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
     };
     const auto job = [&] {
         QStringList List1;
-        return Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+        return Printing::PrintJob(m_program->donnee(), List1,
+                                  [&] { return QPrinterSurface::forPdfFile(pdf); });
     };
 
     // A disk that fills up after 2000 bytes: a few lines of log but not the
@@ -463,23 +465,24 @@ void TestPdfPrint::noPrinterSavesPdf()
 
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this system has a default printer");
-    Donnee::Langue = langue;
+    m_program->donnee().Langue = langue;
     writeText({QStringLiteral("Le gui")});
     Program::MessageAction action;
-    Program::setActionMessageSink(
+    m_program->setActionMessageSink(
         [&](Program::MessageKind kind, const QString &text, const Program::MessageAction &a) {
             m_messages.append({kind, text});
             action = a;
         });
     QStringList started;
-    Launcher::setStarter(
+    m_program->setStarter(
         [&](const QString &program, const QStringList &args, Launcher::EarlyFailure) {
             started << program + u' ' + args.join(u' ');
             return true;
         });
 
     QStringList List1;
-    const Printing::JobReport report = Printing::PrintJob(List1, Printing::openSurface);
+    const Printing::JobReport report =
+        Printing::PrintJob(m_program->donnee(), List1, Printing::openSurface);
     QCOMPARE(report.failures, 0);
     // Run in place, beside the program's other files.
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
@@ -489,7 +492,7 @@ void TestPdfPrint::noPrinterSavesPdf()
     QCOMPARE(m_messages.at(0).second, message.arg(path));
     // The message's own button opens the file.
     QCOMPARE(action.label,
-             Donnee::isFrench() ? QStringLiteral("&Ouvrir") : QStringLiteral("&Open"));
+             m_program->donnee().isFrench() ? QStringLiteral("&Ouvrir") : QStringLiteral("&Open"));
     QVERIFY(started.isEmpty());
     action.run();
     QCOMPARE(started, QStringList{QStringLiteral("xdg-open ") + path});
@@ -578,8 +581,8 @@ void TestPdfPrint::noFontTold()
     writeText({QStringLiteral("Le gui")});
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
     QStringList List1;
-    const Printing::JobReport report =
-        Printing::PrintJob(List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
+    const Printing::JobReport report = Printing::PrintJob(
+        m_program->donnee(), List1, [&] { return QPrinterSurface::forPdfFile(pdf); });
     QVERIFY(report.failures > 0);
     QVERIFY2(report.firstFailure.contains(QStringLiteral("the package fonts-liberation")),
              qPrintable(report.firstFailure));

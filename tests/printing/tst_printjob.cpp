@@ -65,13 +65,14 @@ private:
     std::function<void(RecordingSurface &)> m_configure;
     double m_pageWidth = 11500;
     int m_opened = 0;
+    Donnee m_donnee;
 };
 
 void TestPrintJob::init()
 {
     m_dir.emplace();
-    Donnee::reset();
-    Donnee::Compteur = 100; // where the splash leaves it
+    m_donnee = Donnee{};
+    m_donnee.Compteur = 100; // where the splash leaves it
     m_rec = std::make_shared<Recording>();
     m_configure = nullptr;
     m_pageWidth = 11500;
@@ -86,7 +87,7 @@ void TestPrintJob::cleanup()
 
 Printing::JobReport TestPrintJob::print(QStringList &List1)
 {
-    return Printing::PrintJob(List1, [this] {
+    return Printing::PrintJob(m_donnee, List1, [this] {
         ++m_opened;
         auto surface = std::make_unique<RecordingSurface>(m_rec, m_pageWidth);
         if (m_configure)
@@ -118,9 +119,9 @@ void TestPrintJob::setsUpAndPrints()
     QCOMPARE(m_rec->lines.at(3).x, 1000.0);
     QCOMPARE(m_rec->pages, 1);
     QCOMPARE(m_rec->endDocs, 1);
-    QCOMPARE(Donnee::NbLignes, 4);
+    QCOMPARE(m_donnee.NbLignes, 4);
     // The text file's number is the first free one, and it is closed again.
-    QCOMPARE(Donnee::Compteur, std::optional<qint16>(1));
+    QCOMPARE(m_donnee.Compteur, std::optional<qint16>(1));
     QVERIFY(!WorkingFiles::isOpen(1));
     // Indents: 3750 / 100 = 37.5, to even 38; 1000 / 100 = 10.
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")), QByteArray(38, ' ') + "Le Bouleau\r\n" +

@@ -80,17 +80,19 @@ private:
     QStringList m_printed;
     bool m_toolbarEnabledWhilePrinting = true;
     bool m_starterWorks = true;
+    // Handed to the program of each case.
+    Program::Hooks m_hooks;
 };
 
 void TestLireSylve::initTestCase()
 {
     Startup::prepare();
-    Program::setMessageSink([this](Program::MessageKind, const QString &t) { m_messages << t; });
-    Launcher::setStarter(
-        [this](const QString &program, const QStringList &args, Launcher::EarlyFailure) {
-            m_started << program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
-            return m_starterWorks;
-        });
+    m_hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
+    m_hooks.starter = [this](const QString &program, const QStringList &args,
+                             Launcher::EarlyFailure) {
+        m_started << program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+        return m_starterWorks;
+    };
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
         return RecordingSurface::calling([this](const QString &text) {
             // Whether the toolbar is enabled while the job prints.
@@ -113,7 +115,7 @@ void TestLireSylve::init()
 void TestLireSylve::start(LireSylveForm *&window)
 {
     Program::run([] { LireSylve.Load(); });
-    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
     window = LireSylve.loaded();
     QVERIFY(window);
 }
@@ -150,7 +152,7 @@ void TestLireSylve::startsInTheStoredLanguage()
     QFETCH(QStringList, captions);
     QFETCH(QStringList, tooltips);
     QFETCH(QStringList, intro);
-    WorkingDir dir(langue);
+    WorkingDir dir(m_hooks, langue);
     LireSylveForm *w = nullptr;
     start(w);
 
@@ -164,10 +166,11 @@ void TestLireSylve::startsInTheStoredLanguage()
     QCOMPARE(w->Menu->title(), QStringLiteral("Menu"));
     QCOMPARE(items(w->List1), intro);
     QCOMPARE(w->texteText(), intro.join(QStringLiteral("\r\n")));
-    QCOMPARE(Donnee::Base != nullptr, true);
+    QCOMPARE(Program::current().donnee().Base != nullptr, true);
     // The introduction is the current text, followed by CR LF.
-    const QByteArray introBytes = readBytes(Donnee::isFrench() ? QStringLiteral("Sylve.tnx")
-                                                               : QStringLiteral("SylveEng.tnx"));
+    const QByteArray introBytes =
+        readBytes(Program::current().donnee().isFrench() ? QStringLiteral("Sylve.tnx")
+                                                         : QStringLiteral("SylveEng.tnx"));
     QCOMPARE(readBytes("Texte.txt"), introBytes + "\r\n");
     // The Introduction face.
     QVERIFY(w->isVisible());
@@ -181,7 +184,7 @@ void TestLireSylve::startsInTheStoredLanguage()
 
 void TestLireSylve::layoutAtDesignAndFitted()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     // 1024 x 768: the window takes the screen width and 90/93 of its height.
@@ -214,7 +217,7 @@ void TestLireSylve::layoutAtDesignAndFitted()
 
 void TestLireSylve::titleBorderIsSeen()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     const QImage label = w->Label1->grab().toImage();
@@ -235,7 +238,7 @@ void TestLireSylve::titleBorderIsSeen()
 
 void TestLireSylve::facesFollowTheSearch()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     auto face = [w] {
@@ -265,7 +268,7 @@ void TestLireSylve::facesFollowTheSearch()
 
 void TestLireSylve::typedLettersAreUpperCased()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     w->Jours_Click();
@@ -305,14 +308,14 @@ void TestLireSylve::committedByAnInputMethod()
     QFETCH(QString, committed);
     QFETCH(QString, shown);
     QFETCH(QStringList, found);
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     w->Jours_Click();
     Typing::commit(w->Text1, committed);
     QCOMPARE(w->Text1->text(), shown);
     QTest::keyClick(w->Text1, Qt::Key_Return);
-    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
     QCOMPARE(items(w->List1), found);
 }
 
@@ -346,7 +349,7 @@ void TestLireSylve::entries()
 {
     QFETCH(QString, entry);
     QFETCH(QString, outcome);
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     const QByteArray before = readBytes("Texte.txt");
@@ -354,7 +357,7 @@ void TestLireSylve::entries()
     w->Jours_Click();
     w->Text1->setText(entry);
     QTest::keyClick(w->Text1, Qt::Key_Return);
-    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
 
     if (outcome == QLatin1String("found")) {
         QCOMPARE(items(w->List1).value(0), QStringLiteral("Peuplier"));
@@ -374,12 +377,12 @@ void TestLireSylve::entries()
         if (outcome == QLatin1String("short"))
             QCOMPARE(items(w->List1), listBefore);
     }
-    QVERIFY(!Donnee::Fiche);
+    QVERIFY(!Program::current().donnee().Fiche);
 }
 
 void TestLireSylve::textEndingWithALineBreak()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     w->Jours_Click();
@@ -414,11 +417,11 @@ QString TestLireSylve::effect() const
         seen << (m_toolbarEnabledWhilePrinting ? QStringLiteral("printed")
                                                : QStringLiteral("printed, toolbar off"));
     if (Language.isLoaded())
-        seen << QStringLiteral("chooser from %1").arg(Donnee::Origine);
+        seen << QStringLiteral("chooser from %1").arg(Program::current().donnee().Origine);
     if (!w)
         seen << QStringLiteral("main window gone");
-    if (Program::hasEnded())
-        seen << QStringLiteral("ended %1").arg(Program::exitCode());
+    if (Program::current().hasEnded())
+        seen << QStringLiteral("ended %1").arg(Program::current().exitCode());
     if (!databaseOpen())
         seen << QStringLiteral("database closed");
     seen << m_messages;
@@ -485,7 +488,7 @@ void TestLireSylve::commands()
     QFETCH(QString, trigger);
     QFETCH(QString, label);
     QFETCH(QString, effect);
-    WorkingDir dir(langue);
+    WorkingDir dir(m_hooks, langue);
     LireSylveForm *w = nullptr;
     start(w);
     QVERIFY(databaseOpen());
@@ -513,7 +516,7 @@ void TestLireSylve::commands()
 
 void TestLireSylve::printFromButtonAndMenu()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     Fixture::writeBytes("Texte2.txt", "old log\r\n");
@@ -536,12 +539,12 @@ void TestLireSylve::printFromButtonAndMenu()
 
 void TestLireSylve::viewerThatCannotStart()
 {
-    WorkingDir dir(QByteArray("English\r\n"));
+    WorkingDir dir(m_hooks, QByteArray("English\r\n"));
     LireSylveForm *w = nullptr;
     start(w);
     m_starterWorks = false;
     w->Lire->trigger();
-    QVERIFY(!Program::hasEnded());
+    QVERIFY(!Program::current().hasEnded());
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("SylveEng.Chm"), qPrintable(m_messages[0]));
     // The desktop's opener was tried last.
@@ -552,34 +555,34 @@ void TestLireSylve::viewerThatCannotStart()
 
 void TestLireSylve::quitEndsAtOnce()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     Language.Load(); // another window loaded does not delay the end
     w->Fin->trigger();
-    QVERIFY(Program::hasEnded());
-    QCOMPARE(Program::exitCode(), 0);
+    QVERIFY(Program::current().hasEnded());
+    QCOMPARE(Program::current().exitCode(), 0);
     QVERIFY(!LireSylve.isLoaded() && !Language.isLoaded());
 }
 
 void TestLireSylve::closeBoxUnloads()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     w->close();
     QVERIFY(!LireSylve.isLoaded());
-    QVERIFY(Program::hasEnded());
-    QCOMPARE(Program::exitCode(), 0);
+    QVERIFY(Program::current().hasEnded());
+    QCOMPARE(Program::current().exitCode(), 0);
 }
 
 void TestLireSylve::missingDatabaseFailsWithItsName()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     QFile::remove("Orbe.mdq");
     Program::run([] { LireSylve.Load(); });
-    QVERIFY(Program::hasEnded());
-    QCOMPARE(Program::exitCode(), 1);
+    QVERIFY(Program::current().hasEnded());
+    QCOMPARE(Program::current().exitCode(), 1);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("Orbe.mdq"), qPrintable(m_messages[0]));
     QVERIFY(!QFile::exists("Orbe.mdq"));

@@ -3,6 +3,7 @@
 #include "donnee.h"
 #include "errors.h"
 #include "form/forms.h"
+#include "form/widgetcontrols.h"
 #include "logging.h"
 #include "messages.h"
 #include "workingfiles.h"
@@ -15,24 +16,53 @@
 
 #include <cstdio>
 
-namespace Program
-{
-
 namespace
 {
 
 struct EndRequest {
 };
 
-bool ended = false;
-// A failure is being reported and the program ends after it: whatever comes
-// meanwhile (a timer, a click behind the message) runs no handler.
-bool failing = false;
-int status = 0;
-MessageSink sink;
-ActionMessageSink actionSink;
+// The program alive: the one that the start-up, or a test, made last.
+Program *alive = nullptr;
 
-void finish(int code)
+QString title()
+{
+    return QStringLiteral("Orbelune");
+}
+
+} // namespace
+
+Program::Program(Hooks hooks)
+    : m_formZoomed(hooks.screen ? std::move(hooks.screen)
+                                : FormZoomed::ScreenProvider(&Twips::screenSize)),
+      sink(std::move(hooks.messageSink)), actionSink(std::move(hooks.actionMessageSink)),
+      m_starter(std::move(hooks.starter))
+{
+    Q_ASSERT(!alive);
+    m_windows.observer = std::move(hooks.windowObserver);
+    alive = this;
+}
+
+Program::~Program()
+{
+    if (!m_windows.loaded.empty())
+        FormRefBase::destroyAll();
+    if (alive == this)
+        alive = nullptr;
+}
+
+Program &Program::current()
+{
+    Q_ASSERT(alive);
+    return *alive;
+}
+
+bool Program::exists()
+{
+    return alive != nullptr;
+}
+
+void Program::finish(int code)
 {
     if (ended)
         return;
@@ -47,14 +77,9 @@ void finish(int code)
     QCoreApplication::exit(code);
 }
 
-QString title()
+void Program::report(const VbError &error)
 {
-    return QStringLiteral("Orbelune");
-}
-
-void report(const VbError &error)
-{
-    const bool french = Donnee::isFrench();
+    const bool french = m_donnee.isFrench();
     const QString text =
         Messages::in(french).runtimeError.arg(error.number()).arg(error.description(french));
     qCCritical(lcProgram).noquote() << text;
@@ -62,7 +87,7 @@ void report(const VbError &error)
 }
 
 // Reports a failure, then ends the program.
-void fail(const VbError &error)
+void Program::fail(const VbError &error)
 {
     failing = true;
     report(error);
@@ -70,65 +95,68 @@ void fail(const VbError &error)
     finish(1);
 }
 
-} // namespace
-
-void run(const std::function<void()> &handler)
+void Program::run(const std::function<void()> &handler)
 {
-    if (ended || failing)
+    Program *program = alive;
+    if (!program || program->ended || program->failing)
         return;
     try {
         handler();
     } catch (const EndRequest &) {
-        finish(0);
+        program->finish(0);
     } catch (const VbError &error) {
-        fail(error);
+        program->fail(error);
     } catch (const std::exception &error) {
-        fail(VbError(Errors::InvalidCall, QString::fromLocal8Bit(error.what())));
+        program->fail(VbError(Errors::InvalidCall, QString::fromLocal8Bit(error.what())));
     }
 }
 
-void End()
+void Program::End()
 {
     throw EndRequest{};
 }
 
-void lastWindowUnloaded()
+void Program::lastWindowUnloaded()
 {
     finish(0);
 }
 
-bool hasEnded()
-{
-    return ended;
-}
-
-int exitCode()
-{
-    return status;
-}
-
-void resetForTesting()
-{
-    ended = false;
-    status = 0;
-}
-
-void setMessageSink(MessageSink s)
+void Program::setMessageSink(MessageSink s)
 {
     sink = std::move(s);
 }
 
-void message(MessageKind kind, const QString &text, QWidget *over)
-{
-    message(kind, text, MessageAction{}, over);
-}
-
-void setActionMessageSink(ActionMessageSink s)
+void Program::setActionMessageSink(ActionMessageSink s)
 {
     actionSink = std::move(s);
 }
 
-void message(MessageKind kind, const QString &text, MessageAction action, QWidget *over)
+void Program::setStarter(Launcher::Starter starter)
+{
+    m_starter = std::move(starter);
+}
+
+void Program::setWindowObserver(WindowObserver observer)
+{
+    m_windows.observer = std::move(observer);
+}
+
+void Program::message(MessageKind kind, const QString &text, QWidget *over)
+{
+    message(kind, text, MessageAction{}, over);
+}
+
+void Program::message(MessageKind kind, const QString &text, MessageAction action, QWidget *over)
+{
+    if (!alive) {
+        // Nobody left to tell: keep it for the log.
+        qCWarning(lcProgram).noquote() << text;
+        return;
+    }
+    alive->show(kind, text, std::move(action), over);
+}
+
+void Program::show(MessageKind kind, const QString &text, MessageAction action, QWidget *over)
 {
     const bool acts = bool(action.run);
     if (acts && actionSink) {
@@ -168,5 +196,3 @@ void message(MessageKind kind, const QString &text, MessageAction action, QWidge
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->show();
 }
-
-} // namespace Program

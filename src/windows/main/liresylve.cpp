@@ -349,12 +349,14 @@ void LireSylveForm::setAccessibleTexts(bool french)
 
 void LireSylveForm::Form_Load()
 {
+    Donnee &donnee = Program::current().donnee();
     // Design size, then fitted to the screen and kept above.
     setHeight(9000);
     setWidth(12000);
     layout()->activate();
-    FormZoomed::RetientPositions(*this);
-    FormZoomed::AjusteFenetre(*this);
+    FormZoomed &zoom = Program::current().formZoomed();
+    zoom.RetientPositions(*this);
+    zoom.AjusteFenetre(*this);
     MetAuPremierPlan(*this);
 
     // The text box spans the window less 100 twips, centred on the width
@@ -364,12 +366,12 @@ void LireSylveForm::Form_Load()
     texte.set(QStringLiteral("Left"), (Width() - texte.get(QStringLiteral("Width"))) / 2);
 
     // The stored language; the title is the same in both.
-    Donnee::Langue = Donnee::readLangueFile();
+    donnee.Langue = Donnee::readLangueFile();
     setWindowTitle(QStringLiteral("Orbelune"));
 
     // The language's database, introduction and captions.
-    const bool french = Donnee::isFrench();
-    Donnee::Base =
+    const bool french = donnee.isFrench();
+    donnee.Base =
         TextsDatabase::open(french ? QStringLiteral("Orbe.mdq") : QStringLiteral("OrbeEng.mdq"));
     const QString intro = french ? QStringLiteral("Sylve.tnx") : QStringLiteral("SylveEng.tnx");
     WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
@@ -398,7 +400,7 @@ void LireSylveForm::Jours_Click()
     Imprime->setVisible(false);
     vide1->setVisible(false);
     m_buttons[7]->setVisible(false);
-    Label2->setText(Messages::in(Donnee::isFrench()).datePrompt);
+    Label2->setText(Messages::in(Program::current().donnee().isFrench()).datePrompt);
     // Hidden, the editable text box would keep the keyboard and take Tab
     // as a character: let Tab go from the window to the date box.
     if (Texte->hasFocus())
@@ -412,6 +414,7 @@ void LireSylveForm::Jours_Click()
 
 void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 {
+    Donnee &donnee = Program::current().donnee();
     KeyAscii = Cp1252::toUpper(static_cast<unsigned char>(KeyAscii & 0xFF));
     if (KeyAscii != 13)
         return;
@@ -426,13 +429,13 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
     Label2->hide();
     const QString month = entry.right(2);
     const QString day = entry.left(2);
-    if (!Donnee::Base)
+    if (!donnee.Base)
         Errors::fail(Errors::ObjectNotSet, QStringLiteral("Base"));
-    Donnee::Fiche = Donnee::Base->OpenRecordset(month, day);
-    if (!Donnee::Fiche->hasRecord()) {
+    donnee.Fiche = donnee.Base->OpenRecordset(month, day);
+    if (!donnee.Fiche->hasRecord()) {
         // No text for that date: back to the entry, the current text kept.
-        Donnee::Fiche->Close();
-        Donnee::Fiche.reset();
+        donnee.Fiche->Close();
+        donnee.Fiche.reset();
         Label2->show();
         Text1->show();
         Text1->clear();
@@ -441,13 +444,13 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
         return;
     }
     setTexteText(QString());
-    setTexteText(Donnee::Fiche->field(QStringLiteral("Texte")));
+    setTexteText(donnee.Fiche->field(QStringLiteral("Texte")));
     WorkingFiles::rewrite(QStringLiteral("Texte.txt"), texteText());
     vide1->setVisible(true);
     Imprime->setVisible(true);
     m_buttons[7]->setVisible(true);
-    Donnee::Fiche->Close();
-    Donnee::Fiche.reset();
+    donnee.Fiche->Close();
+    donnee.Fiche.reset();
     Texte->show();
 
     WorkingFiles::open(QStringLiteral("Texte.txt"), WorkingFiles::Mode::Input, 1);
@@ -459,7 +462,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 void LireSylveForm::showNoTextMessage()
 {
     Program::message(Program::MessageKind::Information,
-                     Messages::in(Donnee::isFrench()).noTextForDate, this);
+                     Messages::in(Program::current().donnee().isFrench()).noTextForDate, this);
 }
 
 bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
@@ -534,8 +537,8 @@ void LireSylveForm::Toolbar1_ButtonClick(int index)
 void LireSylveForm::Lire_Click()
 {
     MetAuPremierPlan(*this, false);
-    const QString help =
-        Donnee::isFrench() ? QStringLiteral("Sylve.Chm") : QStringLiteral("SylveEng.Chm");
+    const QString help = Program::current().donnee().isFrench() ? QStringLiteral("Sylve.Chm")
+                                                                : QStringLiteral("SylveEng.Chm");
     Launcher::openHelp(help, this);
 }
 
@@ -552,14 +555,15 @@ void LireSylveForm::Imprime_Click()
 
 void LireSylveForm::Languer_Click()
 {
-    Donnee::Origine = Donnee::OrigineMainWindow;
+    Program::current().donnee().Origine = Donnee::OrigineMainWindow;
     Language.Load();
     Unload();
 }
 
 void LireSylveForm::Fin_Click()
 {
-    if (Donnee::Base)
-        Donnee::Base->Close();
+    Donnee &donnee = Program::current().donnee();
+    if (donnee.Base)
+        donnee.Base->Close();
     Program::End();
 }

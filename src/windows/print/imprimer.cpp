@@ -18,26 +18,27 @@ ImprimeRForm::ImprimeRForm(QWidget *parent) : Form(parent), List1(new QListWidge
 
 void ImprimeRForm::Form_Load()
 {
+    Donnee &donnee = Program::current().donnee();
     setHeight(9000);
     setWidth(12000);
 
     QStringList lines;
     List1->clear();
     // The printer is opened once the text is read: List1 shows it by then.
-    const Printing::JobReport report = Printing::PrintJob(lines, [this, &lines] {
+    const Printing::JobReport report = Printing::PrintJob(donnee, lines, [this, &lines] {
         List1->addItems(lines);
         return Printing::openSurface();
     });
 
     if (!report.textRead) {
         Program::message(Program::MessageKind::Warning,
-                         Messages::in(Donnee::isFrench()).nothingToPrint);
+                         Messages::in(donnee.isFrench()).nothingToPrint);
     } else if (report.failures > 0) {
         // The job goes on past failures, but the user must know the pages
         // may be incomplete or missing.
         qCWarning(lcPrinting, "print job: %d step(s) failed; first: %s", report.failures,
                   qPrintable(report.firstFailure));
-        Program::message(Program::MessageKind::Warning, Messages::in(Donnee::isFrench())
+        Program::message(Program::MessageKind::Warning, Messages::in(donnee.isFrench())
                                                             .printIncomplete.arg(report.failures)
                                                             .arg(report.firstFailure));
     }

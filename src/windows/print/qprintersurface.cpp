@@ -322,7 +322,7 @@ void QPrinterSurface::endDoc()
     }
     if (m_insteadOfPrinter) {
         const QString &path = m_pdfPath;
-        const Messages::Table &t = Messages::in(Donnee::isFrench());
+        const Messages::Table &t = Messages::in(Program::current().donnee().isFrench());
         Program::message(Program::MessageKind::Information, t.savedAsPdf.arg(path),
                          {t.openDocument, [path] { Launcher::openDocument(path); }});
     }
