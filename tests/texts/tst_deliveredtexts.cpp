@@ -23,6 +23,7 @@ namespace
 
 const QString runDir = ORBELUNE_RUN_DIR;
 const QString dataDir = DATA_DIR;
+const QString sourceDir = SOURCE_DIR;
 
 QByteArray readFile(const QString &path)
 {
@@ -197,6 +198,79 @@ QMap<QString, QString> readableTexts(const QString &file)
     return texts;
 }
 
+// The sections of a Markdown file by their "## " title, code blocks left out.
+QMap<QString, QString> markdownSections(const QString &text)
+{
+    QMap<QString, QString> sections;
+    QString title;
+    bool fenced = false;
+    for (const QString &line : text.split('\n')) {
+        if (line.startsWith("```"))
+            fenced = !fenced;
+        else if (line.startsWith("## "))
+            title = line.mid(3).trimmed();
+        else if (!fenced && !line.startsWith("    "))
+            sections[title] += line + '\n';
+    }
+    return sections;
+}
+
+QStringList codeSpans(const QString &text, const QRegularExpression &form)
+{
+    QStringList spans;
+    for (const QRegularExpressionMatch &m : form.globalMatch(text))
+        spans << m.captured(1).trimmed();
+    return spans;
+}
+
+// A place a user looks for: a folder in the home or data folder, or a path
+// of more than one step. Compared without its trailing slash.
+QSet<QString> placesIn(const QStringList &spans)
+{
+    QSet<QString> places;
+    for (QString span : spans) {
+        if (span.endsWith('/'))
+            span.chop(1);
+        if (span.startsWith('~') || span.startsWith('$') || span.contains('/'))
+            places.insert(span);
+    }
+    return places;
+}
+
+// The paragraphs of one tree's portrait as written under data/trees.
+QStringList portrait(const QString &lang, const QString &id)
+{
+    QStringList paragraphs;
+    for (const QString &line :
+         QString::fromUtf8(readFile(dataDir + "/trees/" + lang + "/" + id + ".txt")).split('\n')) {
+        if (!line.trimmed().isEmpty())
+            paragraphs << line.trimmed();
+    }
+    return paragraphs;
+}
+
+// The tree's word as its portrait's first sentence gives it, or nothing when
+// that sentence does not have the form every portrait shares.
+QString keywordOf(const QString &lang, const QString &name, const QString &firstParagraph)
+{
+    const QString form =
+        lang == "fr" ? "^Le mot (?:du |de l’)%1 : ([^.]+)\\." : "^The %1’s word: ([^.]+)\\.";
+    const QRegularExpression sentence(form.arg(QRegularExpression::escape(name)));
+    return sentence.match(firstParagraph).captured(1);
+}
+
+// Words as a reader counts them: "l’amour" and "well-cut" are one each, a
+// punctuation mark set off by a space is none.
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression word("[\\w’'-]+",
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QStringList words;
+    for (const QRegularExpressionMatch &m : word.globalMatch(text))
+        words << m.captured(0);
+    return words;
+}
+
 } // namespace
 
 class TestDeliveredTexts : public QObject
@@ -218,6 +292,12 @@ private Q_SLOTS:
     void typography();
     void htmlHelp_data();
     void htmlHelp();
+    void helpAgreesWithReadme_data();
+    void helpAgreesWithReadme();
+    void portraits_data();
+    void portraits();
+    void keywords_data();
+    void keywords();
 };
 
 void TestDeliveredTexts::databases_data()
@@ -559,6 +639,199 @@ void TestDeliveredTexts::htmlHelp()
     const QString about = QString::fromUtf8(readFile(dir.filePath("about.html")));
     QVERIFY(about.contains(ORBELUNE_VERSION));
     QVERIFY(about.contains(ORBELUNE_COPYRIGHT));
+}
+
+void TestDeliveredTexts::helpAgreesWithReadme_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Sylve") << "Sylve";
+    QTest::newRow("SylveEng") << "SylveEng";
+}
+
+// What the README and the help page on using the program say about files and
+// where they go: the same files in their tables, and the README's folders in
+// the help, with no home or data folder in the help that the README lacks.
+void TestDeliveredTexts::helpAgreesWithReadme()
+{
+    QFETCH(QString, folder);
+
+    const QMap<QString, QString> readme =
+        markdownSections(QString::fromUtf8(readFile(sourceDir + "/README.md")));
+    const QString where =
+        readme.value("Files") + readme.value("Installing") + readme.value("Printing to PDF");
+    QVERIFY2(!readme.value("Files").isEmpty() && !readme.value("Installing").isEmpty() &&
+                 !readme.value("Printing to PDF").isEmpty(),
+             "README.md has lost a section this check reads");
+    static const QRegularExpression markdownCode("`([^`]+)`");
+    static const QRegularExpression markdownRow("^\\|([^|]*)\\|",
+                                                QRegularExpression::MultilineOption);
+    QSet<QString> readmeFiles;
+    for (const QString &cell : codeSpans(readme.value("Files"), markdownRow)) {
+        const QStringList names = codeSpans(cell, markdownCode);
+        readmeFiles.unite(QSet<QString>(names.begin(), names.end()));
+    }
+    const QSet<QString> readmePlaces = placesIn(codeSpans(where, markdownCode));
+
+    const QString html = QString::fromUtf8(readFile(runDir + "/" + folder + "/using.html"));
+    static const QRegularExpression htmlCode("<code>(.*?)</code>");
+    static const QRegularExpression filesTable("name=\"files\".*?<table[^>]*>(.*?)</table>",
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression htmlRow("<tr><td>(.*?)</td>");
+    QSet<QString> helpFiles;
+    for (const QString &cell : codeSpans(filesTable.match(html).captured(1), htmlRow)) {
+        const QStringList names = codeSpans(cell, htmlCode);
+        helpFiles.unite(QSet<QString>(names.begin(), names.end()));
+    }
+    const QSet<QString> helpPlaces = placesIn(codeSpans(html, htmlCode));
+
+    QVERIFY2(readmeFiles.contains("Texte.pdf") && readmePlaces.contains("build/run"),
+             "the README's tables were not read");
+    QCOMPARE(helpFiles, readmeFiles);
+    for (const QString &place : readmePlaces)
+        QVERIFY2(helpPlaces.contains(place), qPrintable(folder + " does not name " + place));
+    for (const QString &place : helpPlaces) {
+        if (place.startsWith('~') || place.startsWith('$'))
+            QVERIFY2(readmePlaces.contains(place), qPrintable("README.md does not name " + place));
+    }
+}
+
+void TestDeliveredTexts::portraits_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("column");
+    QTest::newRow("fr") << "fr" << 1;
+    QTest::newRow("en") << "en" << 2;
+}
+
+// Every portrait opens with its tree's word in the same form, no two trees
+// share a word, each runs to 350-450 words, and no run of four words recurs
+// from one tree to another (the opening sentence, a formula, set aside).
+void TestDeliveredTexts::portraits()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, column);
+
+    const QStringList lines = dataLines("calendar.txt");
+    QCOMPARE(lines.size(), 21);
+    QMap<QString, QString> treeOfKeyword;
+    QMap<QString, QString> treeOfPhrase;
+    for (const QString &line : lines) {
+        const QString id = line.section('|', 0, 0);
+        const QStringList paragraphs = portrait(lang, id);
+        QVERIFY2(paragraphs.size() >= 4, qPrintable(id));
+
+        const QString keyword = keywordOf(lang, line.section('|', column, column), paragraphs[0]);
+        QVERIFY2(!keyword.isEmpty(), qPrintable(id + " does not open with its word"));
+        QVERIFY2(!treeOfKeyword.contains(keyword),
+                 qPrintable(id + " shares its word with " + treeOfKeyword.value(keyword)));
+        treeOfKeyword.insert(keyword, id);
+
+        const qsizetype words = wordsOf(paragraphs.join(' ')).size();
+        QVERIFY2(words >= 350 && words <= 450,
+                 qPrintable(QStringLiteral("%1: %2 words").arg(id).arg(words)));
+
+        QStringList body = paragraphs;
+        body[0] = body[0].section(". ", 1);
+        const QStringList tokens =
+            wordsOf(body.join(' ').toLower().replace(u'’', ' ').replace('\'', ' '));
+        QSet<QString> own;
+        for (qsizetype i = 0; i + 4 <= tokens.size(); ++i)
+            own.insert(tokens.mid(i, 4).join(' '));
+        for (const QString &phrase : own) {
+            QVERIFY2(!treeOfPhrase.contains(phrase),
+                     qPrintable(QStringLiteral("\"%1\" in %2 and %3")
+                                    .arg(phrase, treeOfPhrase.value(phrase), id)));
+            treeOfPhrase.insert(phrase, id);
+        }
+    }
+}
+
+void TestDeliveredTexts::keywords_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("french");
+    QTest::addColumn<QString>("english");
+
+    QTest::newRow("pommier") << "pommier"
+                             << "l’amour"
+                             << "love";
+    QTest::newRow("sapin") << "sapin"
+                           << "le mystère"
+                           << "mystery";
+    QTest::newRow("orme") << "orme"
+                          << "la noblesse d’esprit"
+                          << "noble-mindedness";
+    QTest::newRow("cypres") << "cypres"
+                            << "la fidélité"
+                            << "faithfulness";
+    QTest::newRow("peuplier") << "peuplier"
+                              << "l’incertitude"
+                              << "uncertainty";
+    QTest::newRow("cedre") << "cedre"
+                           << "la confiance"
+                           << "confidence";
+    QTest::newRow("pin") << "pin"
+                         << "la particularité"
+                         << "particularity";
+    QTest::newRow("saule") << "saule"
+                           << "la mélancolie"
+                           << "melancholy";
+    QTest::newRow("tilleul") << "tilleul"
+                             << "le doute"
+                             << "doubt";
+    QTest::newRow("chene") << "chene"
+                           << "le courage"
+                           << "courage";
+    QTest::newRow("noisetier") << "noisetier"
+                               << "l’extraordinaire"
+                               << "the extraordinary";
+    QTest::newRow("sorbier") << "sorbier"
+                             << "l’enthousiasme"
+                             << "enthusiasm";
+    QTest::newRow("erable") << "erable"
+                            << "l’indépendance d’esprit"
+                            << "independence of mind";
+    QTest::newRow("noyer") << "noyer"
+                           << "la passion"
+                           << "passion";
+    QTest::newRow("chataignier") << "chataignier"
+                                 << "l’honnêteté"
+                                 << "honesty";
+    QTest::newRow("frene") << "frene"
+                           << "l’ambition"
+                           << "ambition";
+    QTest::newRow("charme") << "charme"
+                            << "le bon goût"
+                            << "good taste";
+    QTest::newRow("figuier") << "figuier"
+                             << "la sensibilité"
+                             << "sensitivity";
+    QTest::newRow("bouleau") << "bouleau"
+                             << "l’inspiration"
+                             << "inspiration";
+    QTest::newRow("olivier") << "olivier"
+                             << "la sagesse"
+                             << "wisdom";
+    QTest::newRow("hetre") << "hetre"
+                           << "la créativité"
+                           << "creativity";
+}
+
+// The two languages give each tree the same word.
+void TestDeliveredTexts::keywords()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+
+    for (const QString &line : dataLines("calendar.txt")) {
+        if (line.section('|', 0, 0) != id)
+            continue;
+        QCOMPARE(keywordOf("fr", line.section('|', 1, 1), portrait("fr", id).value(0)), french);
+        QCOMPARE(keywordOf("en", line.section('|', 2, 2), portrait("en", id).value(0)), english);
+        return;
+    }
+    QFAIL("not in the calendar");
 }
 
 QTEST_GUILESS_MAIN(TestDeliveredTexts)

@@ -3,6 +3,7 @@
 #include "donnee.h"
 #include "form/launcher.h"
 #include "form/program.h"
+#include "scratchfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,9 +133,7 @@ void TestLauncher::helpInViewerOrBrowser()
     if (viewer)
         writeScript(bin.path(), QStringLiteral("xchm"), "exit 0");
     const OnlyOnPath path(bin.path());
-    QTemporaryDir work;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(work.path());
+    const ScratchFolder work;
     // Both helps are delivered; the other language's must not be taken.
     for (const QString &base : {QStringLiteral("Sylve"), QStringLiteral("SylveEng")}) {
         if (chm)
@@ -145,7 +144,6 @@ void TestLauncher::helpInViewerOrBrowser()
         }
     }
     Launcher::openHelp(help);
-    QDir::setCurrent(previous);
 
     for (QString &s : started)
         s = s.arg(work.path());
