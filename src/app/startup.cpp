@@ -67,6 +67,10 @@ void prepare()
 
 int run(QApplication &app)
 {
+    // An end other than Quit leaves the database open: it closes with the
+    // program, at the end of this function, while Qt's SQL layer still
+    // exists, not from the static destructors after main().
+    Program program;
     // Before anything is read or written: a second start only asks the
     // running program to come to the front.
     if (const std::optional<int> status = SingleInstance::claim())
@@ -74,10 +78,6 @@ int run(QApplication &app)
     prepare();
     // Half-written files of a run that was killed before it could tidy up.
     WorkingFiles::clearLeftovers();
-    // An end other than Quit leaves the database open: it closes with the
-    // program, at the end of this function, while Qt's SQL layer still
-    // exists, not from the static destructors after main().
-    Program program;
     Program::run([] { Copyright.Load(); });
     if (!program.hasEnded())
         app.exec();

@@ -35,7 +35,7 @@ QString title()
 Program::Program(Hooks hooks)
     : m_formZoomed(hooks.screen ? std::move(hooks.screen)
                                 : FormZoomed::ScreenProvider(&Twips::screenSize)),
-      sink(std::move(hooks.messageSink)), actionSink(std::move(hooks.actionMessageSink)),
+      m_sink(std::move(hooks.messageSink)), m_actionSink(std::move(hooks.actionMessageSink)),
       m_starter(std::move(hooks.starter))
 {
     Q_ASSERT(!alive);
@@ -64,10 +64,10 @@ bool Program::exists()
 
 void Program::finish(int code)
 {
-    if (ended)
+    if (m_ended)
         return;
-    ended = true;
-    status = code;
+    m_ended = true;
+    m_status = code;
     try {
         WorkingFiles::closeAll();
     } catch (const VbError &) {
@@ -89,16 +89,16 @@ void Program::report(const VbError &error)
 // Reports a failure, then ends the program.
 void Program::fail(const VbError &error)
 {
-    failing = true;
+    m_failing = true;
     report(error);
-    failing = false;
+    m_failing = false;
     finish(1);
 }
 
 void Program::run(const std::function<void()> &handler)
 {
     Program *program = alive;
-    if (!program || program->ended || program->failing)
+    if (!program || program->m_ended || program->m_failing)
         return;
     try {
         handler();
@@ -123,12 +123,12 @@ void Program::lastWindowUnloaded()
 
 void Program::setMessageSink(MessageSink s)
 {
-    sink = std::move(s);
+    m_sink = std::move(s);
 }
 
 void Program::setActionMessageSink(ActionMessageSink s)
 {
-    actionSink = std::move(s);
+    m_actionSink = std::move(s);
 }
 
 void Program::setStarter(Launcher::Starter starter)
@@ -148,24 +148,17 @@ void Program::message(MessageKind kind, const QString &text, QWidget *over)
 
 void Program::message(MessageKind kind, const QString &text, MessageAction action, QWidget *over)
 {
-    if (!alive) {
-        // Nobody left to tell: keep it for the log.
-        qCWarning(lcProgram).noquote() << text;
-        return;
-    }
-    alive->show(kind, text, std::move(action), over);
-}
-
-void Program::show(MessageKind kind, const QString &text, MessageAction action, QWidget *over)
-{
     const bool acts = bool(action.run);
-    if (acts && actionSink) {
-        actionSink(kind, text, action);
-        return;
-    }
-    if (sink) {
-        sink(kind, text);
-        return;
+    // Tests read the messages through the sinks; the user sees a box.
+    if (alive) {
+        if (acts && alive->m_actionSink) {
+            alive->m_actionSink(kind, text, action);
+            return;
+        }
+        if (alive->m_sink) {
+            alive->m_sink(kind, text);
+            return;
+        }
     }
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;

@@ -102,8 +102,8 @@ public:
     // Called when the last loaded window is unloaded.
     void lastWindowUnloaded();
 
-    bool hasEnded() const { return ended; }
-    int exitCode() const { return status; }
+    bool hasEnded() const { return m_ended; }
+    int exitCode() const { return m_status; }
 
     // Tells the user something without stopping the program, through the
     // message sink when one is set.
@@ -125,17 +125,16 @@ private:
     void finish(int code);
     void report(const VbError &error);
     void fail(const VbError &error);
-    void show(MessageKind kind, const QString &text, MessageAction action, QWidget *over);
 
     Donnee m_donnee;
     FormZoomed m_formZoomed;
     Windows m_windows;
-    bool ended = false;
+    bool m_ended = false;
     // A failure is being reported and the program ends after it: whatever
     // comes meanwhile (a timer, a click behind the message) runs no handler.
-    bool failing = false;
-    int status = 0;
-    MessageSink sink;
-    ActionMessageSink actionSink;
+    bool m_failing = false;
+    int m_status = 0;
+    MessageSink m_sink;
+    ActionMessageSink m_actionSink;
     Launcher::Starter m_starter;
 };
