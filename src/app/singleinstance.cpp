@@ -9,15 +9,25 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
-#include <memory>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <list>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <utility>
 
 namespace SingleInstance
 {
@@ -25,18 +35,105 @@ namespace SingleInstance
 namespace
 {
 
+// The whole conversation: one request, one answer, nothing else understood.
 const QByteArray request = QByteArrayLiteral("front\n");
 const QByteArray answer = QByteArrayLiteral("done\n");
 
-// The folder's own address, private to the user.
-QString serverName()
+// A visitor that says nothing is dropped after this long; so many at once
+// at most, the others are turned away at the door.
+constexpr int visitorTimeoutMs = 2000;
+constexpr int maxVisitors = 16;
+// A running program is given this long to come to the front...
+constexpr int answerTimeoutMs = 3000;
+// ...and a starting one this long to open its address after its lock.
+constexpr int reachTimeoutMs = 1000;
+
+class Fd
 {
-    const QByteArray folder = QDir::current().canonicalPath().toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex();
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        runtime = QDir::tempPath();
-    return runtime + QStringLiteral("/orbelune-") + QString::fromLatin1(hash.left(16));
+public:
+    explicit Fd(int fd = -1) : m_fd(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    int get() const { return m_fd; }
+    int take() { return std::exchange(m_fd, -1); }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The peer of a connected socket runs as this program's user.
+bool peerIsOurs(int fd)
+{
+    struct ucred cred {
+    };
+    socklen_t length = sizeof cred;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0 || length != sizeof cred)
+        return false;
+    return cred.uid == ::geteuid();
+}
+
+// A folder only this user can enter: theirs, not a link, mode 0700.
+bool isPrivateFolder(const QByteArray &path)
+{
+    struct stat st {
+    };
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 07777) == 0700;
+}
+
+// Where the address lives: the session's runtime folder when it is the
+// user's own, else a folder of the program's in the temporary folder, made
+// here and checked, since another user may have made it first.
+QByteArray runtimeFolder(bool create)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && isPrivateFolder(runtime))
+        return runtime;
+    QByteArray temp = qgetenv("TMPDIR");
+    if (!temp.startsWith('/'))
+        temp = QByteArrayLiteral("/tmp");
+    const QByteArray own = temp + "/orbelune-" + QByteArray::number(::geteuid());
+    if (create && ::mkdir(own.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    if (!isPrivateFolder(own)) {
+        qCWarning(lcProgram) << own << "is not a private folder of this user: no address";
+        return {};
+    }
+    return own;
+}
+
+QByteArray workingFolder()
+{
+    QByteArray path(4096, Qt::Uninitialized);
+    while (!::getcwd(path.data(), size_t(path.size()))) {
+        if (errno != ERANGE)
+            return {};
+        path.resize(path.size() * 2);
+    }
+    path.truncate(qsizetype(std::strlen(path.constData())));
+    return path;
+}
+
+bool toSocketAddress(const QByteArray &path, sockaddr_un *to)
+{
+    *to = {};
+    to->sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof to->sun_path)
+        return false;
+    std::memcpy(to->sun_path, path.constData(), size_t(path.size()));
+    return true;
 }
 
 // The background first, message boxes last: the last one raised takes the
@@ -75,65 +172,350 @@ void bringToFront()
     qCDebug(lcProgram) << "brought" << shown.size() << "window(s) to the front";
 }
 
+// One connection to the address: its request, read as it comes, within a
+// bound and a time limit.
+class Visitor : public QObject
+{
+public:
+    Visitor(int fd, std::list<Visitor *> *all, QObject *parent)
+        : QObject(parent), m_fd(fd), m_all(all), m_notifier(fd, QSocketNotifier::Read, this)
+    {
+        m_place = m_all->insert(m_all->end(), this);
+        Program::connect(&m_notifier, &QSocketNotifier::activated, this, [this] { read(); });
+        QTimer::singleShot(visitorTimeoutMs, this, [this] { finish(); });
+    }
+    ~Visitor() override { m_all->erase(m_place); }
+
+    bool finished() const { return m_finished; }
+    void finish()
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        m_notifier.setEnabled(false);
+        deleteLater();
+    }
+
+private:
+    void read()
+    {
+        char bytes[16];
+        const ssize_t n = ::recv(m_fd.get(), bytes, sizeof bytes, 0);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n > 0)
+            m_got.append(bytes, n);
+        if (n <= 0 || !request.startsWith(m_got)) {
+            finish();
+            return;
+        }
+        if (m_got != request)
+            return;
+        finish();
+        bringToFront();
+        // Tiny, on an empty buffer: a send that would block is the peer's
+        // loss.
+        ::send(m_fd.get(), answer.constData(), size_t(answer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+    }
+
+    Fd m_fd;
+    std::list<Visitor *> *m_all;
+    std::list<Visitor *>::iterator m_place;
+    QSocketNotifier m_notifier;
+    QByteArray m_got;
+    bool m_finished = false;
+};
+
+// The listening socket, on the main thread's event loop.
+class Listener : public QObject
+{
+public:
+    Listener(int fd, const QByteArray &path, const struct stat &bound)
+        : QObject(qApp), m_fd(fd), m_path(path), m_bound(bound),
+          m_notifier(fd, QSocketNotifier::Read, this)
+    {
+        Program::connect(&m_notifier, &QSocketNotifier::activated, this, [this] { accept(); });
+    }
+    ~Listener() override
+    {
+        // The visitors go first: they take themselves off the list.
+        while (!m_visitors.empty())
+            delete m_visitors.front();
+        struct stat now {
+        };
+        if (::lstat(m_path.constData(), &now) == 0 && sameFile(now, m_bound))
+            ::unlink(m_path.constData());
+    }
+
+private:
+    void accept()
+    {
+        for (;;) {
+            Fd fd(::accept4(m_fd.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+            if (fd.get() < 0) {
+                if (errno == EINTR || errno == ECONNABORTED)
+                    continue;
+                if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                    // Out of descriptors, say: wait for some to come back
+                    // rather than spin on a connection that cannot be taken.
+                    m_notifier.setEnabled(false);
+                    QTimer::singleShot(100, this, [this] { m_notifier.setEnabled(true); });
+                }
+                return;
+            }
+            if (!peerIsOurs(fd.get())) {
+                qCWarning(lcProgram) << "turned away a visitor of another user";
+                continue;
+            }
+            // Idle visitors make room for the newest: a start waits behind
+            // no one.
+            qsizetype waiting = std::count_if(m_visitors.begin(), m_visitors.end(),
+                                              [](const Visitor *v) { return !v->finished(); });
+            for (Visitor *v : m_visitors)
+                if (waiting >= maxVisitors && !v->finished()) {
+                    v->finish();
+                    --waiting;
+                }
+            new Visitor(fd.take(), &m_visitors, this);
+        }
+    }
+
+    Fd m_fd;
+    QByteArray m_path;
+    struct stat m_bound;
+    QSocketNotifier m_notifier;
+    std::list<Visitor *> m_visitors;
+};
+
 void listen()
 {
-    auto *server = new QLocalServer(qApp);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = serverName();
-    // The lock is ours: an address left behind is a dead program's.
-    QLocalServer::removeServer(name);
-    if (!server->listen(name)) {
-        qCWarning(lcProgram) << "a second start cannot reach this one:" << server->errorString();
+    bool tooLong = false;
+    const QByteArray path = address(&tooLong);
+    sockaddr_un to;
+    if (!toSocketAddress(path, &to)) {
+        qCWarning(lcProgram) << "a second start cannot reach this one:"
+                             << (tooLong ? "the address is too long" : "no private folder");
         return;
     }
-    Program::connect(server, &QLocalServer::newConnection, server, [server] {
-        while (QLocalSocket *socket = server->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket,
-                             &QLocalSocket::deleteLater);
-            Program::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
-                if (socket->readAll().contains(request)) {
-                    bringToFront();
-                    socket->write(answer);
-                    socket->flush();
-                }
-                socket->disconnectFromServer();
-            });
-        }
-    });
-}
-
-// True once the running program has brought its windows to the front.
-bool askRunningProgram()
-{
-    QLocalSocket socket;
-    // The running program may still be between its lock and its address.
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        socket.connectToServer(serverName());
-        if (socket.waitForConnected(500))
-            break;
-        QThread::msleep(100);
+    // The lock is ours: a socket left there is a dead program's.
+    struct stat st {
+    };
+    if (::lstat(path.constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+        ::unlink(path.constData());
+    Fd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (fd.get() < 0 || ::bind(fd.get(), reinterpret_cast<sockaddr *>(&to), sizeof to) != 0 ||
+        ::listen(fd.get(), 64) != 0 || ::lstat(path.constData(), &st) != 0) {
+        qCWarning(lcProgram) << "a second start cannot reach this one:" << path
+                             << std::strerror(errno);
+        return;
     }
-    if (socket.state() != QLocalSocket::ConnectedState)
-        return false;
-    socket.write(request);
-    socket.waitForBytesWritten(1000);
-    QByteArray reply;
-    while (!reply.contains(answer) && socket.waitForReadyRead(3000))
-        reply += socket.readAll();
-    return reply.contains(answer);
+    new Listener(fd.take(), path, st);
 }
 
-// Hung, or another user's: says why nothing comes up.
-void reportNoAnswer()
+// Gives Brought once the running program has come to the front.
+Outcome askRunningProgram()
 {
-    QString langue;
+    bool tooLong = false;
+    const QByteArray path = address(&tooLong);
+    if (tooLong)
+        return Outcome::AddressTooLong;
+    sockaddr_un to;
+    if (!toSocketAddress(path, &to))
+        return Outcome::Unreachable;
+    QElapsedTimer clock;
+    clock.start();
+    Fd fd;
+    for (;;) {
+        fd.reset(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        if (fd.get() < 0)
+            return Outcome::Unreachable;
+        if (::connect(fd.get(), reinterpret_cast<sockaddr *>(&to), sizeof to) == 0)
+            break;
+        // Missing or refused: the running program may still be between
+        // its lock and its address. Full: it takes no one in.
+        const int error = errno;
+        if ((error != ENOENT && error != ECONNREFUSED && error != EAGAIN) ||
+            clock.elapsed() > reachTimeoutMs) {
+            qCInfo(lcProgram) << "cannot reach" << path << std::strerror(error);
+            return error == EAGAIN ? Outcome::NoAnswer : Outcome::Unreachable;
+        }
+        QThread::msleep(50);
+    }
+    if (!peerIsOurs(fd.get())) {
+        qCWarning(lcProgram) << path << "is held by another user";
+        return Outcome::Unreachable;
+    }
+    if (::send(fd.get(), request.constData(), size_t(request.size()), MSG_NOSIGNAL) !=
+        request.size())
+        return Outcome::NoAnswer;
+    clock.restart();
+    QByteArray reply;
+    while (reply.size() < answer.size()) {
+        pollfd p{fd.get(), POLLIN, 0};
+        const int left = answerTimeoutMs - int(clock.elapsed());
+        if (left <= 0 || ::poll(&p, 1, left) <= 0)
+            return Outcome::NoAnswer;
+        char bytes[8];
+        const ssize_t n = ::recv(fd.get(), bytes, size_t(answer.size() - reply.size()), 0);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (n <= 0)
+            return Outcome::NoAnswer;
+        reply.append(bytes, n);
+    }
+    return reply == answer ? Outcome::Brought : Outcome::NoAnswer;
+}
+
+enum class LockState { Held, Busy, NotALock, NoLock };
+
+// The lock this program holds: the descriptor keeps the flock, the status
+// says which file to remove at the end.
+struct HeldLock {
+    Fd fd;
+    struct stat st {
+    };
+    ~HeldLock() { drop(); }
+    void drop()
+    {
+        struct stat now {
+        };
+        if (fd.get() >= 0 && ::lstat(lockName(), &now) == 0 && sameFile(now, st))
+            ::unlink(lockName());
+        fd.reset();
+    }
+};
+
+HeldLock &heldLock()
+{
+    static HeldLock held;
+    return held;
+}
+
+void writeProcessNumber(int fd)
+{
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.constData(), size_t(pid.size()), 0) < 0)
+        qCInfo(lcProgram) << "the lock holds no process number:" << std::strerror(errno);
+}
+
+// A stale lock that this program may not rewrite in place (another user's,
+// or a name of a file linked elsewhere too): a new one of its own put over
+// it. When that cannot be done, the old file's flock guards the folder.
+void replaceLock(Fd &old, struct stat *st)
+{
+    const QByteArray fresh = QByteArray(lockName()) + '.' + QByteArray::number(::getpid()) + ".new";
+    Fd fd(::open(fresh.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    struct stat made {
+    };
+    if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.get(), &made) != 0)
+        return;
+    writeProcessNumber(fd.get());
+    if (::rename(fresh.constData(), lockName()) != 0) {
+        qCInfo(lcProgram) << "kept the stale lock, held:" << std::strerror(errno);
+        ::unlink(fresh.constData());
+        return;
+    }
+    old.reset(fd.take());
+    *st = made;
+}
+
+// Opens the lock without following a link or waiting on a pipe, and takes
+// it if no live program holds it.
+LockState takeLock()
+{
+    const char *name = lockName();
+    // A start that lost a race with another's replacement tries again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        bool writable = true;
+        Fd fd(
+            ::open(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+        if (fd.get() < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+            writable = false;
+            fd.reset(::open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        }
+        struct stat st {
+        };
+        if (fd.get() < 0) {
+            const int error = errno;
+            if (::lstat(name, &st) == 0)
+                return LockState::NotALock;
+            qCWarning(lcProgram) << "no lock in" << QDir::currentPath() << std::strerror(error);
+            return LockState::NoLock;
+        }
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+            return LockState::NotALock;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                return LockState::Busy;
+            qCWarning(lcProgram) << "no lock in" << QDir::currentPath() << std::strerror(errno);
+            return LockState::NoLock;
+        }
+        struct stat now {
+        };
+        if (::lstat(name, &now) != 0 || !sameFile(now, st))
+            continue;
+        // No live program holds it: whatever it says, it is stale.
+        if (writable && st.st_nlink == 1 && (st.st_uid == ::geteuid() || ::geteuid() == 0))
+            writeProcessNumber(fd.get());
+        else
+            replaceLock(fd, &st);
+        HeldLock &held = heldLock();
+        held.fd.reset(fd.take());
+        held.st = st;
+        return LockState::Held;
+    }
+    return LockState::NoLock;
+}
+
+bool french()
+{
     try {
-        langue = Donnee::readLangueFile();
+        return Donnee::isFrench(Donnee::readLangueFile());
     } catch (const VbError &) {
         // No language stored: the message in English.
+        return false;
     }
-    const QString text = Messages::alreadyRunning(Donnee::isFrench(langue))
-                             .arg(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+QString lockKind(bool fr)
+{
+    struct stat st {
+    };
+    if (::lstat(lockName(), &st) != 0)
+        return fr ? QStringLiteral("introuvable") : QStringLiteral("missing");
+    if (S_ISLNK(st.st_mode))
+        return fr ? QStringLiteral("un lien symbolique") : QStringLiteral("a symbolic link");
+    if (S_ISDIR(st.st_mode))
+        return fr ? QStringLiteral("un dossier") : QStringLiteral("a folder");
+    if (S_ISFIFO(st.st_mode))
+        return fr ? QStringLiteral("un tube nommé") : QStringLiteral("a named pipe");
+    if (S_ISREG(st.st_mode))
+        return fr ? QStringLiteral("un fichier illisible d'un autre utilisateur")
+                  : QStringLiteral("another user's unreadable file");
+    return fr ? QStringLiteral("un fichier spécial") : QStringLiteral("a special file");
+}
+
+void report(Outcome outcome)
+{
+    const bool fr = french();
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    QString text;
+    switch (outcome) {
+    case Outcome::NotALock:
+        text = Messages::lockNotALock(fr).arg(QDir::current().absoluteFilePath(lockName()),
+                                              lockKind(fr));
+        break;
+    case Outcome::Unreachable:
+        text = Messages::runningUnreachable(fr).arg(folder);
+        break;
+    case Outcome::AddressTooLong:
+        text =
+            Messages::addressTooLong(fr).arg(folder, QString::fromLocal8Bit(runtimeFolder(false)));
+        break;
+    default:
+        text = Messages::alreadyRunning(fr).arg(folder);
+        break;
+    }
     qCWarning(lcProgram).noquote() << text;
     Program::message(Program::MessageKind::Critical, text);
 }
@@ -145,28 +527,70 @@ const char *lockName()
     return ".orbelune.lock";
 }
 
+QByteArray address(bool *tooLong)
+{
+    if (tooLong)
+        *tooLong = false;
+    const QByteArray folder = runtimeFolder(heldLock().fd.get() >= 0);
+    if (folder.isEmpty())
+        return {};
+    const QByteArray hash = QCryptographicHash::hash(workingFolder(), QCryptographicHash::Sha1);
+    const QByteArray path = folder + "/orbelune-" + hash.toHex().left(16);
+    if (size_t(path.size()) >= sizeof(sockaddr_un::sun_path)) {
+        if (tooLong)
+            *tooLong = true;
+        return {};
+    }
+    return path;
+}
+
+Outcome tryClaim()
+{
+    // A program that ends between our look at its lock and at its address
+    // leaves the folder free: look again.
+    for (int attempt = 0;; ++attempt) {
+        switch (takeLock()) {
+        case LockState::Held:
+            listen();
+            return Outcome::Claimed;
+        case LockState::NoLock:
+            // A folder where no lock can be made (read-only, say): run
+            // unguarded and let the working files report what fails.
+            return Outcome::Unguarded;
+        case LockState::NotALock:
+            return Outcome::NotALock;
+        case LockState::Busy:
+            break;
+        }
+        qCInfo(lcProgram) << "Orbelune already runs in" << QDir::currentPath();
+        const Outcome asked = askRunningProgram();
+        if (asked != Outcome::Unreachable || attempt == 1)
+            return asked;
+    }
+}
+
 std::optional<int> claim()
 {
-    static std::unique_ptr<QLockFile> lock;
-    lock = std::make_unique<QLockFile>(QDir::current().absoluteFilePath(QLatin1String(lockName())));
-    // Held for the whole run, however long: only a dead holder's lock is stale.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        listen();
+    const Outcome outcome = tryClaim();
+    switch (outcome) {
+    case Outcome::Claimed:
+    case Outcome::Unguarded:
         return std::nullopt;
-    }
-    if (lock->error() == QLockFile::LockFailedError) {
-        qCInfo(lcProgram) << "Orbelune already runs in" << QDir::currentPath();
-        if (askRunningProgram())
-            return 0;
-        reportNoAnswer();
+    case Outcome::Brought:
+        return 0;
+    default:
+        report(outcome);
         return 1;
     }
-    // A folder where no lock can be made (read-only, say): run unguarded and
-    // let the working files report what fails.
-    qCWarning(lcProgram) << "no lock in" << QDir::currentPath() << "- error" << lock->error();
-    lock.reset();
-    return std::nullopt;
+}
+
+void release()
+{
+    const QObjectList children = qApp->children();
+    for (QObject *child : children)
+        if (auto *listener = dynamic_cast<Listener *>(child))
+            delete listener;
+    heldLock().drop();
 }
 
 } // namespace SingleInstance

@@ -1,16 +1,48 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <optional>
 
 // One program per working folder: two would rewrite Texte.txt under each
 // other.
+//
+// The claim is .orbelune.lock, an ordinary file of the working folder that
+// the running program holds an flock() on for as long as it lives: the
+// system lets go of it when the program ends, however it ends, so what the
+// file holds (the holder's process number, for people) is never read. The
+// running program listens on a Unix socket in a folder that is the user's
+// own (mode 0700), where a second start asks it to come to the front.
 namespace SingleInstance
 {
+
+// What a start finds in its working folder.
+enum class Outcome {
+    Claimed,        // this program holds the lock
+    Unguarded,      // no lock can be taken here (a read-only folder): runs anyway
+    NotALock,       // .orbelune.lock is a folder, a link, a pipe, another user's...
+    Brought,        // the running program came to the front
+    NoAnswer,       // the running program took the request but did not answer
+    Unreachable,    // a running program holds the lock; its address is out of reach
+    AddressTooLong, // the address would not fit in a socket's name
+};
+
 // Claims the working folder for this program, for as long as it runs. When a
 // program already runs there, asks it to bring its visible window to the
 // front and gives the status this one should end with: 0 once it has, 1
-// after a message when it does not answer.
+// after a message saying why it cannot.
 std::optional<int> claim();
+// claim() without the message.
+Outcome tryClaim();
+// Lets go of the lock and the address: at the end of the run (done by
+// itself after main()), or between the lives of a test.
+void release();
+
 // The claim's file in the working folder.
 const char *lockName();
+// The socket path of the working folder's program; empty when the folder
+// it belongs in is not the user's own. tooLong is set when the path would
+// not fit in a socket's name.
+QByteArray address(bool *tooLong = nullptr);
+
 } // namespace SingleInstance

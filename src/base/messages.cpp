@@ -68,6 +68,48 @@ QString alreadyRunning(bool french)
                                    "answer. Close it, or stop it, then start Orbelune again.");
 }
 
+QString lockNotALock(bool french)
+{
+    return french ? QStringLiteral("Orbelune ne peut pas savoir s'il est déjà ouvert dans ce "
+                                   "dossier : son verrou %1 est %2, pas un fichier d'Orbelune. "
+                                   "Si aucun Orbelune n'y est ouvert, supprimez ou renommez "
+                                   ".orbelune.lock (par exemple : mv \"%1\" \"%1.old\"), puis "
+                                   "relancez Orbelune.")
+                  : QStringLiteral("Orbelune cannot tell whether it is already open in this "
+                                   "folder: its lock %1 is %2, not a file of Orbelune's. If no "
+                                   "Orbelune is open there, delete or rename .orbelune.lock (for "
+                                   "example: mv \"%1\" \"%1.old\"), then start Orbelune again.");
+}
+
+QString runningUnreachable(bool french)
+{
+    return french ? QStringLiteral("Orbelune est déjà ouvert dans le dossier %1 (il tient le "
+                                   "verrou .orbelune.lock), mais ce lancement ne peut pas le "
+                                   "joindre : il a sans doute été ouvert dans une autre session "
+                                   "(su, ssh) ou par un autre utilisateur. Passez à sa fenêtre, "
+                                   "ou fermez-le, puis relancez Orbelune.")
+                  : QStringLiteral("Orbelune is already open in the folder %1 (it holds the lock "
+                                   ".orbelune.lock), but this start cannot reach it: it was "
+                                   "probably opened in another session (su, ssh) or by another "
+                                   "user. Switch to its window, or close it, then start Orbelune "
+                                   "again.");
+}
+
+QString addressTooLong(bool french)
+{
+    return french ? QStringLiteral("Orbelune est déjà ouvert dans le dossier %1 (il tient le "
+                                   "verrou .orbelune.lock), mais ce lancement ne peut pas le "
+                                   "joindre : le chemin du dossier %2 est trop long pour y "
+                                   "placer son adresse. Passez à sa fenêtre, ou fermez-le ; "
+                                   "donnez à XDG_RUNTIME_DIR un chemin plus court pour les "
+                                   "prochains lancements.")
+                  : QStringLiteral("Orbelune is already open in the folder %1 (it holds the lock "
+                                   ".orbelune.lock), but this start cannot reach it: the path of "
+                                   "the folder %2 is too long to hold its address. Switch to its "
+                                   "window, or close it; give XDG_RUNTIME_DIR a shorter path for "
+                                   "the next starts.");
+}
+
 const Table &in(bool french)
 {
     static const Table fr{
@@ -157,6 +199,22 @@ const Table &in(bool french)
         QStringLiteral("&Open"),
     };
     return french ? fr : en;
+}
+
+const DesignTable &design()
+{
+    static const DesignTable texts{
+        .nom = QStringLiteral("Date Rechercher"),
+        .lire = QStringLiteral("Lisez Moi"),
+        .tavrel = QStringLiteral("Tavrel"),
+        .imprime = QStringLiteral("Imprimer"),
+        .languer = QStringLiteral("Language"),
+        .fin = QStringLiteral("QUITTER"),
+        .tooltips = {QStringLiteral("DATE RECHERCHER"), QString(), QStringLiteral("Tavrel"),
+                     QStringLiteral("Imprimer"), QStringLiteral("Fin"), QString()},
+        .namePrompt = QStringLiteral("Nom Prénom SVP"),
+    };
+    return texts;
 }
 
 } // namespace Messages

@@ -32,6 +32,14 @@ const AccessibleTable &accessible(bool french);
 
 // A second start whose running program does not answer; %1 is the folder.
 QString alreadyRunning(bool french);
+// A start that finds .orbelune.lock is no lock; %1 is its path, %2 what it is.
+QString lockNotALock(bool french);
+// A program of the folder holds the lock, but no address of its can be
+// reached (another session's, or none); %1 is the folder.
+QString runningUnreachable(bool french);
+// The same when the address would be too long; %1 is the folder, %2 the
+// folder of the address.
+QString addressTooLong(bool french);
 
 struct Table {
     // The main window: the label over the picture, the menu items, the
@@ -63,5 +71,17 @@ struct Table {
 };
 
 const Table &in(bool french);
+
+// What the main window holds from its creation until its language is known:
+// it is on screen while its language and database load, and a failure there
+// is reported over it. The name prompt keeps this text in both languages.
+struct DesignTable {
+    QString nom, lire, tavrel, imprime, languer, fin;
+    // The toolbar's buttons 2, 4, 6, 8, 10, 12.
+    std::array<QString, 6> tooltips;
+    QString namePrompt;
+};
+
+const DesignTable &design();
 
 } // namespace Messages

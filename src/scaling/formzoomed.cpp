@@ -5,36 +5,33 @@
 
 namespace
 {
+
 constexpr double DesignHeight = 9000;
 constexpr double DesignWidth = 12000;
-} // namespace
 
-FormZoomed::FormZoomed(ScreenProvider provider) : screen(std::move(provider)) {}
-
-template <typename F> void FormZoomed::ignoringErrors(F step)
+// A failing step is skipped and the next one still runs.
+template <typename F> void ignoringErrors(F step)
 {
     try {
         step();
-    } catch (const VbError &e) {
-        lastError = e.number();
+    } catch (const VbError &) {
     }
 }
 
-void FormZoomed::readInto(const ScalableControl &control, const QString &property,
-                          std::vector<qint32> &table, qsizetype index)
+// A value out of range leaves the entry as it was.
+void readInto(double value, std::vector<qint32> &table, qsizetype index)
 {
-    ignoringErrors([&] { table[index] = Int::toInt32(control.get(property)); });
+    ignoringErrors([&] { table[index] = Int::toInt32(value); });
 }
 
-void FormZoomed::writeFrom(ScalableControl &control, const QString &property,
-                           const std::vector<qint32> &table, qsizetype index, double ratio)
+double scaled(const std::vector<qint32> &table, qsizetype index, double ratio)
 {
-    ignoringErrors([&] {
-        if (index >= qsizetype(table.size()))
-            Errors::fail(Errors::InvalidCall);
-        control.set(property, table[index] / 100.0 * ratio);
-    });
+    return table[index] / 100.0 * ratio;
 }
+
+} // namespace
+
+FormZoomed::FormZoomed(ScreenProvider provider) : screen(std::move(provider)) {}
 
 void FormZoomed::setScreenProvider(ScreenProvider provider)
 {
@@ -50,29 +47,31 @@ QSizeF FormZoomed::screenSize() const
 
 void FormZoomed::RetientPositions(ScalableWindow &window)
 {
-    lastError = 0;
     qsizetype index = 0;
     for (const auto &control : window.Controls()) {
         // Each table holds exactly the indices 0 to this one, keeping what
         // they held: an entry a control cannot fill keeps its earlier value.
         for (auto *t : {&tables.top, &tables.left, &tables.height, &tables.width, &tables.fontSize})
             t->resize(index + 1);
-        readInto(*control, QStringLiteral("Top"), tables.top, index);
-        readInto(*control, QStringLiteral("Left"), tables.left, index);
-        readInto(*control, QStringLiteral("Height"), tables.height, index);
-        readInto(*control, QStringLiteral("Width"), tables.width, index);
-        readInto(*control, QStringLiteral("FontSize"), tables.fontSize, index);
-        if (lastError == Errors::PropertyNotSupported) {
-            // A line control: its end points take the place of its box.
-            readInto(*control, QStringLiteral("Y1"), tables.top, index);
-            readInto(*control, QStringLiteral("X1"), tables.left, index);
-            readInto(*control, QStringLiteral("Y2"), tables.height, index);
-            readInto(*control, QStringLiteral("X2"), tables.width, index);
-            lastError = 0;
-        }
+        ignoringErrors([&] {
+            const ControlGeometry geometry = control->geometry();
+            if (const auto *box = std::get_if<BoxGeometry>(&geometry)) {
+                readInto(box->top, tables.top, index);
+                readInto(box->left, tables.left, index);
+                readInto(box->height, tables.height, index);
+                readInto(box->width, tables.width, index);
+                if (box->fontSize)
+                    readInto(*box->fontSize, tables.fontSize, index);
+            } else if (const auto *line = std::get_if<LineGeometry>(&geometry)) {
+                // A line's end points take the place of the box.
+                readInto(line->y1, tables.top, index);
+                readInto(line->x1, tables.left, index);
+                readInto(line->y2, tables.height, index);
+                readInto(line->x2, tables.width, index);
+            }
+        });
         ++index;
     }
-    lastError = 0;
 }
 
 void FormZoomed::AjusteFenetre(ScalableWindow &window)
@@ -86,32 +85,40 @@ void FormZoomed::AjusteFenetre(ScalableWindow &window)
     double controlRatio = 100;
     if (screenHeight >= 9000 && screenHeight <= 17000) {
         const double ratioH = screenHeight / 93;
-        window.setHeight(DesignHeight / 100 * ratioH);
+        window.setOuterHeightTwips(DesignHeight / 100 * ratioH);
         controlRatio = ratioH;
     }
     if (screenWidth >= 12000 && screenWidth <= 21000) {
-        window.setWidth(DesignWidth / 100 * (screenWidth / 120));
+        window.setOuterWidthTwips(DesignWidth / 100 * (screenWidth / 120));
     }
 
-    lastError = 0;
     qsizetype index = 0;
     for (const auto &control : window.Controls()) {
-        // Every value scales by the height ratio, the horizontal ones too.
-        writeFrom(*control, QStringLiteral("Height"), tables.height, index, controlRatio);
-        writeFrom(*control, QStringLiteral("Width"), tables.width, index, controlRatio);
-        writeFrom(*control, QStringLiteral("FontSize"), tables.fontSize, index, controlRatio);
-        writeFrom(*control, QStringLiteral("Top"), tables.top, index, controlRatio);
-        writeFrom(*control, QStringLiteral("Left"), tables.left, index, controlRatio);
-        if (lastError == Errors::PropertyNotSupported) {
-            writeFrom(*control, QStringLiteral("Y1"), tables.top, index, controlRatio);
-            writeFrom(*control, QStringLiteral("X1"), tables.left, index, controlRatio);
-            writeFrom(*control, QStringLiteral("Y2"), tables.height, index, controlRatio);
-            writeFrom(*control, QStringLiteral("X2"), tables.width, index, controlRatio);
-            lastError = 0;
-        }
+        ignoringErrors([&] {
+            // A control past the end of the record is left as it is.
+            if (index >= qsizetype(tables.top.size()))
+                return;
+            // Every value scales by the height ratio, the horizontal ones too.
+            ControlGeometry geometry = control->geometry();
+            if (auto *box = std::get_if<BoxGeometry>(&geometry)) {
+                box->height = scaled(tables.height, index, controlRatio);
+                box->width = scaled(tables.width, index, controlRatio);
+                if (box->fontSize)
+                    box->fontSize = scaled(tables.fontSize, index, controlRatio);
+                box->top = scaled(tables.top, index, controlRatio);
+                box->left = scaled(tables.left, index, controlRatio);
+            } else if (auto *line = std::get_if<LineGeometry>(&geometry)) {
+                line->y1 = scaled(tables.top, index, controlRatio);
+                line->x1 = scaled(tables.left, index, controlRatio);
+                line->y2 = scaled(tables.height, index, controlRatio);
+                line->x2 = scaled(tables.width, index, controlRatio);
+            } else {
+                return;
+            }
+            control->setGeometry(geometry);
+        });
         ++index;
     }
-    lastError = 0;
 }
 
 const FormZoomed::Record &FormZoomed::record() const

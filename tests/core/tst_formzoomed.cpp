@@ -3,39 +3,33 @@
 
 #include <QTest>
 
-#include <map>
-
 namespace
 {
 
-// A control holding just the properties it is given.
+// A control holding just the geometry it is given.
 class FakeControl : public ScalableControl
 {
 public:
-    explicit FakeControl(std::map<QString, double> properties) : values(std::move(properties)) {}
-    double get(const QString &property) const override
+    explicit FakeControl(ControlGeometry g) : geometryHeld(g) {}
+    ControlGeometry geometry() const override { return geometryHeld; }
+    void setGeometry(const ControlGeometry &g) override
     {
-        const auto it = values.find(property);
-        if (it == values.end())
-            Errors::fail(Errors::PropertyNotSupported, property);
-        return it->second;
+        if (g.index() != geometryHeld.index())
+            Errors::fail(Errors::PropertyNotSupported);
+        geometryHeld = g;
     }
-    void set(const QString &property, double value) override
-    {
-        if (!values.count(property))
-            Errors::fail(Errors::PropertyNotSupported, property);
-        values[property] = value;
-    }
-    std::map<QString, double> values;
+    const BoxGeometry &box() const { return std::get<BoxGeometry>(geometryHeld); }
+    const LineGeometry &line() const { return std::get<LineGeometry>(geometryHeld); }
+    ControlGeometry geometryHeld;
 };
 
 class FakeWindow : public ScalableWindow
 {
 public:
-    double Height() const override { return height; }
-    double Width() const override { return width; }
-    void setHeight(double twips) override { height = twips; }
-    void setWidth(double twips) override { width = twips; }
+    double outerHeightTwips() const override { return height; }
+    double outerWidthTwips() const override { return width; }
+    void setOuterHeightTwips(double twips) override { height = twips; }
+    void setOuterWidthTwips(double twips) override { width = twips; }
     const std::vector<std::unique_ptr<ScalableControl>> &Controls() override { return controls; }
 
     FakeControl &at(int i) { return static_cast<FakeControl &>(*controls[i]); }
@@ -49,13 +43,11 @@ public:
 FakeWindow designWindow(double fontSize = 8)
 {
     FakeWindow w;
-    w.controls.push_back(std::make_unique<FakeControl>(std::map<QString, double>{
-        {"Top", 990}, {"Left", 1200}, {"Height", 7449}, {"Width", 11778}, {"FontSize", fontSize}}));
-    w.controls.push_back(std::make_unique<FakeControl>(
-        std::map<QString, double>{{"Y1", 100}, {"X1", 200}, {"Y2", 300}, {"X2", 400}}));
-    w.controls.push_back(std::make_unique<FakeControl>(
-        std::map<QString, double>{{"Top", 0}, {"Left", 0}, {"Height", 15360}, {"Width", 15360}}));
-    w.controls.push_back(std::make_unique<FakeControl>(std::map<QString, double>{}));
+    w.controls.push_back(
+        std::make_unique<FakeControl>(BoxGeometry{990, 1200, 7449, 11778, fontSize}));
+    w.controls.push_back(std::make_unique<FakeControl>(LineGeometry{200, 100, 400, 300}));
+    w.controls.push_back(std::make_unique<FakeControl>(BoxGeometry{0, 0, 15360, 15360, {}}));
+    w.controls.push_back(std::make_unique<FakeControl>(std::monostate{}));
     return w;
 }
 
@@ -70,6 +62,7 @@ private Q_SLOTS:
     void recordsRoundedValues_data();
     void recordsRoundedValues();
     void tablesKeepEntriesOfEarlierWindows();
+    void valueOutOfRangeKeepsItsEntry();
     void screenFailureReachesCaller();
 };
 
@@ -105,20 +98,21 @@ void TestFormZoomed::fitsScreens()
 
     QCOMPARE(w.width, windowWidth);
     QCOMPARE(w.height, windowHeight);
-    const auto &box = w.at(0).values;
-    QCOMPARE(box.at("Left"), 1200 * scale);
-    QCOMPARE(box.at("Top"), 990 * scale);
-    QCOMPARE(box.at("Width"), 11778 * scale);
-    QCOMPARE(box.at("Height"), 7449 * scale);
-    QCOMPARE(box.at("FontSize"), 8 * scale);
-    const auto &line = w.at(1).values;
-    QCOMPARE(line.at("Y1"), 100 * scale);
-    QCOMPARE(line.at("X1"), 200 * scale);
-    QCOMPARE(line.at("Y2"), 300 * scale);
-    QCOMPARE(line.at("X2"), 400 * scale);
-    const auto &image = w.at(2).values;
-    QCOMPARE(image.at("Width"), 15360 * scale);
-    QVERIFY(!image.count("FontSize"));
+    const BoxGeometry &box = w.at(0).box();
+    QCOMPARE(box.left, 1200 * scale);
+    QCOMPARE(box.top, 990 * scale);
+    QCOMPARE(box.width, 11778 * scale);
+    QCOMPARE(box.height, 7449 * scale);
+    QCOMPARE(box.fontSize.value(), 8 * scale);
+    const LineGeometry &line = w.at(1).line();
+    QCOMPARE(line.y1, 100 * scale);
+    QCOMPARE(line.x1, 200 * scale);
+    QCOMPARE(line.y2, 300 * scale);
+    QCOMPARE(line.x2, 400 * scale);
+    const BoxGeometry &image = w.at(2).box();
+    QCOMPARE(image.width, 15360 * scale);
+    QVERIFY(!image.fontSize);
+    QVERIFY(std::holds_alternative<std::monostate>(w.at(3).geometry()));
 }
 
 void TestFormZoomed::recordsRoundedValues_data()
@@ -133,9 +127,9 @@ void TestFormZoomed::recordsRoundedValues_data()
 
 void TestFormZoomed::recordsRoundedValues()
 {
+    FormZoomed zoom;
     QFETCH(double, fontSize);
     QFETCH(int, recorded);
-    FormZoomed zoom;
     FakeWindow w = designWindow(fontSize);
     zoom.RetientPositions(w);
     const auto &r = zoom.record();
@@ -148,10 +142,10 @@ void TestFormZoomed::recordsRoundedValues()
 
 void TestFormZoomed::tablesKeepEntriesOfEarlierWindows()
 {
+    FormZoomed zoom;
     // Recording shrinks the tables to one entry at the first control, then
     // grows them with zeros: only index 0 can keep a value from an earlier
     // window, when its control cannot fill it.
-    FormZoomed zoom;
     FakeWindow first = designWindow(11);
     zoom.RetientPositions(first);
     FakeWindow second = designWindow();
@@ -163,10 +157,28 @@ void TestFormZoomed::tablesKeepEntriesOfEarlierWindows()
     QCOMPARE(r.fontSize[3], 0);
 
     FakeWindow small;
-    small.controls.push_back(std::make_unique<FakeControl>(std::map<QString, double>{{"Top", 5}}));
+    small.controls.push_back(std::make_unique<FakeControl>(BoxGeometry{5, 0, 0, 0, {}}));
     zoom.RetientPositions(small);
     QCOMPARE(zoom.record().top.size(), size_t(1));
     QCOMPARE(zoom.record().top[0], 5);
+}
+
+void TestFormZoomed::valueOutOfRangeKeepsItsEntry()
+{
+    FormZoomed zoom([] { return QSizeF(12000, 9300); });
+    FakeWindow first = designWindow();
+    zoom.RetientPositions(first);
+    // Past 32 bits: the top keeps the first window's 990, the rest is recorded.
+    FakeWindow second;
+    second.controls.push_back(std::make_unique<FakeControl>(BoxGeometry{3e9, 7, 8, 9, 10}));
+    zoom.RetientPositions(second);
+    QCOMPARE(zoom.record().top[0], 990);
+    QCOMPARE(zoom.record().left[0], 7);
+    zoom.AjusteFenetre(second);
+    const BoxGeometry &box = second.at(0).box();
+    QCOMPARE(box.top, 990.0);
+    QCOMPARE(box.left, 7.0);
+    QCOMPARE(box.fontSize.value(), 10.0);
 }
 
 void TestFormZoomed::screenFailureReachesCaller()

@@ -1,7 +1,8 @@
-// Hostile entries in the date box, typed or pasted, through the real main
-// window: quotes, SQL, very long text, control characters and characters
-// that Windows-1252 lacks. Each ends in one of the three reactions of the
-// search, and none changes the databases or leaves a file behind.
+// Entries in the date box, typed or pasted, through the real main window:
+// dates in their usual forms and hostile ones (quotes, SQL, very long text,
+// control characters and characters that Windows-1252 lacks). Each ends in
+// one of the three reactions of the search, and none changes the databases
+// or leaves a file behind.
 
 #include "fixture.h"
 #include "typing.h"
@@ -36,6 +37,20 @@ void paste(QLineEdit *w, const QString &text)
 
 const QString NUL(QChar(0));
 
+// What the search finds for the dates of the fixture's French database:
+// Texte.txt holds the text and CR LF, the list the text's lines.
+struct Found {
+    QByteArray texte;
+    QStringList lines;
+};
+const QMap<QString, Found> foundFor{
+    {"12/05",
+     {"Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n",
+      {"Peuplier", "Né le 12 mai", "Troisième"}}},
+    {"01/01", {"Pommier\r\n\r\n", {"Pommier", ""}}},
+    {"02/02", {"\r\n", {""}}},
+};
+
 } // namespace
 
 class TestBadInput : public QObject
@@ -63,11 +78,24 @@ void TestBadInput::entries_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("typed");      // typed key by key, or pasted whole
     QTest::addColumn<QString>("shown");   // in the box when Enter is pressed
-    QTest::addColumn<QString>("outcome"); // found (12/05), none or short
+    QTest::addColumn<QString>("outcome"); // the date found (12/05 unless said), none or short
 
-    const QString found = QStringLiteral("found");
+    const QString found = QStringLiteral("12/05");
     const QString none = QStringLiteral("none");
     const QString shortEntry = QStringLiteral("short");
+
+    QTest::newRow("12/05") << "12/05" << true << "12/05" << found;
+    QTest::newRow("blanks around") << "  12/05  " << true << "  12/05  " << found;
+    QTest::newRow("dash between") << "12-05" << true << "12-05" << found;
+    QTest::newRow("text ending with a line break") << "01/01" << true << "01/01"
+                                                   << "01/01";
+    QTest::newRow("empty text") << "02/02" << true << "02/02"
+                                << "02/02";
+    QTest::newRow("no such date") << "31/02" << true << "31/02" << none;
+    QTest::newRow("a year makes month 90") << "12/05/1990" << true << "12/05/1990" << none;
+    QTest::newRow("empty") << "" << true << "" << shortEntry;
+    QTest::newRow("1/5") << "1/5" << true << "1/5" << shortEntry;
+    QTest::newRow("four characters") << "12/5" << true << "12/5" << shortEntry;
 
     // Day and month are the first two and last two characters, whatever
     // stands between them; both are bound, never pasted into the query.
@@ -76,6 +104,7 @@ void TestBadInput::entries_data()
     QTest::newRow("apostrophe between") << "12'05" << true << "12'05" << found;
     QTest::newRow("apostrophes around") << "'12/05'" << true << "'12/05'" << none;
     QTest::newRow("apostrophe in the day") << "'2/05" << true << "'2/05" << none;
+    QTest::newRow("apostrophe in the month") << "12/0'" << true << "12/0'" << none;
     QTest::newRow("SQL comment as month") << "12/05--" << true << "12/05--" << none;
     QTest::newRow("always true, typed") << "' or 1=1 --" << true << "' OR 1=1 --" << none;
     QTest::newRow("always true, pasted") << "' OR '1'='1" << false << "' OR '1'='1" << none;
@@ -152,11 +181,11 @@ void TestBadInput::entries()
     // The databases byte for byte, no file added or removed, and the
     // current text replaced only by a text found.
     QMap<QString, QByteArray> expected = before;
-    if (outcome == QLatin1String("found")) {
+    if (foundFor.contains(outcome)) {
         QVERIFY(m_messages.isEmpty());
         QVERIFY(w->Texte->isVisible() && !w->Text1->isVisible());
-        QCOMPARE(items(w->List1), (QStringList{"Peuplier", "Né le 12 mai", "Troisième"}));
-        expected.insert("Texte.txt", "Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n");
+        QCOMPARE(items(w->List1), foundFor[outcome].lines);
+        expected.insert("Texte.txt", foundFor[outcome].texte);
     } else {
         // Back to the empty entry box.
         QVERIFY(w->Text1->isVisible() && w->Label2->isVisible());

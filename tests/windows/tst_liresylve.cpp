@@ -61,9 +61,6 @@ private Q_SLOTS:
     void typedLettersAreUpperCased();
     void committedByAnInputMethod_data();
     void committedByAnInputMethod();
-    void entries_data();
-    void entries();
-    void textEndingWithALineBreak();
     void commands_data();
     void commands();
     void printFromButtonAndMenu();
@@ -76,6 +73,7 @@ private:
     void start(LireSylveForm *&window);
     QString effect() const;
     QStringList m_messages;
+    QStringList m_captionsAtMessage;
     QStringList m_started;
     QStringList m_printed;
     bool m_toolbarEnabledWhilePrinting = true;
@@ -87,7 +85,19 @@ private:
 void TestLireSylve::initTestCase()
 {
     Startup::prepare();
-    m_hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
+    m_hooks.messageSink = [this](Program::MessageKind, const QString &t) {
+        m_messages << t;
+        // What a message shows over: the main window's captions, if it is up.
+        m_captionsAtMessage.clear();
+        if (const LireSylveForm *w = LireSylve.isLoaded() ? LireSylve.loaded() : nullptr;
+            w && w->isVisible()) {
+            for (const QAction *a : {w->Nom, w->Lire, w->Tavrel, w->Imprime, w->Languer, w->Fin})
+                m_captionsAtMessage << a->text();
+            for (int i = 2; i <= 12; i += 2)
+                m_captionsAtMessage << w->toolbarButton(i)->toolTip();
+            m_captionsAtMessage << w->Label3->text();
+        }
+    };
     m_hooks.starter = [this](const QString &program, const QStringList &args,
                              Launcher::EarlyFailure) {
         m_started << program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
@@ -248,20 +258,34 @@ void TestLireSylve::facesFollowTheSearch()
             w->vide1->isVisible() ? "vide1" : "-", w->toolbarButton(8)->isVisible() ? "8" : "-"}
             .join(' ');
     };
+    using Face = LireSylveForm::Face;
     QCOMPARE(face(), QStringLiteral("Texte - - Imprime - 8"));
+    QCOMPARE(w->face(), Face::Introduction);
     Program::run([w] { w->Toolbar1_ButtonClick(2); });
     QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
+    QCOMPARE(w->face(), Face::Entry);
     QCOMPARE(w->Label2->text(), QStringLiteral("DATE  JJ/MM"));
     QCOMPARE(w->texteText(), QString());
+    // A date without text: the Entry face again, the box emptied.
+    QTest::keyClicks(w->Text1, QStringLiteral("31/02"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
+    QCOMPARE(w->face(), Face::Entry);
+    QCOMPARE(w->Text1->text(), QString());
+    QCOMPARE(m_messages.size(), 1);
     QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
     QCOMPARE(face(), QStringLiteral("Texte - - Imprime vide1 8"));
+    QCOMPARE(w->face(), Face::Result);
+    QCOMPARE(w->shown().date, (DayMonth{"12", "05"}));
+    QCOMPARE(w->shown().text, QStringLiteral("Peuplier\r\nNé le 12 mai\r\nTroisième"));
     QCOMPARE(items(w->List1), (QStringList{"Peuplier", "Né le 12 mai", "Troisième"}));
     QCOMPARE(readBytes("Texte.txt"), QByteArray("Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n"));
 
     // A new search after a result leaves the list and the file until the next one.
     w->Nom->trigger();
     QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
+    QCOMPARE(w->shown().date, DayMonth());
     QCOMPARE(w->List1->count(), 3);
     QCOMPARE(readBytes("Texte.txt"), QByteArray("Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n"));
 }
@@ -317,79 +341,6 @@ void TestLireSylve::committedByAnInputMethod()
     QTest::keyClick(w->Text1, Qt::Key_Return);
     QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
     QCOMPARE(items(w->List1), found);
-}
-
-void TestLireSylve::entries_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("outcome"); // found, short or none
-    QTest::newRow("trimmed 12/05") << "  12/05  "
-                                   << "found";
-    QTest::newRow("12-05 same") << "12-05"
-                                << "found";
-    QTest::newRow("1/5") << "1/5"
-                         << "short";
-    QTest::newRow("12/5") << "12/5"
-                          << "short";
-    QTest::newRow("empty") << ""
-                           << "short";
-    QTest::newRow("12/05/1990 is month 90") << "12/05/1990"
-                                            << "none";
-    QTest::newRow("31/02") << "31/02"
-                           << "none";
-    QTest::newRow("apostrophe") << "12/0'"
-                                << "none";
-    QTest::newRow("SQL text") << "' OR '1'='1"
-                              << "none";
-    QTest::newRow("empty Texte") << "02/02"
-                                 << "empty";
-}
-
-void TestLireSylve::entries()
-{
-    QFETCH(QString, entry);
-    QFETCH(QString, outcome);
-    WorkingDir dir(m_hooks);
-    LireSylveForm *w = nullptr;
-    start(w);
-    const QByteArray before = readBytes("Texte.txt");
-    const QStringList listBefore = items(w->List1);
-    w->Jours_Click();
-    w->Text1->setText(entry);
-    QTest::keyClick(w->Text1, Qt::Key_Return);
-    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
-
-    if (outcome == QLatin1String("found")) {
-        QCOMPARE(items(w->List1).value(0), QStringLiteral("Peuplier"));
-        QVERIFY(w->Texte->isVisible());
-        QVERIFY(m_messages.isEmpty());
-    } else if (outcome == QLatin1String("empty")) {
-        QCOMPARE(readBytes("Texte.txt"), QByteArray("\r\n"));
-        QCOMPARE(items(w->List1), QStringList{QString()});
-        QVERIFY(w->Texte->isVisible());
-    } else {
-        // Back to the Entry face, emptied; the current text stays.
-        QVERIFY(w->Text1->isVisible() && w->Label2->isVisible());
-        QVERIFY(!w->Texte->isVisible());
-        QCOMPARE(w->Text1->text(), QString());
-        QCOMPARE(readBytes("Texte.txt"), before);
-        QCOMPARE(m_messages.size(), outcome == QLatin1String("none") ? 1 : 0);
-        if (outcome == QLatin1String("short"))
-            QCOMPARE(items(w->List1), listBefore);
-    }
-    QVERIFY(!Program::current().donnee().Fiche);
-}
-
-void TestLireSylve::textEndingWithALineBreak()
-{
-    WorkingDir dir(m_hooks);
-    LireSylveForm *w = nullptr;
-    start(w);
-    w->Jours_Click();
-    w->Text1->setText(QStringLiteral("01/01"));
-    QTest::keyClick(w->Text1, Qt::Key_Return);
-    QCOMPARE(readBytes("Texte.txt"), QByteArray("Pommier\r\n\r\n"));
-    QCOMPARE(items(w->List1), (QStringList{"Pommier", ""}));
 }
 
 // What the commands did, in words: what started, printed, opened or ended.
@@ -586,6 +537,10 @@ void TestLireSylve::missingDatabaseFailsWithItsName()
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("Orbe.mdq"), qPrintable(m_messages[0]));
     QVERIFY(!QFile::exists("Orbe.mdq"));
+    // The failure shows over the window, whose language is not set yet.
+    QCOMPARE(m_captionsAtMessage, (QStringList{"Date Rechercher", "Lisez Moi", "Tavrel", "Imprimer",
+                                               "Language", "QUITTER", "DATE RECHERCHER", "",
+                                               "Tavrel", "Imprimer", "Fin", "", "Nom Prénom SVP"}));
 }
 
 QTEST_MAIN(TestLireSylve)

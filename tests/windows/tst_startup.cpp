@@ -4,26 +4,47 @@
 #include "background/stretchedimage.h"
 #include "language/language.h"
 #include "main/liresylve.h"
+#include "messages.h"
 #include "pictures.h"
 #include "print/imprimer.h"
 #include "registry.h"
+#include "singleinstance.h"
 #include "splash/copyright.h"
 #include "startup.h"
 #include "workingfiles.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 using Fixture::readBytes;
 using Fixture::WorkingDir;
+using Fixture::writeBytes;
+
+Q_DECLARE_METATYPE(SingleInstance::Outcome)
 
 class TestStartup : public QObject
 {
@@ -31,6 +52,7 @@ class TestStartup : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void cleanup();
     void normalStartInItsOrder();
     void splashTexts_data();
     void splashTexts();
@@ -45,6 +67,12 @@ private Q_SLOTS:
     void chooserListHoldsTwoEntries();
     void languageChangeRoundTrip();
     void emptyLanguageFileMeansEnglish();
+    void plantedLocks_data();
+    void plantedLocks();
+    void secondStarts_data();
+    void secondStarts();
+    void visitors_data();
+    void visitors();
 
 private:
     void start();
@@ -74,6 +102,12 @@ void TestStartup::init()
 {
     m_events.clear();
     m_messages.clear();
+}
+
+void TestStartup::cleanup()
+{
+    // A test that failed half-way leaves no claim to the next.
+    SingleInstance::release();
 }
 
 void TestStartup::start()
@@ -379,6 +413,543 @@ void TestStartup::emptyLanguageFileMeansEnglish()
     QCOMPARE(Program::current().donnee().Langue, QString());
     QCOMPARE(Copyright->LabelNom->text(), QStringLiteral("ZUROVIZ"));
     QCOMPARE(LireSylve.loaded()->Label1->text(), QStringLiteral("DRUIDIQUE ASTROLOGY"));
+}
+
+namespace
+{
+
+using SingleInstance::Outcome;
+
+// A program of the folder, as far as the lock goes: an flock on another
+// open file of the lock.
+class LockHolder
+{
+public:
+    LockHolder() : m_fd(::open(SingleInstance::lockName(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+    {
+        QVERIFY(m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0);
+    }
+    ~LockHolder() { ::close(m_fd); }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+
+private:
+    int m_fd;
+};
+
+// Sets an environment variable for one test, or unsets it (null value).
+class EnvSetting
+{
+public:
+    EnvSetting(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvSetting()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    EnvSetting(const EnvSetting &) = delete;
+    EnvSetting &operator=(const EnvSetting &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+struct OtherUser {
+    uid_t uid;
+    gid_t gid;
+};
+
+// Another local user, made once; none unless the tests run as root.
+std::optional<OtherUser> otherUser()
+{
+    static const std::optional<OtherUser> user = []() -> std::optional<OtherUser> {
+        if (::geteuid() != 0)
+            return std::nullopt;
+        const char *name = "orbelune-other";
+        if (!::getpwnam(name))
+            QProcess::execute(QStringLiteral("useradd"),
+                              {QStringLiteral("-M"), QStringLiteral("-s"),
+                               QStringLiteral("/usr/sbin/nologin"), QString::fromLatin1(name)});
+        const passwd *pw = ::getpwnam(name);
+        if (!pw)
+            return std::nullopt;
+        return OtherUser{pw->pw_uid, pw->pw_gid};
+    }();
+    return user;
+}
+
+// The claim helper (claimhelper.cpp), as this user or another.
+std::unique_ptr<QProcess> helper(QStringList args, std::optional<OtherUser> as = std::nullopt)
+{
+    auto process = std::make_unique<QProcess>();
+    QString program = QStringLiteral(CLAIM_HELPER);
+    if (as) {
+        args = QStringList{QStringLiteral("--reuid"),        QString::number(as->uid),
+                           QStringLiteral("--regid"),        QString::number(as->gid),
+                           QStringLiteral("--clear-groups"), program} +
+               args;
+        program = QStringLiteral("setpriv");
+    }
+    process->start(program, args);
+    return process;
+}
+
+// The helper's next line, the event loop running meanwhile.
+QByteArray lineOf(QProcess &process, int withinMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.canReadLine() && process.state() != QProcess::NotRunning &&
+           clock.elapsed() < withinMs)
+        QTest::qWait(5);
+    return process.readLine().trimmed();
+}
+
+void endHelper(std::unique_ptr<QProcess> &process)
+{
+    if (!process)
+        return;
+    ::kill(pid_t(process->processId()), SIGCONT);
+    process->closeWriteChannel();
+    if (!process->waitForFinished(3000))
+        process->kill();
+    process->waitForFinished(3000);
+}
+
+void chownTree(const QByteArray &path, const OtherUser &user)
+{
+    QVERIFY(::chown(path.constData(), user.uid, user.gid) == 0);
+}
+
+QString messageFor(Outcome outcome, const QString &runtime = {})
+{
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    switch (outcome) {
+    case Outcome::NoAnswer:
+        return Messages::alreadyRunning(true).arg(folder);
+    case Outcome::Unreachable:
+        return Messages::runningUnreachable(true).arg(folder);
+    case Outcome::AddressTooLong:
+        return Messages::addressTooLong(true).arg(folder, runtime);
+    default:
+        return {};
+    }
+}
+
+// What a test finds at the lock's name: its type, or 0 for nothing.
+mode_t lockType()
+{
+    struct stat st {
+    };
+    return ::lstat(SingleInstance::lockName(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+}
+
+void plantLock(const QByteArray &plant)
+{
+    const char *lock = SingleInstance::lockName();
+    if (plant == "empty")
+        writeBytes(lock, "");
+    else if (plant == "garbage")
+        writeBytes(lock, QByteArray("\xff\xfe\x00garbage\n\x01", 12));
+    else if (plant == "old")
+        writeBytes(lock, "2147483646\norbelune\nsomehost\n");
+    else if (plant == "live")
+        writeBytes(lock, QByteArray::number(qint64(::getpid())) + "\norbelune\n");
+    else if (plant == "sparse") {
+        writeBytes(lock, "");
+        QVERIFY(::truncate(lock, qint64(1) << 30) == 0);
+    } else if (plant == "hardlink") {
+        writeBytes("elsewhere", "someone's\n");
+        QVERIFY(::link("elsewhere", lock) == 0);
+    } else if (plant == "fifo")
+        QVERIFY(::mkfifo(lock, 0644) == 0);
+    else if (plant == "fifolink") {
+        QVERIFY(::mkfifo("pipe", 0644) == 0);
+        QVERIFY(::symlink("pipe", lock) == 0);
+    } else if (plant == "zero")
+        QVERIFY(::symlink("/dev/zero", lock) == 0);
+    else if (plant == "null")
+        QVERIFY(::symlink("/dev/null", lock) == 0);
+    else if (plant == "dangling")
+        QVERIFY(::symlink("nowhere", lock) == 0);
+    else if (plant == "folder")
+        QVERIFY(::mkdir(lock, 0755) == 0);
+    else if (plant == "socket") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un at{};
+        at.sun_family = AF_UNIX;
+        std::strcpy(at.sun_path, lock);
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&at), sizeof at) == 0);
+        ::close(fd);
+    } else if (plant == "root" || plant == "rootsecret") {
+        // A crash under sudo: root's lock, no program holding it.
+        writeBytes(lock, "12345\n");
+        QVERIFY(::chmod(lock, plant == "root" ? 0644 : 0600) == 0);
+    }
+}
+
+} // namespace
+
+void TestStartup::plantedLocks_data()
+{
+    QTest::addColumn<QByteArray>("plant");
+    QTest::addColumn<bool>("asOtherUser");
+    QTest::addColumn<Outcome>("outcome");
+    const auto row = [](const char *name, const char *plant, Outcome outcome,
+                        bool asOtherUser = false) {
+        QTest::newRow(name) << QByteArray(plant) << asOtherUser << outcome;
+    };
+    // No live program holds it: whatever it holds, it is stale.
+    row("none", "", Outcome::Claimed);
+    row("empty", "empty", Outcome::Claimed);
+    row("garbage", "garbage", Outcome::Claimed);
+    row("1 GiB, sparse", "sparse", Outcome::Claimed);
+    row("a dead program's, old format", "old", Outcome::Claimed);
+    row("naming a live Orbelune of another folder", "live", Outcome::Claimed);
+    row("a second name of a file elsewhere", "hardlink", Outcome::Claimed);
+    row("a dead root program's, in the user's folder", "root", Outcome::Claimed, true);
+    // Not a lock: refused, left as it is, named in the message.
+    row("named pipe", "fifo", Outcome::NotALock);
+    row("link to a named pipe", "fifolink", Outcome::NotALock);
+    row("link to /dev/zero", "zero", Outcome::NotALock);
+    row("link to /dev/null", "null", Outcome::NotALock);
+    row("link to nothing", "dangling", Outcome::NotALock);
+    row("folder", "folder", Outcome::NotALock);
+    row("socket", "socket", Outcome::NotALock);
+    row("root's, unreadable, in the user's folder", "rootsecret", Outcome::NotALock, true);
+}
+
+void TestStartup::plantedLocks()
+{
+    QFETCH(QByteArray, plant);
+    QFETCH(bool, asOtherUser);
+    QFETCH(Outcome, outcome);
+    const std::optional<OtherUser> user = asOtherUser ? otherUser() : std::nullopt;
+    if (asOtherUser && !user)
+        QSKIP("starting as another user needs root");
+    ScratchFolder dir;
+    writeBytes("Langue.dat", "Fran\xE7"
+                             "ais\r\n");
+    plantLock(plant);
+    const mode_t planted = lockType();
+    const QString lockPath = QDir::current().absoluteFilePath(SingleInstance::lockName());
+
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<int> status;
+    QString message;
+    if (user) {
+        QTemporaryDir temp;
+        QVERIFY(::chmod(QFile::encodeName(temp.path()).constData(), 01777) == 0);
+        const EnvSetting tmpdir("TMPDIR", QFile::encodeName(temp.path()));
+        chownTree(QFile::encodeName(dir.path()), *user);
+        chownTree("Langue.dat", *user);
+        std::unique_ptr<QProcess> start = helper({QStringLiteral("claim")}, user);
+        start->closeWriteChannel();
+        QVERIFY(start->waitForFinished(10000));
+        const QList<QByteArray> lines = start->readAllStandardOutput().trimmed().split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("status "))
+                status = line.mid(7).toInt();
+            else if (line.startsWith("message "))
+                message = QString::fromUtf8(line.mid(8));
+        }
+    } else {
+        const Program program(m_hooks);
+        status = SingleInstance::claim();
+        message = m_messages.join(QLatin1Char('\n'));
+    }
+    ::getrusage(RUSAGE_SELF, &after);
+    // Nothing waits on a pipe or reads a device or a huge file.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(after.ru_maxrss - before.ru_maxrss < 64 * 1024);
+
+    if (outcome == Outcome::Claimed) {
+        QVERIFY2(!status, qPrintable(message));
+        QVERIFY(message.isEmpty());
+        if (user) {
+            // Its program replaced root's lock with its own, and removed that
+            // at the end.
+            QCOMPARE(lockType(), mode_t(0));
+        } else {
+            QCOMPARE(lockType(), mode_t(S_IFREG));
+            QCOMPARE(readBytes(SingleInstance::lockName()),
+                     QByteArray::number(qint64(::getpid())) + '\n');
+            SingleInstance::release();
+            QCOMPARE(lockType(), mode_t(0));
+        }
+        if (plant == "hardlink")
+            QCOMPARE(readBytes("elsewhere"), QByteArray("someone's\n"));
+    } else {
+        QCOMPARE(status, std::optional<int>(1));
+        QVERIFY2(message.startsWith(Messages::lockNotALock(true).section(QLatin1Char('%'), 0, 0)),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("mv \"%1\"").arg(lockPath)), qPrintable(message));
+        QCOMPARE(lockType(), planted);
+    }
+}
+
+void TestStartup::secondStarts_data()
+{
+    QTest::addColumn<QByteArray>("running");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("withinMs");
+    const auto row = [](const char *name, const char *running, Outcome outcome, int withinMs) {
+        QTest::newRow(name) << QByteArray(running) << outcome << withinMs;
+    };
+    row("a running program", "program", Outcome::Brought, 2000);
+    row("a stopped program", "stopped", Outcome::NoAnswer, 5000);
+    row("a program of another session", "session", Outcome::Unreachable, 4000);
+    row("a program without an address", "none", Outcome::Unreachable, 4000);
+    row("an address too long", "long", Outcome::AddressTooLong, 2000);
+    // Peers of the user's own at the address that are not the program.
+    row("a peer answering a byte a second", "slow", Outcome::NoAnswer, 5000);
+    row("a peer that floods", "flood", Outcome::NoAnswer, 2000);
+    row("a peer answering something else", "other", Outcome::NoAnswer, 2000);
+    // Another user's.
+    row("another user's socket at the address", "squatter", Outcome::Unreachable, 4000);
+    row("another user's folder where the address goes", "squatted folder", Outcome::Unreachable,
+        4000);
+}
+
+void TestStartup::secondStarts()
+{
+    QFETCH(QByteArray, running);
+    QFETCH(Outcome, outcome);
+    QFETCH(int, withinMs);
+    const std::optional<OtherUser> user = otherUser();
+    if (running.startsWith("squat") && !user)
+        QSKIP("another user's squatter needs root");
+    ScratchFolder dir;
+    writeBytes("Langue.dat", "Fran\xE7"
+                             "ais\r\n");
+    QTemporaryDir runtimes;
+    // Other users reach the folders below.
+    QVERIFY(::chmod(QFile::encodeName(runtimes.path()).constData(), 0755) == 0);
+    const QByteArray runtime = QFile::encodeName(runtimes.path()) + "/run";
+    QVERIFY(::mkdir(runtime.constData(), 0700) == 0);
+    EnvSetting xdg("XDG_RUNTIME_DIR", runtime);
+    const QByteArray temp = QFile::encodeName(runtimes.path()) + "/tmp";
+    QVERIFY(::mkdir(temp.constData(), 0777) == 0 && ::chmod(temp.constData(), 01777) == 0);
+    EnvSetting tmpdir("TMPDIR", temp);
+
+    std::unique_ptr<QProcess> first, peer;
+    std::optional<LockHolder> holder;
+    QString runtimeShown;
+    if (running == "program" || running == "stopped") {
+        first = helper({QStringLiteral("claim")});
+    } else if (running == "session") {
+        const QByteArray other = QFile::encodeName(runtimes.path()) + "/other";
+        QVERIFY(::mkdir(other.constData(), 0700) == 0);
+        const EnvSetting otherSession("XDG_RUNTIME_DIR", other);
+        first = helper({QStringLiteral("claim")});
+    } else if (running == "long") {
+        QByteArray deep = runtime + '/' + QByteArray(100, 'r');
+        QVERIFY(::mkdir(deep.constData(), 0700) == 0);
+        qputenv("XDG_RUNTIME_DIR", deep);
+        runtimeShown = QString::fromLocal8Bit(deep);
+        first = helper({QStringLiteral("claim")});
+    } else if (running == "squatted folder") {
+        // XDG_RUNTIME_DIR unset: the address goes in a folder of the
+        // temporary folder, which another user made first.
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QByteArray taken = temp + "/orbelune-" + QByteArray::number(::geteuid());
+        QVERIFY(::mkdir(taken.constData(), 0700) == 0);
+        const QByteArray path = SingleInstance::address();
+        QVERIFY(!path.isEmpty());
+        chownTree(taken, *user);
+        QVERIFY(::chmod(taken.constData(), 0777) == 0);
+        peer = helper(
+            {QStringLiteral("peer"), QString::fromLocal8Bit(path), QStringLiteral("done")}, user);
+        QCOMPARE(lineOf(*peer), QByteArray("ready"));
+        QVERIFY(SingleInstance::address().isEmpty());
+        first = helper({QStringLiteral("claim")});
+    } else {
+        holder.emplace();
+    }
+    if (first) {
+        QCOMPARE(lineOf(*first), QByteArray("claimed"));
+        if (running == "stopped")
+            QVERIFY(::kill(pid_t(first->processId()), SIGSTOP) == 0);
+    }
+    if (running == "slow" || running == "flood" || running == "other") {
+        peer = helper({QStringLiteral("peer"), QString::fromLocal8Bit(SingleInstance::address()),
+                       QString::fromLatin1(running)});
+        QCOMPARE(lineOf(*peer), QByteArray("ready"));
+    } else if (running == "squatter") {
+        // Let the other user in just long enough to put a socket there.
+        QVERIFY(::chmod(runtime.constData(), 0777) == 0);
+        peer = helper({QStringLiteral("peer"), QString::fromLocal8Bit(SingleInstance::address()),
+                       QStringLiteral("done")},
+                      user);
+        QCOMPARE(lineOf(*peer), QByteArray("ready"));
+        QVERIFY(::chmod(runtime.constData(), 0700) == 0);
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    // The running program answers on this event loop's turns only when it
+    // is this process: here it never is, so a blocking claim is fine.
+    const Program program(m_hooks);
+    const std::optional<int> status = SingleInstance::claim();
+    const qint64 took = clock.elapsed();
+    endHelper(first);
+    if (peer)
+        peer->kill();
+    if (peer)
+        peer->waitForFinished(3000);
+
+    QVERIFY2(took < withinMs, qPrintable(QString::number(took)));
+    if (outcome == Outcome::Brought) {
+        QCOMPARE(status, std::optional<int>(0));
+        QCOMPARE(m_messages, QStringList());
+    } else {
+        QCOMPARE(status, std::optional<int>(1));
+        QCOMPARE(m_messages, QStringList{messageFor(outcome, runtimeShown)});
+    }
+    QVERIFY(!holder || lockType() == S_IFREG);
+}
+
+void TestStartup::visitors_data()
+{
+    QTest::addColumn<QByteArray>("sends");
+    QTest::addColumn<int>("idleFirst");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("the request") << QByteArray("front\n") << 0 << QByteArray("done\n");
+    QTest::newRow("the request after 1100 idle connections")
+        << QByteArray("front\n") << 1100 << QByteArray("done\n");
+    QTest::newRow("another request") << QByteArray("quit\n") << 0 << QByteArray();
+    QTest::newRow("the request twice") << QByteArray("front\nfront\n") << 0 << QByteArray();
+    QTest::newRow("half the request, then nothing") << QByteArray("fr") << 0 << QByteArray();
+    QTest::newRow("a flood") << QByteArray(1 << 20, 'x') << 0 << QByteArray();
+    // The request itself, from another user let into the folder.
+    QTest::newRow("another user's request") << QByteArray() << 0 << QByteArray();
+}
+
+namespace
+{
+
+int connectTo(const QByteArray &path)
+{
+    sockaddr_un at{};
+    at.sun_family = AF_UNIX;
+    std::memcpy(at.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    // A full backlog empties as the program takes its visitors in.
+    for (int tries = 0; tries < 500; ++tries) {
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&at), sizeof at) == 0)
+            return fd;
+        if (errno != EAGAIN)
+            break;
+        QTest::qWait(2);
+    }
+    ::close(fd);
+    return -1;
+}
+
+// Sends, then reads until the program closes, the event loop running.
+QByteArray visit(const QByteArray &path, const QByteArray &sends, bool *closed)
+{
+    *closed = false;
+    const int fd = connectTo(path);
+    if (fd < 0)
+        return "<no connection>";
+    QByteArray reply;
+    QElapsedTimer clock;
+    clock.start();
+    qsizetype sent = 0;
+    while (clock.elapsed() < 4000) {
+        if (sent < sends.size()) {
+            const ssize_t n = ::send(fd, sends.constData() + sent, size_t(sends.size() - sent),
+                                     MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n > 0)
+                sent += n;
+            else if (errno != EAGAIN)
+                sent = sends.size();
+        }
+        char bytes[64];
+        const ssize_t n = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (n > 0)
+            reply.append(bytes, n);
+        if (n == 0 || (n < 0 && errno != EAGAIN)) {
+            *closed = true;
+            break;
+        }
+        QTest::qWait(5);
+    }
+    ::close(fd);
+    return reply;
+}
+
+} // namespace
+
+void TestStartup::visitors()
+{
+    QFETCH(QByteArray, sends);
+    QFETCH(int, idleFirst);
+    QFETCH(QByteArray, reply);
+    const std::optional<OtherUser> user = sends.isNull() ? otherUser() : std::nullopt;
+    if (sends.isNull() && !user)
+        QSKIP("another user's visitor needs root");
+    ScratchFolder dir;
+    QTemporaryDir runtimes;
+    QVERIFY(::chmod(QFile::encodeName(runtimes.path()).constData(), 0755) == 0);
+    const QByteArray runtime = QFile::encodeName(runtimes.path()) + "/run";
+    QVERIFY(::mkdir(runtime.constData(), 0700) == 0);
+    const EnvSetting xdg("XDG_RUNTIME_DIR", runtime);
+    const Program program(m_hooks);
+    QVERIFY(!SingleInstance::claim());
+    const QByteArray path = SingleInstance::address();
+    QVERIFY(!path.isEmpty());
+    if (user) {
+        QVERIFY(::chmod(runtime.constData(), 0711) == 0 && ::chmod(path.constData(), 0777) == 0);
+        std::unique_ptr<QProcess> visitor =
+            helper({QStringLiteral("visit"), QString::fromLocal8Bit(path)}, user);
+        QCOMPARE(lineOf(*visitor), QByteArray("reply") + reply);
+        endHelper(visitor);
+        QVERIFY(::chmod(runtime.constData(), 0700) == 0);
+        // The program's own user is still answered.
+        sends = "front\n";
+        reply = "done\n";
+    }
+
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < rlim_t(idleFirst) + 64) {
+        files.rlim_cur = std::min(files.rlim_max, rlim_t(idleFirst) + 64);
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
+    std::vector<int> idle;
+    for (int i = 0; i < idleFirst; ++i) {
+        const int fd = connectTo(path);
+        QVERIFY2(fd >= 0, qPrintable(QStringLiteral("idle connection %1").arg(i)));
+        idle.push_back(fd);
+    }
+    QTest::qWait(50);
+
+    bool closed = false;
+    QCOMPARE(visit(path, sends, &closed), reply);
+    QVERIFY(closed);
+    // Still listening, and still answering.
+    QCOMPARE(visit(path, "front\n", &closed), QByteArray("done\n"));
+    for (int fd : idle)
+        ::close(fd);
+    SingleInstance::release();
+    QCOMPARE(lockType(), mode_t(0));
+    QVERIFY(!QFile::exists(QString::fromLocal8Bit(path)));
 }
 
 QTEST_MAIN(TestStartup)

@@ -31,13 +31,13 @@ void FondForm::createControlCollection(std::vector<std::unique_ptr<ScalableContr
 
 void FondForm::Form_Load()
 {
-    setHeight(9000);
-    setWidth(12000);
+    setOuterHeightTwips(9000);
+    setOuterWidthTwips(12000);
     FormZoomed &zoom = Program::current().formZoomed();
     zoom.RetientPositions(*this);
     zoom.AjusteFenetre(*this);
-    Show();
+    showInFront();
     // The picture covers the whole window, stretched to its outer size.
-    Image1->resize(Image1->width(), Twips::toPixelsY(Height()));
-    Image1->resize(Twips::toPixelsX(Width()), Image1->height());
+    Image1->resize(Image1->width(), Twips::toPixelsY(outerHeightTwips()));
+    Image1->resize(Twips::toPixelsX(outerWidthTwips()), Image1->height());
 }

@@ -78,19 +78,19 @@ void Form::learnFrame()
 
 // The outer size is the program's: the window manager's frame comes out of
 // it, not on top of it.
-double Form::Height() const
+double Form::outerHeightTwips() const
 {
     const QMargins f = frame();
     return (height() + f.top() + f.bottom()) * Twips::perPixelY();
 }
 
-double Form::Width() const
+double Form::outerWidthTwips() const
 {
     const QMargins f = frame();
     return (width() + f.left() + f.right()) * Twips::perPixelX();
 }
 
-void Form::setHeight(double twips)
+void Form::setOuterHeightTwips(double twips)
 {
     learnFrame();
     m_sizedFor = frame();
@@ -98,7 +98,7 @@ void Form::setHeight(double twips)
     resize(width(), std::max(0, m_outer.height() - m_sizedFor.top() - m_sizedFor.bottom()));
 }
 
-void Form::setWidth(double twips)
+void Form::setOuterWidthTwips(double twips)
 {
     learnFrame();
     m_sizedFor = frame();
@@ -185,7 +185,7 @@ void Form::notify(const QWidget *window, const char *event)
         observer(window->objectName(), QString::fromLatin1(event));
 }
 
-void Form::Show()
+void Form::showInFront()
 {
     show();
     raise();

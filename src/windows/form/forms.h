@@ -22,14 +22,14 @@ public:
     virtual void Form_Load() {}
 
     // Outer size in twips, frame included where the window system draws one.
-    double Height() const override;
-    double Width() const override;
-    void setHeight(double twips) override;
-    void setWidth(double twips) override;
+    double outerHeightTwips() const override;
+    double outerWidthTwips() const override;
+    void setOuterHeightTwips(double twips) override;
+    void setOuterWidthTwips(double twips) override;
 
     // Makes the window visible, brings it to the front and gives it the
     // keyboard, without waiting.
-    void Show();
+    void showInFront();
 
     // The window's controls in creation order, as the screen fitting sees them.
     const std::vector<std::unique_ptr<ScalableControl>> &Controls() override;

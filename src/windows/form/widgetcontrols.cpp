@@ -92,74 +92,134 @@ WidgetControl::WidgetControl(QWidget *widget, bool hasFont) : m_widget(widget), 
 {
 }
 
-double WidgetControl::get(const QString &property) const
+ControlGeometry WidgetControl::geometry() const
 {
-    if (!m_widget)
-        Errors::fail(Errors::ObjectNotSet, property);
-    const QRect g = m_widget->geometry();
-    if (property == QLatin1String("Top"))
-        return g.y() * Twips::perPixelY();
-    if (property == QLatin1String("Left"))
-        return g.x() * Twips::perPixelX();
-    if (property == QLatin1String("Height"))
-        return g.height() * Twips::perPixelY();
-    if (property == QLatin1String("Width"))
-        return g.width() * Twips::perPixelX();
-    if (property == QLatin1String("FontSize") && m_hasFont)
-        return m_widget->font().pointSizeF();
-    notSupported(property);
+    return box();
 }
 
-void WidgetControl::set(const QString &property, double value)
+BoxGeometry WidgetControl::box() const
 {
     if (!m_widget)
-        Errors::fail(Errors::ObjectNotSet, property);
-    QRect g = m_widget->geometry();
-    if (property == QLatin1String("Top")) {
-        g.moveTop(Twips::toPixelsY(value));
-    } else if (property == QLatin1String("Left")) {
-        g.moveLeft(Twips::toPixelsX(value));
-    } else if (property == QLatin1String("Height")) {
-        if (value < 0)
-            Errors::fail(Errors::InvalidCall, property);
-        g.setHeight(Twips::toPixelsY(value));
-    } else if (property == QLatin1String("Width")) {
-        if (value < 0)
-            Errors::fail(Errors::InvalidCall, property);
-        g.setWidth(Twips::toPixelsX(value));
-    } else if (property == QLatin1String("FontSize") && m_hasFont) {
-        if (!(value > 0))
-            Errors::fail(Errors::InvalidCall, property);
-        QFont font = m_widget->font();
-        font.setPointSizeF(value);
-        m_widget->setFont(font);
-        return;
-    } else {
-        notSupported(property);
+        Errors::fail(Errors::ObjectNotSet, QStringLiteral("control"));
+    const QRect g = m_widget->geometry();
+    BoxGeometry box{g.y() * Twips::perPixelY(),
+                    g.x() * Twips::perPixelX(),
+                    g.height() * Twips::perPixelY(),
+                    g.width() * Twips::perPixelX(),
+                    {}};
+    if (m_hasFont)
+        box.fontSize = m_widget->font().pointSizeF();
+    return box;
+}
+
+namespace
+{
+// A part that fails is left as it was; the next one is still written.
+template <typename F> void skippingFailure(F write)
+{
+    try {
+        write();
+    } catch (const VbError &) {
     }
+}
+
+void checkSize(double value, const QString &part)
+{
+    if (value < 0)
+        Errors::fail(Errors::InvalidCall, part);
+}
+} // namespace
+
+void WidgetControl::setGeometry(const ControlGeometry &geometry)
+{
+    const auto *box = std::get_if<BoxGeometry>(&geometry);
+    if (!box)
+        notSupported(QStringLiteral("geometry"));
+    skippingFailure([&] { setHeight(box->height); });
+    skippingFailure([&] { setWidth(box->width); });
+    if (box->fontSize)
+        skippingFailure([&] { setFontSize(*box->fontSize); });
+    skippingFailure([&] { setTop(box->top); });
+    skippingFailure([&] { setLeft(box->left); });
+}
+
+void WidgetControl::setTop(double twips)
+{
+    if (!m_widget)
+        Errors::fail(Errors::ObjectNotSet, QStringLiteral("Top"));
+    QRect g = m_widget->geometry();
+    g.moveTop(Twips::toPixelsY(twips));
     m_widget->setGeometry(g);
 }
 
-void TopAlignedControl::set(const QString &property, double value)
+void WidgetControl::setLeft(double twips)
 {
-    if (property == QLatin1String("Top") || property == QLatin1String("Left") ||
-        property == QLatin1String("Width")) {
-        if (!m_widget || !m_widget->parentWidget())
-            return;
-        m_widget->setGeometry(0, 0, m_widget->parentWidget()->width(), m_widget->height());
+    if (!m_widget)
+        Errors::fail(Errors::ObjectNotSet, QStringLiteral("Left"));
+    QRect g = m_widget->geometry();
+    g.moveLeft(Twips::toPixelsX(twips));
+    m_widget->setGeometry(g);
+}
+
+void WidgetControl::setHeight(double twips)
+{
+    if (!m_widget)
+        Errors::fail(Errors::ObjectNotSet, QStringLiteral("Height"));
+    checkSize(twips, QStringLiteral("Height"));
+    QRect g = m_widget->geometry();
+    g.setHeight(Twips::toPixelsY(twips));
+    m_widget->setGeometry(g);
+}
+
+void WidgetControl::setWidth(double twips)
+{
+    if (!m_widget)
+        Errors::fail(Errors::ObjectNotSet, QStringLiteral("Width"));
+    checkSize(twips, QStringLiteral("Width"));
+    QRect g = m_widget->geometry();
+    g.setWidth(Twips::toPixelsX(twips));
+    m_widget->setGeometry(g);
+}
+
+void WidgetControl::setFontSize(double points)
+{
+    if (!m_widget)
+        Errors::fail(Errors::ObjectNotSet, QStringLiteral("FontSize"));
+    if (!m_hasFont)
+        notSupported(QStringLiteral("FontSize"));
+    if (!(points > 0))
+        Errors::fail(Errors::InvalidCall, QStringLiteral("FontSize"));
+    QFont font = m_widget->font();
+    font.setPointSizeF(points);
+    m_widget->setFont(font);
+}
+
+void TopAlignedControl::setTop(double)
+{
+    alignToTop();
+}
+
+void TopAlignedControl::setLeft(double)
+{
+    alignToTop();
+}
+
+void TopAlignedControl::setWidth(double)
+{
+    alignToTop();
+}
+
+void TopAlignedControl::alignToTop()
+{
+    if (!m_widget || !m_widget->parentWidget())
         return;
-    }
-    WidgetControl::set(property, value);
+    m_widget->setGeometry(0, 0, m_widget->parentWidget()->width(), m_widget->height());
 }
 
-double PlacelessControl::get(const QString &property) const
+void PlacelessControl::setGeometry(const ControlGeometry &geometry)
 {
-    notSupported(property);
-}
-
-void PlacelessControl::set(const QString &property, double)
-{
-    notSupported(property);
+    if (!std::holds_alternative<std::monostate>(geometry))
+        notSupported(QStringLiteral("geometry"));
 }
 
 qint32 MetAuPremierPlan(Form &window, bool topmost)

@@ -42,8 +42,17 @@ class WidgetControl : public ScalableControl
 {
 public:
     explicit WidgetControl(QWidget *widget, bool hasFont = true);
-    double get(const QString &property) const override;
-    void set(const QString &property, double value) override;
+    ControlGeometry geometry() const override;
+    void setGeometry(const ControlGeometry &geometry) override;
+
+    // One part at a time, in twips (the font size in points). A negative
+    // size or a font size not above zero is refused (error 5).
+    BoxGeometry box() const;
+    virtual void setTop(double twips);
+    virtual void setLeft(double twips);
+    virtual void setHeight(double twips);
+    virtual void setWidth(double twips);
+    void setFontSize(double points);
 
 protected:
     QPointer<QWidget> m_widget;
@@ -56,16 +65,20 @@ class TopAlignedControl : public WidgetControl
 {
 public:
     using WidgetControl::WidgetControl;
-    void set(const QString &property, double value) override;
+    void setTop(double twips) override;
+    void setLeft(double twips) override;
+    void setWidth(double twips) override;
+
+private:
+    void alignToTop();
 };
 
-// A control with no place on screen (a menu item, a timer, an image list):
-// every geometry property is one it does not support.
+// A control with no place on screen (a menu item, a timer, an image list).
 class PlacelessControl : public ScalableControl
 {
 public:
-    double get(const QString &property) const override;
-    void set(const QString &property, double value) override;
+    ControlGeometry geometry() const override { return {}; }
+    void setGeometry(const ControlGeometry &geometry) override;
 };
 
 // Keeps a window above ordinary windows, or releases it, and shows it,

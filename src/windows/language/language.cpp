@@ -67,7 +67,7 @@ LanguageForm::LanguageForm()
 
 void LanguageForm::Form_Load()
 {
-    Show();
+    showInFront();
     MetAuPremierPlan(*this);
     Combo1->addItem(QStringLiteral("Français"));
     Combo1->addItem(QStringLiteral("English"));

@@ -1,8 +1,8 @@
 #include "liresylve.h"
 
 #include "cp1252.h"
+#include "datesearch.h"
 #include "donnee.h"
-#include "errors.h"
 #include "form/launcher.h"
 #include "form/program.h"
 #include "form/widgetcontrols.h"
@@ -96,18 +96,6 @@ QLabel *createLabel(QWidget *parent, const char *name, const QRect &geometry, co
     return label;
 }
 
-// Spaces only, as the entry is trimmed.
-QString trimSpaces(const QString &s)
-{
-    qsizetype start = 0;
-    qsizetype end = s.size();
-    while (start < end && s.at(start) == QLatin1Char(' '))
-        ++start;
-    while (end > start && s.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return s.mid(start, end - start);
-}
-
 bool isLineBreak(QChar c)
 {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
@@ -189,7 +177,7 @@ LireSylveForm::LireSylveForm()
 
     Label3 = createLabel(m_client, "Label3", Twips::rect(4928, 3090, 2025, 315),
                          makeFont("MS Sans Serif", 8.83), blue, QColor(128, 255, 128), true);
-    Label3->setText(QStringLiteral("Nom Prénom SVP"));
+    Label3->setText(Messages::design().namePrompt);
     Label2 = createLabel(m_client, "Label2", Twips::rect(4538, 3173, 2805, 285),
                          makeFont("Comic Sans MS", 12.23), blue, green, false);
     Label1 = createLabel(m_client, "Label1", Twips::rect(3908, 517, 4065, 375),
@@ -211,8 +199,8 @@ void LireSylveForm::createMenu()
     menuBar->setNativeMenuBar(false);
     Menu = menuBar->addMenu(QStringLiteral("Menu"));
     Menu->setObjectName(QStringLiteral("Menu"));
-    auto item = [this](const char *name, const char *caption) {
-        auto *action = Menu->addAction(QString::fromUtf8(caption));
+    auto item = [this](const char *name, const QString &caption) {
+        auto *action = Menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
@@ -221,16 +209,17 @@ void LireSylveForm::createMenu()
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    Nom = item("Nom", "Date Rechercher");
+    const Messages::DesignTable &t = Messages::design();
+    Nom = item("Nom", t.nom);
     vide2 = separator("vide2");
-    Lire = item("Lire", "Lisez Moi");
-    Tavrel = item("Tavrel", "Tavrel");
+    Lire = item("Lire", t.lire);
+    Tavrel = item("Tavrel", t.tavrel);
     vide1 = separator("vide1");
-    Imprime = item("Imprime", "Imprimer");
+    Imprime = item("Imprime", t.imprime);
     vide = separator("vide");
-    Languer = item("Languer", "Language");
+    Languer = item("Languer", t.languer);
     vide3 = separator("vide3");
-    Fin = item("Fin", "QUITTER");
+    Fin = item("Fin", t.fin);
 
     Program::connect(Nom, &QAction::triggered, this, [this] { Jours_Click(); });
     Program::connect(Lire, &QAction::triggered, this, [this] { Lire_Click(); });
@@ -255,8 +244,6 @@ void LireSylveForm::createToolbar()
     // The image set's picture of each button: 2 has 1, 4 has 3, 6 has 4, 8 has 5,
     // 10 has 2 and 12 has 6.
     static const std::array<int, 6> images = {1, 3, 4, 5, 2, 6};
-    static const std::array<const char *, 6> designTips = {"DATE RECHERCHER", "",    "Tavrel",
-                                                           "Imprimer",        "Fin", ""};
     for (int position = 1; position <= 12; ++position) {
         QAction *action = nullptr;
         if (position % 2) {
@@ -264,7 +251,7 @@ void LireSylveForm::createToolbar()
         } else {
             const int k = position / 2 - 1;
             action = Toolbar1->addAction(Pictures::toolbarIcon(images[k]), QString());
-            action->setToolTip(QString::fromLatin1(designTips[k]));
+            action->setToolTip(Messages::design().tooltips[k]);
         }
         action->setObjectName(QStringLiteral("Button%1").arg(position));
         m_buttons[position - 1] = action;
@@ -294,15 +281,15 @@ void LireSylveForm::createControlCollection(std::vector<std::unique_ptr<Scalable
 
 QString LireSylveForm::texteText() const
 {
-    return m_texte;
+    return m_shown.text;
 }
 
-void LireSylveForm::setTexteText(const QString &text)
+void LireSylveForm::showText(const DateText &shown)
 {
-    m_texte = text;
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Texte->setPlainText(shown);
+    m_shown = shown;
+    QString text = shown.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Texte->setPlainText(text);
 }
 
 void LireSylveForm::setLanguageTexts(bool french)
@@ -351,8 +338,8 @@ void LireSylveForm::Form_Load()
 {
     Donnee &donnee = Program::current().donnee();
     // Design size, then fitted to the screen and kept above.
-    setHeight(9000);
-    setWidth(12000);
+    setOuterHeightTwips(9000);
+    setOuterWidthTwips(12000);
     layout()->activate();
     FormZoomed &zoom = Program::current().formZoomed();
     zoom.RetientPositions(*this);
@@ -362,8 +349,8 @@ void LireSylveForm::Form_Load()
     // The text box spans the window less 100 twips, centred on the width
     // it actually took.
     WidgetControl texte(Texte);
-    texte.set(QStringLiteral("Width"), Width() - 100);
-    texte.set(QStringLiteral("Left"), (Width() - texte.get(QStringLiteral("Width"))) / 2);
+    texte.setWidth(outerWidthTwips() - 100);
+    texte.setLeft((outerWidthTwips() - texte.box().width) / 2);
 
     // The stored language; the title is the same in both.
     donnee.Langue = Donnee::readLangueFile();
@@ -375,7 +362,7 @@ void LireSylveForm::Form_Load()
         TextsDatabase::open(french ? QStringLiteral("Orbe.mdq") : QStringLiteral("OrbeEng.mdq"));
     const QString intro = french ? QStringLiteral("Sylve.tnx") : QStringLiteral("SylveEng.tnx");
     WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
-    setTexteText(WorkingFiles::readChars(1, WorkingFiles::length(1)));
+    showText({{}, WorkingFiles::readChars(1, WorkingFiles::length(1))});
     WorkingFiles::closeAll();
     WorkingFiles::open(intro, WorkingFiles::Mode::Input, 1);
     while (!WorkingFiles::eof(1))
@@ -386,72 +373,77 @@ void LireSylveForm::Form_Load()
     // The introduction is the current text until the first search.
     WorkingFiles::rewrite(QStringLiteral("Texte.txt"), texteText());
 
-    // The Introduction face: no entry, no separator before Print.
-    vide1->setVisible(false);
-    Label2->hide();
-    Text1->hide();
+    showFace(Face::Introduction);
+    showInFront();
+}
+
+void LireSylveForm::showFace(Face face)
+{
+    // Only what changes is touched: showing a control shown since its
+    // creation would run its show again.
+    const auto setShown = [](QWidget *w, bool shown) {
+        if (w->isHidden() == shown)
+            w->setVisible(shown);
+    };
+    const bool text = face == Face::Introduction || face == Face::Result;
+    // Print goes with a text; its separator only with a date's.
+    Imprime->setVisible(text);
+    vide1->setVisible(face == Face::Result);
+    m_buttons[PrintButton - 1]->setVisible(text);
+    // Hidden, the editable text box would keep the keyboard and take Tab
+    // as a character: let Tab go from the window to the date box.
+    if (!text && Texte->hasFocus())
+        Texte->clearFocus();
+    setShown(Texte, text);
+    if (face == Face::Entry) {
+        // Always an empty box, put away first when it was already out.
+        Text1->hide();
+        Text1->clear();
+        Label2->show();
+        Text1->show();
+    } else {
+        // The box before its label: it may hold the keyboard.
+        Text1->hide();
+        Label2->hide();
+    }
+    // The name prompt and the list never show.
     Label3->hide();
-    Show();
+    List1->hide();
+    m_face = face;
 }
 
 void LireSylveForm::Jours_Click()
 {
-    setTexteText(QString());
-    Imprime->setVisible(false);
-    vide1->setVisible(false);
-    m_buttons[7]->setVisible(false);
+    showText({});
     Label2->setText(Messages::in(Program::current().donnee().isFrench()).datePrompt);
-    // Hidden, the editable text box would keep the keyboard and take Tab
-    // as a character: let Tab go from the window to the date box.
-    if (Texte->hasFocus())
-        Texte->clearFocus();
-    Texte->hide();
-    Text1->hide();
-    Text1->clear();
-    Label2->show();
-    Text1->show();
+    showFace(Face::Entry);
 }
 
 void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 {
-    Donnee &donnee = Program::current().donnee();
     KeyAscii = Cp1252::toUpper(static_cast<unsigned char>(KeyAscii & 0xFF));
     if (KeyAscii != 13)
         return;
-    const QString entry = trimSpaces(Text1->text());
-    if (entry.size() <= 4) {
+    const std::optional<DayMonth> date = DateSearch::readEntry(Text1->text());
+    if (!date) {
         Text1->clear();
         return;
     }
 
     List1->clear();
-    Text1->hide();
-    Label2->hide();
-    const QString month = entry.right(2);
-    const QString day = entry.left(2);
-    if (!donnee.Base)
-        Errors::fail(Errors::ObjectNotSet, QStringLiteral("Base"));
-    donnee.Fiche = donnee.Base->OpenRecordset(month, day);
-    if (!donnee.Fiche->hasRecord()) {
+    showFace(Face::Searching);
+    Donnee &donnee = Program::current().donnee();
+    DateSearch search(donnee.Base, donnee.Fiche);
+    const std::optional<DateText> found = search.find(*date);
+    if (!found) {
         // No text for that date: back to the entry, the current text kept.
-        donnee.Fiche->Close();
-        donnee.Fiche.reset();
-        Label2->show();
-        Text1->show();
-        Text1->clear();
+        showFace(Face::Entry);
         Text1->setFocus();
         showNoTextMessage();
         return;
     }
-    setTexteText(QString());
-    setTexteText(donnee.Fiche->field(QStringLiteral("Texte")));
-    WorkingFiles::rewrite(QStringLiteral("Texte.txt"), texteText());
-    vide1->setVisible(true);
-    Imprime->setVisible(true);
-    m_buttons[7]->setVisible(true);
-    donnee.Fiche->Close();
-    donnee.Fiche.reset();
-    Texte->show();
+    showText(*found);
+    showFace(Face::Result);
 
     WorkingFiles::open(QStringLiteral("Texte.txt"), WorkingFiles::Mode::Input, 1);
     while (!WorkingFiles::eof(1))
@@ -518,7 +510,7 @@ void LireSylveForm::Toolbar1_ButtonClick(int index)
     case 6:
         Tavrel_Click();
         break;
-    case 8:
+    case PrintButton:
         Toolbar1->setEnabled(false);
         Imprime_Click();
         Toolbar1->setEnabled(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datesearch.h"
 #include "form/forms.h"
 
 #include <array>
@@ -23,10 +24,10 @@ public:
 
     void Form_Load() override;
 
-    // The date search.
+    // A new search: the entry box, empty.
     void Jours_Click();
     // KeyAscii is the typed character's Windows-1252 code; on return, the
-    // character the entry box receives.
+    // character the entry box receives. Enter runs the date search.
     void Text1_keyPress(qint16 &KeyAscii);
 
     // The commands.
@@ -39,10 +40,17 @@ public:
 
     // The text of the text box, line breaks as CR LF.
     QString texteText() const;
-    void setTexteText(const QString &text);
+    // That text with the date it was found for.
+    const DateText &shown() const { return m_shown; }
 
     // Toolbar button at a position from 1 to 12 (odd positions are gaps).
     QAction *toolbarButton(int index) const;
+
+    // What the window shows: the introduction after loading, the entry box
+    // for a new search, a date's text after a search. Searching is the
+    // entry put away while the database is asked.
+    enum class Face { Introduction, Entry, Searching, Result };
+    Face face() const { return m_face; }
 
     QToolBar *Toolbar1;
     QLineEdit *Text1;
@@ -75,8 +83,16 @@ private:
     void setLanguageTexts(bool french);
     void setAccessibleTexts(bool french);
     void showNoTextMessage();
+    void showText(const DateText &shown);
+    // Sets which controls show, every one of them, for a face.
+    void showFace(Face face);
+
+    // The toolbar's position of Print.
+    static constexpr int PrintButton = 8;
 
     QWidget *m_client;
     std::array<QAction *, 12> m_buttons{};
-    QString m_texte;
+    Face m_face = Face::Introduction;
+    // The text shown and the date it belongs to (none for the introduction).
+    DateText m_shown;
 };

@@ -19,8 +19,8 @@ ImprimeRForm::ImprimeRForm(QWidget *parent) : Form(parent), List1(new QListWidge
 void ImprimeRForm::Form_Load()
 {
     Donnee &donnee = Program::current().donnee();
-    setHeight(9000);
-    setWidth(12000);
+    setOuterHeightTwips(9000);
+    setOuterWidthTwips(12000);
 
     QStringList lines;
     List1->clear();

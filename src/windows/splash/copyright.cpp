@@ -174,7 +174,7 @@ void CopyrightForm::Form_Load()
     Fond.Load();
     // The splash above it.
     MetAuPremierPlan(*this);
-    Show();
+    showInFront();
     if (languageStored) {
         // Normal start: texts, then the timer drives the rest.
         donnee.Langue = Donnee::readLangueFile();
