@@ -4,8 +4,8 @@
 
 #include "measure.h"
 
-#include "donnee.h"
 #include "form/forms.h"
+#include "form/program.h"
 #include "startup.h"
 #include "workingfiles.h"
 
@@ -86,6 +86,8 @@ int main(int argc, char *argv[])
     // The language file of a user who chose French; the search changes it.
     WorkingFiles::rewrite(QStringLiteral("Langue.dat"), QStringLiteral("Français"));
     Startup::prepare();
+    // Goes before the application does, with the database it holds.
+    Program program;
 
     QList<Bench::Row> rows;
     if (only.contains(QLatin1String("startup")))
@@ -95,10 +97,9 @@ int main(int argc, char *argv[])
     if (only.contains(QLatin1String("print")))
         rows += Bench::measurePrint(options);
 
-    // The windows and the database go while Qt is still there.
+    // The windows go while Qt is still there.
     FormRefBase::destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Donnee::reset();
 
     std::printf("\n| Measurement | Orbelune | Floor or peer | Ratio | Target | Met |\n");
     std::printf("|---|---|---|---|---|---|\n");

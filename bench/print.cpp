@@ -9,7 +9,7 @@
 #include "form/program.h"
 #include "main/liresylve.h"
 #include "print/qprintersurface.h"
-#include "registry.h"
+#include "form/registry.h"
 #include "workingfiles.h"
 
 #include <QDir>
@@ -78,7 +78,7 @@ double printWithOrbelune(const QString &pdf)
     Program::run([] { LireSylve->Imprime_Click(); });
     const long long t1 = monotonicNs();
     Printing::setSurfaceFactory({});
-    return Program::hasEnded() ? -1 : (t1 - t0) / 1e6;
+    return Program::current().hasEnded() ? -1 : (t1 - t0) / 1e6;
 }
 
 // Qt's own way: the same file read, laid out and printed by QTextDocument,
@@ -127,13 +127,14 @@ bool haveEnscript()
 QList<Row> measurePrint(const Options &options)
 {
     QStringList messages;
-    Program::setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
+    Program::current().setMessageSink(
+        [&](Program::MessageKind, const QString &t) { messages << t; });
     // Printing is a command of the main window, which the search may have
     // left loaded; its start rewrites the current text, so it comes first.
     if (!LireSylve.isLoaded())
         Program::run([] { LireSylve.Load(); });
     const QStringList lines = portraitLines();
-    if (lines.isEmpty() || Program::hasEnded())
+    if (lines.isEmpty() || Program::current().hasEnded())
         return {};
     writeCurrentText(lines);
     const QDir dir(options.workDir);

@@ -7,7 +7,7 @@
 #include "form/program.h"
 #include "language/language.h"
 #include "main/liresylve.h"
-#include "registry.h"
+#include "form/registry.h"
 #include "workingfiles.h"
 
 #include <QComboBox>
@@ -61,7 +61,7 @@ LireSylveForm *startIn(const QString &langue)
             Language->Command1_Click();
         });
     }
-    return Program::hasEnded() ? nullptr : LireSylve.loaded();
+    return Program::current().hasEnded() ? nullptr : LireSylve.loaded();
 }
 
 } // namespace
@@ -69,7 +69,8 @@ LireSylveForm *startIn(const QString &langue)
 QList<Row> measureSearch(const Options &options)
 {
     QStringList messages;
-    Program::setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
+    Program::current().setMessageSink(
+        [&](Program::MessageKind, const QString &t) { messages << t; });
     const QList<Date> dates = datesOf(QStringLiteral("Orbe.mdq"));
 
     Samples shown, handler, query;
@@ -137,10 +138,10 @@ QList<Row> measureSearch(const Options &options)
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connection);
-        if (Program::hasEnded())
+        if (Program::current().hasEnded())
             break;
     }
-    if (Program::hasEnded() || mismatches || sink == 0 || !messages.isEmpty()) {
+    if (Program::current().hasEnded() || mismatches || sink == 0 || !messages.isEmpty()) {
         std::fprintf(stderr, "search: %lld wrong results; %s\n", static_cast<long long>(mismatches),
                      qPrintable(messages.join(QLatin1Char('\n'))));
     }

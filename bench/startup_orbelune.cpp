@@ -5,7 +5,7 @@
 #include "childreport.h"
 
 #include "form/program.h"
-#include "registry.h"
+#include "form/registry.h"
 #include "splash/copyright.h"
 #include "startup.h"
 
@@ -14,13 +14,14 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Startup::prepare();
+    Program program;
     // A failure is written out instead of waiting for a click on its box.
-    Program::setMessageSink([](Program::MessageKind, const QString &text) {
+    program.setMessageSink([](Program::MessageKind, const QString &text) {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     });
-    Startup::prepare();
     Program::run([] { Copyright.Load(); });
-    if (Program::hasEnded())
+    if (program.hasEnded())
         return 1;
     // The same pass of the event loop as the bare window gets.
     QCoreApplication::processEvents();

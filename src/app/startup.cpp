@@ -1,10 +1,7 @@
 #include "startup.h"
 
-#include "donnee.h"
 #include "form/program.h"
 #include "form/registry.h"
-#include "form/widgetcontrols.h"
-#include "formzoomed.h"
 #include "pictures.h"
 #include "singleinstance.h"
 #include "splash/copyright.h"
@@ -66,11 +63,14 @@ void prepare()
     QApplication::setWindowIcon(Pictures::programIcon());
     // Fontconfig knows Arial, Courier New and Comic Sans MS; not this one.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    FormZoomed::setScreenProvider(&Twips::screenSize);
 }
 
 int run(QApplication &app)
 {
+    // An end other than Quit leaves the database open: it closes with the
+    // program, at the end of this function, while Qt's SQL layer still
+    // exists, not from the static destructors after main().
+    Program program;
     // Before anything is read or written: a second start only asks the
     // running program to come to the front.
     if (const std::optional<int> status = SingleInstance::claim())
@@ -79,15 +79,11 @@ int run(QApplication &app)
     // Half-written files of a run that was killed before it could tidy up.
     WorkingFiles::clearLeftovers();
     Program::run([] { Copyright.Load(); });
-    if (!Program::hasEnded())
+    if (!program.hasEnded())
         app.exec();
     // Windows unloaded last are deleted later: let that happen before exit.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // An end other than Quit leaves the database open: close it while Qt's
-    // SQL layer still exists, not from the static destructors after main().
-    Donnee::Fiche.reset();
-    Donnee::Base.reset();
-    return Program::exitCode();
+    return program.exitCode();
 }
 
 } // namespace Startup

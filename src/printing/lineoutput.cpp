@@ -72,8 +72,8 @@ QString Printing::trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
-void PrnText(PrinterSurface &surface, Printing::LogSession &log, const QString &piece, qint16 &Y,
-             qint16 X)
+void PrnText(Donnee &donnee, PrinterSurface &surface, Printing::LogSession &log,
+             const QString &piece, qint16 &Y, qint16 X)
 {
     // Logged first: a piece whose printing fails is still in the log.
     log.append(piece, X);
@@ -90,18 +90,18 @@ void PrnText(PrinterSurface &surface, Printing::LogSession &log, const QString &
     }
     Y = Int::toInt16(surface.currentY());
 
-    Donnee::NbLignes = Int::add32(Donnee::NbLignes, 1);
-    if (Donnee::NbLignes > Printing::PageLimit) {
+    donnee.NbLignes = Int::add32(donnee.NbLignes, 1);
+    if (donnee.NbLignes > Printing::PageLimit) {
         surface.newPage();
-        Donnee::NbLignes = Printing::LinesAtPageTop;
+        donnee.NbLignes = Printing::LinesAtPageTop;
         surface.printLine(QString());
         surface.printLine(QString());
         Y = Printing::FirstLineY;
     }
 }
 
-void CoupeLigne(PrinterSurface &surface, Printing::LogSession &log, const QString &text, qint16 &Y,
-                qint16 X, qint16 pageWidth)
+void CoupeLigne(Donnee &donnee, PrinterSurface &surface, Printing::LogSession &log,
+                const QString &text, qint16 &Y, qint16 X, qint16 pageWidth)
 {
     const QString s = Printing::trimBlanksAtEnd(text);
     const qint16 usable = Int::sub16(pageWidth, Int::add16(X, Printing::WidthAllowance));
@@ -110,7 +110,7 @@ void CoupeLigne(PrinterSurface &surface, Printing::LogSession &log, const QStrin
     // A line that fits even at 1024 twips a character needs no measuring.
     const qint32 quick = Int::mul32(bound, Printing::QuickTestCharWidth);
     if (double(quick) <= double(usable)) {
-        PrnText(surface, log, s, Y, Int::add16(X, Printing::PieceOffset));
+        PrnText(donnee, surface, log, s, Y, Int::add16(X, Printing::PieceOffset));
         return;
     }
 
@@ -129,11 +129,11 @@ void CoupeLigne(PrinterSurface &surface, Printing::LogSession &log, const QStrin
                 piece.chop(cut);
                 i = Int::sub32(i, Int::toInt32(qint64(cut)));
             }
-            PrnText(surface, log, piece, Y, Int::add16(X, Printing::PieceOffset));
+            PrnText(donnee, surface, log, piece, Y, Int::add16(X, Printing::PieceOffset));
             piece.clear();
         }
         i = Int::add32(i, 1);
     }
     if (!piece.isEmpty())
-        PrnText(surface, log, piece, Y, Int::add16(X, Printing::PieceOffset));
+        PrnText(donnee, surface, log, piece, Y, Int::add16(X, Printing::PieceOffset));
 }

@@ -19,7 +19,7 @@ constexpr qint16 NormalLeft = 500;
 class Steps
 {
 public:
-    explicit Steps(JobReport &report) : m_report(report) {}
+    Steps(JobReport &report, Languages::Id language) : m_report(report), m_language(language) {}
 
     // Runs one step; an error abandons that step only.
     template <typename F> bool run(F &&step)
@@ -30,13 +30,14 @@ public:
         } catch (const VbError &e) {
             ++m_report.failures;
             if (m_report.firstFailure.isEmpty())
-                m_report.firstFailure = e.description(Donnee::language());
+                m_report.firstFailure = e.description(m_language);
             return false;
         }
     }
 
 private:
     JobReport &m_report;
+    Languages::Id m_language;
 };
 
 // The first line is centred on the 75-character line, at 100 twips a
@@ -68,9 +69,9 @@ bool PrintJob::readText()
 JobReport PrintJob::run(const SurfaceOpener &openSurface)
 {
     JobReport report;
-    Steps steps(report);
+    Steps steps(report, m_donnee.language());
 
-    Donnee::NbLignes = LinesAtPageTop;
+    m_donnee.NbLignes = LinesAtPageTop;
     if (!readText())
         return report;
     report.textRead = true;
@@ -94,7 +95,7 @@ JobReport PrintJob::run(const SurfaceOpener &openSurface)
         steps.run([&] {
             const qint16 X = leftPosition(m_lines, i);
             const qint16 pageWidth = Int::toInt16(printer.pageWidth());
-            CoupeLigne(printer, log, m_lines.at(i), Y, X, pageWidth);
+            CoupeLigne(m_donnee, printer, log, m_lines.at(i), Y, X, pageWidth);
         });
     }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class Donnee;
 class PrinterSurface;
 
 namespace Printing
@@ -32,6 +33,8 @@ struct JobReport {
 class PrintJob
 {
 public:
+    // The program's variables count the page's lines.
+    explicit PrintJob(Donnee &donnee) : m_donnee(donnee) {}
     JobReport run(const SurfaceOpener &openSurface);
 
     // The lines of the text, as the last run read them; empty when it
@@ -41,6 +44,7 @@ public:
 private:
     bool readText();
 
+    Donnee &m_donnee;
     QStringList m_lines;
 };
 

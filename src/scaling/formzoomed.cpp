@@ -3,17 +3,11 @@
 #include "errors.h"
 #include "integers.h"
 
-namespace FormZoomed
-{
-
 namespace
 {
 
 constexpr double DesignHeight = 9000;
 constexpr double DesignWidth = 12000;
-
-Record tables;
-ScreenProvider screen;
 
 // A failing step is skipped and the next one still runs.
 template <typename F> void ignoringErrors(F step)
@@ -37,19 +31,21 @@ double scaled(const std::vector<qint32> &table, qsizetype index, double ratio)
 
 } // namespace
 
-void setScreenProvider(ScreenProvider provider)
+FormZoomed::FormZoomed(ScreenProvider provider) : screen(std::move(provider)) {}
+
+void FormZoomed::setScreenProvider(ScreenProvider provider)
 {
     screen = std::move(provider);
 }
 
-QSizeF screenSize()
+QSizeF FormZoomed::screenSize() const
 {
     if (!screen)
         Errors::fail(Errors::ObjectNotSet, QStringLiteral("screen"));
     return screen();
 }
 
-void RetientPositions(ScalableWindow &window)
+void FormZoomed::RetientPositions(ScalableWindow &window)
 {
     qsizetype index = 0;
     for (const auto &control : window.Controls()) {
@@ -78,7 +74,7 @@ void RetientPositions(ScalableWindow &window)
     }
 }
 
-void AjusteFenetre(ScalableWindow &window)
+void FormZoomed::AjusteFenetre(ScalableWindow &window)
 {
     const QSizeF size = screenSize();
     const double screenHeight = Int::roundHalfEven(size.height());
@@ -125,14 +121,7 @@ void AjusteFenetre(ScalableWindow &window)
     }
 }
 
-const Record &record()
+const FormZoomed::Record &FormZoomed::record() const
 {
     return tables;
 }
-
-void resetForTesting()
-{
-    tables = Record{};
-}
-
-} // namespace FormZoomed

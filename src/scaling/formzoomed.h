@@ -7,24 +7,30 @@
 #include <functional>
 
 // Fits windows laid out for a 12000 x 9000 twips screen to the real one.
-namespace FormZoomed
+// The record is kept from one window to the next: a window fitted later
+// finds the entries of earlier ones where it has no control of its own.
+class FormZoomed
 {
+public:
+    // The screen size in twips; the window system's in the program, set by tests.
+    using ScreenProvider = std::function<QSizeF()>;
+    explicit FormZoomed(ScreenProvider screen = {});
 
-// Records the design geometry of the window's controls.
-void RetientPositions(ScalableWindow &window);
-// Sizes the window to the screen and rescales its controls from the record.
-void AjusteFenetre(ScalableWindow &window);
+    // Records the design geometry of the window's controls.
+    void RetientPositions(ScalableWindow &window);
+    // Sizes the window to the screen and rescales its controls from the record.
+    void AjusteFenetre(ScalableWindow &window);
 
-// The screen size in twips; the window system's by default, set by tests.
-using ScreenProvider = std::function<QSizeF()>;
-void setScreenProvider(ScreenProvider provider);
-QSizeF screenSize();
+    void setScreenProvider(ScreenProvider provider);
+    QSizeF screenSize() const;
 
-// The recorded tables, for tests and the curious.
-struct Record {
-    std::vector<qint32> top, left, height, width, fontSize;
+    // The recorded tables, for tests and the curious.
+    struct Record {
+        std::vector<qint32> top, left, height, width, fontSize;
+    };
+    const Record &record() const;
+
+private:
+    Record tables;
+    ScreenProvider screen;
 };
-const Record &record();
-void resetForTesting();
-
-} // namespace FormZoomed

@@ -57,7 +57,6 @@ class TestFormZoomed : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { FormZoomed::resetForTesting(); }
     void fitsScreens_data();
     void fitsScreens();
     void recordsRoundedValues_data();
@@ -92,10 +91,10 @@ void TestFormZoomed::fitsScreens()
     QFETCH(double, windowWidth);
     QFETCH(double, windowHeight);
     QFETCH(double, scale);
-    FormZoomed::setScreenProvider([screen] { return screen; });
+    FormZoomed zoom([screen] { return screen; });
     FakeWindow w = designWindow();
-    FormZoomed::RetientPositions(w);
-    FormZoomed::AjusteFenetre(w);
+    zoom.RetientPositions(w);
+    zoom.AjusteFenetre(w);
 
     QCOMPARE(w.width, windowWidth);
     QCOMPARE(w.height, windowHeight);
@@ -128,11 +127,12 @@ void TestFormZoomed::recordsRoundedValues_data()
 
 void TestFormZoomed::recordsRoundedValues()
 {
+    FormZoomed zoom;
     QFETCH(double, fontSize);
     QFETCH(int, recorded);
     FakeWindow w = designWindow(fontSize);
-    FormZoomed::RetientPositions(w);
-    const auto &r = FormZoomed::record();
+    zoom.RetientPositions(w);
+    const auto &r = zoom.record();
     QCOMPARE(r.fontSize.size(), size_t(4));
     QCOMPARE(r.fontSize[0], recorded);
     // The line's end points stand in the box tables.
@@ -142,38 +142,39 @@ void TestFormZoomed::recordsRoundedValues()
 
 void TestFormZoomed::tablesKeepEntriesOfEarlierWindows()
 {
+    FormZoomed zoom;
     // Recording shrinks the tables to one entry at the first control, then
     // grows them with zeros: only index 0 can keep a value from an earlier
     // window, when its control cannot fill it.
     FakeWindow first = designWindow(11);
-    FormZoomed::RetientPositions(first);
+    zoom.RetientPositions(first);
     FakeWindow second = designWindow();
     std::swap(second.controls[0], second.controls[2]); // the image first
-    FormZoomed::RetientPositions(second);
-    const auto &r = FormZoomed::record();
+    zoom.RetientPositions(second);
+    const auto &r = zoom.record();
     QCOMPARE(r.fontSize[0], 11);
     QCOMPARE(r.fontSize[2], 8);
     QCOMPARE(r.fontSize[3], 0);
 
     FakeWindow small;
     small.controls.push_back(std::make_unique<FakeControl>(BoxGeometry{5, 0, 0, 0, {}}));
-    FormZoomed::RetientPositions(small);
-    QCOMPARE(FormZoomed::record().top.size(), size_t(1));
-    QCOMPARE(FormZoomed::record().top[0], 5);
+    zoom.RetientPositions(small);
+    QCOMPARE(zoom.record().top.size(), size_t(1));
+    QCOMPARE(zoom.record().top[0], 5);
 }
 
 void TestFormZoomed::valueOutOfRangeKeepsItsEntry()
 {
-    FormZoomed::setScreenProvider([] { return QSizeF(12000, 9300); });
+    FormZoomed zoom([] { return QSizeF(12000, 9300); });
     FakeWindow first = designWindow();
-    FormZoomed::RetientPositions(first);
+    zoom.RetientPositions(first);
     // Past 32 bits: the top keeps the first window's 990, the rest is recorded.
     FakeWindow second;
     second.controls.push_back(std::make_unique<FakeControl>(BoxGeometry{3e9, 7, 8, 9, 10}));
-    FormZoomed::RetientPositions(second);
-    QCOMPARE(FormZoomed::record().top[0], 990);
-    QCOMPARE(FormZoomed::record().left[0], 7);
-    FormZoomed::AjusteFenetre(second);
+    zoom.RetientPositions(second);
+    QCOMPARE(zoom.record().top[0], 990);
+    QCOMPARE(zoom.record().left[0], 7);
+    zoom.AjusteFenetre(second);
     const BoxGeometry &box = second.at(0).box();
     QCOMPARE(box.top, 990.0);
     QCOMPARE(box.left, 7.0);
@@ -182,10 +183,10 @@ void TestFormZoomed::valueOutOfRangeKeepsItsEntry()
 
 void TestFormZoomed::screenFailureReachesCaller()
 {
-    FormZoomed::setScreenProvider([]() -> QSizeF { Errors::fail(Errors::ObjectNotSet, "screen"); });
+    FormZoomed zoom([]() -> QSizeF { Errors::fail(Errors::ObjectNotSet, "screen"); });
     FakeWindow w = designWindow();
-    FormZoomed::RetientPositions(w);
-    QVERIFY_THROWS_EXCEPTION(VbError, FormZoomed::AjusteFenetre(w));
+    zoom.RetientPositions(w);
+    QVERIFY_THROWS_EXCEPTION(VbError, zoom.AjusteFenetre(w));
 }
 
 QTEST_APPLESS_MAIN(TestFormZoomed)

@@ -165,12 +165,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<bool> failed;
     {
         Printing::LogSession log;
-        Donnee::NbLignes = Printing::LinesAtPageTop;
+        Donnee donnee;
+        donnee.NbLignes = Printing::LinesAtPageTop;
         qint16 Y = Printing::FirstLineY;
         for (const QString &line : lines) {
             firstPiece.append(printer.pieces.size());
             try {
-                CoupeLigne(printer, log, line, Y, X, pageWidth);
+                CoupeLigne(donnee, printer, log, line, Y, X, pageWidth);
                 failed.append(false);
             } catch (const VbError &e) {
                 const bool negativeIndent = X + 500 < -50;

@@ -50,7 +50,8 @@ int main(int argc, char **argv)
         return 2;
     log.close();
 
-    Printing::PrintJob job;
+    Donnee donnee;
+    Printing::PrintJob job(donnee);
     QElapsedTimer timer;
     timer.start();
     const Printing::JobReport report = job.run([&] { return QPrinterSurface::forPdfFile(pdf); });

@@ -71,13 +71,14 @@ private:
     std::optional<ScratchFolder> m_dir;
     std::optional<Printing::LogSession> m_log;
     std::shared_ptr<Recording> m_rec;
+    Donnee m_donnee;
 };
 
 void TestLineOutput::init()
 {
     m_dir.emplace();
-    Donnee::reset();
-    Donnee::NbLignes = 2;
+    m_donnee = Donnee{};
+    m_donnee.NbLignes = 2;
     m_log.emplace();
     m_rec = std::make_shared<Recording>();
 }
@@ -148,7 +149,7 @@ void TestLineOutput::breaksLines()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    CoupeLigne(surface, *m_log, text, Y, qint16(x), qint16(pageWidth));
+    CoupeLigne(m_donnee, surface, *m_log, text, Y, qint16(x), qint16(pageWidth));
 
     const int left = x + 500;
     // 1000 / 100 = 10; 4250 / 100 = 42.5, to even 42.
@@ -163,7 +164,7 @@ void TestLineOutput::breaksLines()
         QCOMPARE(m_rec->lines.at(i).y, 300.0 + 253.0 * i);
     }
     QCOMPARE(Y, qint16(300 + 253 * pieces.size()));
-    QCOMPARE(Donnee::NbLignes, qint32(2 + pieces.size()));
+    QCOMPARE(m_donnee.NbLignes, qint32(2 + pieces.size()));
 }
 
 void TestLineOutput::measuresOnlyLongLines_data()
@@ -187,7 +188,7 @@ void TestLineOutput::measuresOnlyLongLines()
 
     RecordingSurface surface(m_rec, 4000);
     qint16 Y = 300;
-    CoupeLigne(surface, *m_log, text, Y, 500, 4000);
+    CoupeLigne(m_donnee, surface, *m_log, text, Y, 500, 4000);
     QCOMPARE(m_rec->measurements, measurements);
 }
 
@@ -245,7 +246,7 @@ void TestLineOutput::justifies()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(surface, *m_log, piece, Y, 1000);
+    PrnText(m_donnee, surface, *m_log, piece, Y, 1000);
 
     QCOMPARE(m_rec->texts(), QStringList{printed});
     QCOMPARE(m_rec->lines.at(0).x, 1000.0);
@@ -253,7 +254,7 @@ void TestLineOutput::justifies()
     // The log holds the piece as passed, whatever was printed.
     QCOMPARE(logRecords(), QStringList{blanks(10) + piece});
     QCOMPARE(Y, qint16(553));
-    QCOMPARE(Donnee::NbLignes, 3);
+    QCOMPARE(m_donnee.NbLignes, 3);
 }
 
 void TestLineOutput::logIndent_data()
@@ -277,7 +278,7 @@ void TestLineOutput::logIndent()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(surface, *m_log, QStringLiteral(" le gui "), Y, qint16(x));
+    PrnText(m_donnee, surface, *m_log, QStringLiteral(" le gui "), Y, qint16(x));
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
              QByteArray(indent, ' ') + QByteArray(" le gui \r\n"));
     QCOMPARE(m_rec->lines.at(0).x, double(x));
@@ -293,8 +294,8 @@ void TestLineOutput::logIsWindows1252()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(surface, *m_log, QStringLiteral("Né en été"), Y, 1000);
-    PrnText(surface, *m_log, QStringLiteral("Œuvre à 5 €"), Y, 1000);
+    PrnText(m_donnee, surface, *m_log, QStringLiteral("Né en été"), Y, 1000);
+    PrnText(m_donnee, surface, *m_log, QStringLiteral("Œuvre à 5 €"), Y, 1000);
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
              QByteArray("avant\r\n"
                         "          N\xE9 en \xE9t\xE9\r\n"
@@ -306,18 +307,18 @@ void TestLineOutput::logsBeforePrinting()
     RecordingSurface surface(m_rec);
     surface.failOnPrint = QStringLiteral("chene");
     qint16 Y = 300;
-    PrnText(surface, *m_log, QStringLiteral("gui"), Y, 1000);
-    QCOMPARE(errorOf([&] { PrnText(surface, *m_log, QStringLiteral("chene"), Y, 1000); }),
+    PrnText(m_donnee, surface, *m_log, QStringLiteral("gui"), Y, 1000);
+    QCOMPARE(errorOf([&] { PrnText(m_donnee, surface, *m_log, QStringLiteral("chene"), Y, 1000); }),
              int(Errors::PrinterError));
 
     QCOMPARE(logRecords(), (QStringList{blanks(10) + "gui", blanks(10) + "chene"}));
     QCOMPARE(m_rec->texts(), QStringList{"gui"});
     // Nothing of the failed piece moved on.
     QCOMPARE(Y, qint16(553));
-    QCOMPARE(Donnee::NbLignes, 3);
+    QCOMPARE(m_donnee.NbLignes, 3);
     // The log still takes the next piece.
     surface.failOnPrint.clear();
-    PrnText(surface, *m_log, QStringLiteral("if"), Y, 1000);
+    PrnText(m_donnee, surface, *m_log, QStringLiteral("if"), Y, 1000);
     QCOMPARE(logRecords().size(), 3);
 }
 
@@ -326,7 +327,8 @@ void TestLineOutput::logThatCannotBeOpened()
     QVERIFY(QDir().mkdir(QStringLiteral("Texte2.txt")));
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    QVERIFY(errorOf([&] { PrnText(surface, *m_log, QStringLiteral("gui"), Y, 1000); }) != 0);
+    QVERIFY(errorOf([&] { PrnText(m_donnee, surface, *m_log, QStringLiteral("gui"), Y, 1000); }) !=
+            0);
     QVERIFY(m_rec->lines.isEmpty());
     QCOMPARE(Y, qint16(300));
 }
@@ -354,10 +356,10 @@ void TestLineOutput::pagination()
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
     for (int i = 1; i <= pieces; ++i)
-        PrnText(surface, *m_log, QStringLiteral("ligne %1").arg(i), Y, 1000);
+        PrnText(m_donnee, surface, *m_log, QStringLiteral("ligne %1").arg(i), Y, 1000);
 
     QCOMPARE(m_rec->pages, pages);
-    QCOMPARE(Donnee::NbLignes, nbLignes);
+    QCOMPARE(m_donnee.NbLignes, nbLignes);
     QCOMPARE(int(Y), y);
     for (int p = 2; p <= pages; ++p) {
         const QList<Recording::Line> page = m_rec->page(p);
@@ -382,7 +384,7 @@ void TestLineOutput::lineIsPlacedWherePrinterLeftIt()
     qint16 Y = 300;
     QList<qint16> ys;
     for (int i = 0; i < 3; ++i) {
-        PrnText(surface, *m_log, QStringLiteral("gui"), Y, 1000);
+        PrnText(m_donnee, surface, *m_log, QStringLiteral("gui"), Y, 1000);
         ys.append(Y);
     }
     QCOMPARE(ys, (QList<qint16>{552, 804, 1056}));
@@ -413,13 +415,13 @@ void TestLineOutput::overflows()
     RecordingSurface surface(m_rec);
     qint16 Y = qint16(y);
     QCOMPARE(errorOf([&] {
-                 CoupeLigne(surface, *m_log, QStringLiteral("gui"), Y, qint16(x),
+                 CoupeLigne(m_donnee, surface, *m_log, QStringLiteral("gui"), Y, qint16(x),
                             qint16(pageWidth));
              }),
              int(Errors::Overflow));
     QCOMPARE(m_rec->lines.size(), printed);
     QCOMPARE(int(Y), y);
-    QCOMPARE(Donnee::NbLignes, 2);
+    QCOMPARE(m_donnee.NbLignes, 2);
 }
 
 QTEST_GUILESS_MAIN(TestLineOutput)

@@ -109,16 +109,16 @@ private Q_SLOTS:
 
 private:
     std::optional<ScratchFolder> m_dir;
+    std::optional<Program> m_program;
     QList<QPair<Program::MessageKind, QString>> m_messages;
 };
 
 void TestPdfPrint::init()
 {
     m_dir.emplace();
-    Donnee::reset();
-    Program::resetForTesting();
     m_messages.clear();
-    Program::setMessageSink([this](Program::MessageKind kind, const QString &text) {
+    m_program.emplace();
+    m_program->setMessageSink([this](Program::MessageKind kind, const QString &text) {
         m_messages.append({kind, text});
     });
     Printing::setSurfaceFactory({});
@@ -127,9 +127,7 @@ void TestPdfPrint::init()
 void TestPdfPrint::cleanup()
 {
     Printing::setSurfaceFactory({});
-    Program::setMessageSink({});
-    Program::setActionMessageSink({});
-    Launcher::setStarter({});
+    m_program.reset();
     m_dir.reset();
 }
 
@@ -183,8 +181,9 @@ void TestPdfPrint::tabIsOneCharacter()
                QStringLiteral("Le gui\tet le houx, le if et le buis ont ici un an de plus, et le "
                               "bouleau\taussi, au premier jour de l'an.")});
     const QString pdf = m_dir->filePath(QStringLiteral("tabs.pdf"));
-    const Printing::JobReport report =
-        Printing::PrintJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
+    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([&] {
+        return QPrinterSurface::forPdfFile(pdf);
+    });
     QCOMPARE(report.failures, 0);
 
     QFile log(QStringLiteral("Texte2.txt"));
@@ -252,7 +251,8 @@ void TestPdfPrint::printsPages()
         leftMarginTwips = printer->pageLayout().paintRect(QPageLayout::Point).left() * 20;
         return surface;
     });
-    const Printing::JobReport report = Printing::PrintJob().run(Printing::openSurface);
+    const Printing::JobReport report =
+        Printing::PrintJob(m_program->donnee()).run(Printing::openSurface);
     QVERIFY(report.textRead);
     QCOMPARE(report.failures, 0);
     QCOMPARE(pageWidth, 11500.0);
@@ -300,7 +300,7 @@ void TestPdfPrint::printsDarkBlueBoldItalic()
         text.append(QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"));
     writeText(text);
     const QString pdf = m_dir->filePath(QStringLiteral("colour.pdf"));
-    Printing::PrintJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
+    Printing::PrintJob(m_program->donnee()).run([&] { return QPrinterSurface::forPdfFile(pdf); });
 
     const QString fonts = QString::fromUtf8(run(tool(PDFFONTS), {pdf}));
     QVERIFY2(fonts.contains(QStringLiteral("LiberationMono-BoldItalic")), qPrintable(fonts));
@@ -351,8 +351,9 @@ void TestPdfPrint::unwritableFile()
     }
 
     // The job goes on past every failing step and still ends.
-    const Printing::JobReport report =
-        Printing::PrintJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
+    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([&] {
+        return QPrinterSurface::forPdfFile(pdf);
+    });
     QVERIFY(report.textRead);
     // The two empty lines and the two lines of the text.
     QCOMPARE(report.failures, 4);
@@ -361,7 +362,7 @@ void TestPdfPrint::unwritableFile()
 
 void TestPdfPrint::pdfReplacedOnlyWhenComplete()
 {
-    Donnee::Langue = QStringLiteral("English");
+    m_program->donnee().Langue = QStringLiteral("English");
     writeText({QStringLiteral("Le gui"), QStringLiteral("Le houx")});
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
     const QByteArray old("the previous document");
@@ -375,7 +376,9 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     const auto job = [&] {
-        return Printing::PrintJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
+        return Printing::PrintJob(m_program->donnee()).run([&] {
+            return QPrinterSurface::forPdfFile(pdf);
+        });
     };
 
     // A disk that fills up after 2000 bytes: a few lines of log but not the
@@ -460,16 +463,16 @@ void TestPdfPrint::noPrinterSavesPdf()
 
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this system has a default printer");
-    Donnee::Langue = langue;
+    m_program->donnee().Langue = langue;
     writeText({QStringLiteral("Le gui")});
     Program::MessageAction action;
-    Program::setActionMessageSink(
+    m_program->setActionMessageSink(
         [&](Program::MessageKind kind, const QString &text, const Program::MessageAction &a) {
             m_messages.append({kind, text});
             action = a;
         });
     QStringList started;
-    Launcher::setStarter(
+    m_program->setStarter(
         [&](const QString &program, const QStringList &args, Launcher::EarlyFailure) {
             started << program + u' ' + args.join(u' ');
             return true;
@@ -484,8 +487,9 @@ void TestPdfPrint::noPrinterSavesPdf()
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Information);
     QCOMPARE(m_messages.at(0).second, message.arg(path));
     // The message's own button opens the file.
-    QCOMPARE(action.label, Donnee::language() == Languages::Id::fr ? QStringLiteral("&Ouvrir")
-                                                                   : QStringLiteral("&Open"));
+    QCOMPARE(action.label, m_program->donnee().language() == Languages::Id::fr
+                               ? QStringLiteral("&Ouvrir")
+                               : QStringLiteral("&Open"));
     QVERIFY(started.isEmpty());
     action.run();
     QCOMPARE(started, QStringList{QStringLiteral("xdg-open ") + path});
@@ -573,8 +577,9 @@ void TestPdfPrint::noFontTold()
         QSKIP("this system has a font for the print");
     writeText({QStringLiteral("Le gui")});
     const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
-    const Printing::JobReport report =
-        Printing::PrintJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
+    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([&] {
+        return QPrinterSurface::forPdfFile(pdf);
+    });
     QVERIFY(report.failures > 0);
     QVERIFY2(report.firstFailure.contains(QStringLiteral("the package fonts-liberation")),
              qPrintable(report.firstFailure));

@@ -66,14 +66,15 @@ private:
     std::function<void(RecordingSurface &)> m_configure;
     double m_pageWidth = 11500;
     int m_opened = 0;
+    Donnee m_donnee;
 };
 
 void TestPrintJob::init()
 {
     m_dir.emplace();
-    Donnee::reset();
-    Donnee::Compteur = 100; // where the splash leaves it
-    m_job.emplace();
+    m_donnee = Donnee{};
+    m_donnee.Compteur = 100; // where the splash leaves it
+    m_job.emplace(m_donnee);
     m_rec = std::make_shared<Recording>();
     m_configure = nullptr;
     m_pageWidth = 11500;
@@ -119,9 +120,9 @@ void TestPrintJob::setsUpAndPrints()
     QCOMPARE(m_rec->lines.at(3).x, 1000.0);
     QCOMPARE(m_rec->pages, 1);
     QCOMPARE(m_rec->endDocs, 1);
-    QCOMPARE(Donnee::NbLignes, 4);
+    QCOMPARE(m_donnee.NbLignes, 4);
     // The splash's counter is no business of the job's.
-    QCOMPARE(Donnee::Compteur, std::optional<qint16>(100));
+    QCOMPARE(m_donnee.Compteur, std::optional<qint16>(100));
     // Indents: 3750 / 100 = 37.5, to even 38; 1000 / 100 = 10.
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")), QByteArray(38, ' ') + "Le Bouleau\r\n" +
                                                           QByteArray(10, ' ') +

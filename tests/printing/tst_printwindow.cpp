@@ -37,6 +37,7 @@ private Q_SLOTS:
 private:
     bool m_failOnEnd = false;
     std::optional<ScratchFolder> m_dir;
+    std::optional<Program> m_program;
     QList<QPair<Program::MessageKind, QString>> m_messages;
     QList<std::shared_ptr<Recording>> m_jobs;
     // What the window held when its job opened the printer.
@@ -48,13 +49,12 @@ private:
 void TestPrintWindow::init()
 {
     m_dir.emplace();
-    Donnee::reset();
-    Program::resetForTesting();
+    m_program.emplace();
     m_messages.clear();
     m_jobs.clear();
     m_list1.clear();
     m_failOnEnd = false;
-    Program::setMessageSink([this](Program::MessageKind kind, const QString &text) {
+    m_program->setMessageSink([this](Program::MessageKind kind, const QString &text) {
         m_messages.append({kind, text});
     });
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
@@ -76,7 +76,7 @@ void TestPrintWindow::init()
 void TestPrintWindow::cleanup()
 {
     Printing::setSurfaceFactory({});
-    Program::setMessageSink({});
+    m_program.reset();
     m_dir.reset();
 }
 
@@ -134,7 +134,7 @@ void TestPrintWindow::nothingToPrint()
     QFETCH(QString, langue);
     QFETCH(QString, message);
 
-    Donnee::Langue = langue;
+    m_program->donnee().Langue = langue;
     writeBytes(QStringLiteral("Texte2.txt"), "an earlier print\r\n");
     Printing::Imprime();
 

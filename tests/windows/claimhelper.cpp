@@ -28,7 +28,8 @@ namespace
 int claim(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    Program::setMessageSink([](Program::MessageKind, const QString &text) {
+    Program program;
+    program.setMessageSink([](Program::MessageKind, const QString &text) {
         std::printf("message %s\n", qPrintable(text));
         std::fflush(stdout);
     });

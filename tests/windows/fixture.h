@@ -1,16 +1,15 @@
 #pragma once
 
 // A working directory for window tests: small texts databases, introduction
-// texts and a language file, in a scratch folder made current.
+// texts and a language file, in a scratch folder made current, and a fresh
+// program to run the windows, with the test's hooks.
 
 #include "scratchfolder.h"
 #include "testfiles.h"
 #include "textsfixture.h"
 
-#include "donnee.h"
 #include "form/forms.h"
 #include "form/program.h"
-#include "formzoomed.h"
 
 #include <QCoreApplication>
 
@@ -24,8 +23,9 @@ using TestFiles::writeBytes;
 class WorkingDir
 {
 public:
-    explicit WorkingDir(const QByteArray &langue = QByteArray("Fran\xE7"
-                                                              "ais\r\n"))
+    explicit WorkingDir(Program::Hooks hooks = {}, const QByteArray &langue = QByteArray("Fran\xE7"
+                                                                                         "ais\r\n"))
+        : m_program(std::move(hooks))
     {
         if (!langue.isNull())
             writeBytes(QStringLiteral("Langue.dat"), langue);
@@ -42,21 +42,19 @@ public:
         TextsFixture::write(
             QStringLiteral("OrbeEng.mdq"),
             {{"05", "12", "Poplar\r\nBorn on 12 May\r\nThird"}, {"01", "01", "Apple"}});
-        Donnee::reset();
-        Program::resetForTesting();
-        FormZoomed::resetForTesting();
     }
     ~WorkingDir()
     {
         FormRefBase::destroyAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Donnee::reset();
-        Program::resetForTesting();
     }
     QString path() const { return m_folder.path(); }
+    Program &program() { return m_program; }
 
 private:
     ScratchFolder m_folder;
+    // Destroyed before the folder: it holds the database open.
+    Program m_program;
 };
 
 } // namespace Fixture

@@ -186,12 +186,14 @@ private Q_SLOTS:
 private:
     QStringList m_messages;
     QStringList m_printed;
+    // Handed to the program of each case.
+    Program::Hooks m_hooks;
 };
 
 void TestBadFiles::initTestCase()
 {
     Startup::prepare();
-    Program::setMessageSink([this](Program::MessageKind, const QString &t) { m_messages << t; });
+    m_hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
         return RecordingSurface::calling([this](const QString &t) { m_printed << t; });
     });
@@ -263,7 +265,7 @@ void TestBadFiles::files()
     QFETCH(Command, command);
     QFETCH(Outcome, outcome);
     QFETCH(QString, named);
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     m_messages.clear();
     m_printed.clear();
     // The start rewrites the current text, and the database stays open from
@@ -277,7 +279,7 @@ void TestBadFiles::files()
             writeBytes("Texte.txt", "the text of before\r\n");
     } else {
         Program::run([] { Copyright.Load(); });
-        QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+        QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
         if (workingFile)
             damage(file);
     }
@@ -334,25 +336,25 @@ void TestBadFiles::files()
     switch (outcome) {
     case Outcome::Ends:
     case Outcome::Told:
-        QCOMPARE(Program::hasEnded(), outcome == Outcome::Ends);
-        if (Program::hasEnded())
-            QCOMPARE(Program::exitCode(), 1);
+        QCOMPARE(Program::current().hasEnded(), outcome == Outcome::Ends);
+        if (Program::current().hasEnded())
+            QCOMPARE(Program::current().exitCode(), 1);
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(said.contains(named, Qt::CaseInsensitive), qPrintable(said));
         // Not a word of the text on paper: at most the empty lines of the top.
         QVERIFY2(m_printed.join(QString()).isEmpty(), qPrintable(m_printed.join('\n')));
         break;
     case Outcome::Chooser:
-        QVERIFY2(!Program::hasEnded() && m_messages.isEmpty(), qPrintable(said));
+        QVERIFY2(!Program::current().hasEnded() && m_messages.isEmpty(), qPrintable(said));
         QVERIFY(Language.isLoaded() && Language->isVisible());
         QVERIFY(!LireSylve.isLoaded());
         break;
     case Outcome::French:
     case Outcome::English: {
-        QVERIFY2(!Program::hasEnded() && m_messages.isEmpty(), qPrintable(said));
+        QVERIFY2(!Program::current().hasEnded() && m_messages.isEmpty(), qPrintable(said));
         QVERIFY(LireSylve.isLoaded() && Copyright.isLoaded());
         const bool french = outcome == Outcome::French;
-        QCOMPARE(Donnee::language() == Languages::Id::fr, french);
+        QCOMPARE(Program::current().donnee().language() == Languages::Id::fr, french);
         QCOMPARE(Copyright->LabelNom->text(),
                  french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
         // The introduction of the language is the current text.

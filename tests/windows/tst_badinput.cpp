@@ -63,12 +63,14 @@ private Q_SLOTS:
 
 private:
     QStringList m_messages;
+    // Handed to the program of each case.
+    Program::Hooks m_hooks;
 };
 
 void TestBadInput::initTestCase()
 {
     Startup::prepare();
-    Program::setMessageSink([this](Program::MessageKind, const QString &t) { m_messages << t; });
+    m_hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
 }
 
 void TestBadInput::entries_data()
@@ -158,10 +160,10 @@ void TestBadInput::entries()
     QFETCH(bool, typed);
     QFETCH(QString, shown);
     QFETCH(QString, outcome);
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     m_messages.clear();
     Program::run([] { LireSylve.Load(); });
-    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
     LireSylveForm *w = LireSylve.loaded();
     const QMap<QString, QByteArray> before = folder();
     const QStringList listBefore = items(w->List1);
@@ -173,8 +175,8 @@ void TestBadInput::entries()
         paste(w->Text1, entry);
     QCOMPARE(w->Text1->text(), shown);
     QTest::keyClick(w->Text1, Qt::Key_Return);
-    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
-    QVERIFY(!Donnee::Fiche);
+    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY(!Program::current().donnee().Fiche);
 
     // The databases byte for byte, no file added or removed, and the
     // current text replaced only by a text found.

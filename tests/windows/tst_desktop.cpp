@@ -98,12 +98,14 @@ private:
     QWidget *control(const QString &path, CopyrightForm *splash);
     QStringList m_messages;
     QPalette m_desktop;
+    // Handed to the program of each case.
+    Program::Hooks m_hooks;
 };
 
 void TestDesktop::initTestCase()
 {
     Startup::prepare();
-    Program::setMessageSink([this](Program::MessageKind, const QString &t) { m_messages << t; });
+    m_hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
     m_desktop = QApplication::palette();
 }
 
@@ -268,16 +270,16 @@ void TestDesktop::accessibleNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
 
-    WorkingDir dir(langue);
+    WorkingDir dir(m_hooks, langue);
     // The splash alone: its load would run the whole start-up.
     CopyrightForm splash;
     splash.Timer1->stop();
     Program::run([&splash] {
         LireSylve.Load();
-        splash.setSplashTexts(Donnee::Langue, 3, 2, 0);
+        splash.setSplashTexts(Program::current().donnee().Langue, 3, 2, 0);
         Language.Load();
     });
-    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
     QWidget *w = this->control(control, &splash);
     QVERIFY2(w, qPrintable(control));
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
@@ -292,7 +294,7 @@ void TestDesktop::accessibleNames()
 
 void TestDesktop::dateBoxIsLabelledByItsPrompt()
 {
-    WorkingDir dir(french);
+    WorkingDir dir(m_hooks, french);
     Program::run([] { LireSylve.Load(); });
     LireSylveForm *w = LireSylve.loaded();
     QVERIFY(w);
@@ -327,10 +329,10 @@ void TestDesktop::chooserKeys()
     QFETCH(int, key);
     QFETCH(bool, confirms);
 
-    WorkingDir dir(QByteArray("English\r\n"));
+    WorkingDir dir(m_hooks, QByteArray("English\r\n"));
     Program::run([] {
         LireSylve.Load();
-        Donnee::Origine = Donnee::OrigineMainWindow;
+        Program::current().donnee().Origine = Donnee::OrigineMainWindow;
         Language.Load();
         LireSylve.Unload();
     });
@@ -354,7 +356,7 @@ void TestDesktop::chooserKeys()
 
 void TestDesktop::tabReachesTheDateBox()
 {
-    WorkingDir dir(french);
+    WorkingDir dir(m_hooks, french);
     Program::run([] { LireSylve.Load(); });
     LireSylveForm *w = LireSylve.loaded();
     QVERIFY(w);
@@ -379,7 +381,7 @@ void TestDesktop::tabReachesTheDateBox()
 
 void TestDesktop::hiddenDateBoxTakesNoKeys()
 {
-    WorkingDir dir(french);
+    WorkingDir dir(m_hooks, french);
     Program::run([] { LireSylve.Load(); });
     LireSylveForm *w = LireSylve.loaded();
     QVERIFY(w);
@@ -426,6 +428,7 @@ void TestDesktop::forcedBackgroundsKeepTheirText()
     QFETCH(int, text);
     QFETCH(int, background);
 
+    const Program program(m_hooks);
     const auto measure = [&](const QPalette &theme) {
         QApplication::setPalette(theme);
         LireSylveForm main;
@@ -455,6 +458,7 @@ void TestDesktop::menuBarTextAsDrawn()
 {
     // The menu bar as painted: its darkest and lightest pixels against the
     // green, in the light theme and in a dark one.
+    const Program program(m_hooks);
     const auto drawn = [](const QPalette &theme) {
         QApplication::setPalette(theme);
         LireSylveForm main;

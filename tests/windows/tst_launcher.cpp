@@ -43,7 +43,6 @@ class TestLauncher : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
     void helpInViewerOrBrowser_data();
@@ -55,18 +54,12 @@ private Q_SLOTS:
 
 private:
     void recordStarts();
+    std::optional<Program> m_program;
     QList<QPair<Program::MessageKind, QString>> m_messages;
     QStringList m_started;
     QList<Launcher::EarlyFailure> m_failures;
     bool m_starterWorks = true;
 };
-
-void TestLauncher::initTestCase()
-{
-    Program::setMessageSink([this](Program::MessageKind kind, const QString &t) {
-        m_messages.append({kind, t});
-    });
-}
 
 void TestLauncher::init()
 {
@@ -74,18 +67,21 @@ void TestLauncher::init()
     m_started.clear();
     m_failures.clear();
     m_starterWorks = true;
-    Donnee::reset();
+    m_program.emplace();
+    m_program->setMessageSink([this](Program::MessageKind kind, const QString &t) {
+        m_messages.append({kind, t});
+    });
     recordStarts();
 }
 
 void TestLauncher::cleanup()
 {
-    Launcher::setStarter({});
+    m_program.reset();
 }
 
 void TestLauncher::recordStarts()
 {
-    Launcher::setStarter(
+    m_program->setStarter(
         [this](const QString &program, const QStringList &args, Launcher::EarlyFailure failed) {
             m_started << program + u' ' + args.join(u' ');
             m_failures << failed;
@@ -209,8 +205,9 @@ void TestLauncher::failuresTold()
     QFETCH(bool, starts);
     QFETCH(QString, message);
 
-    Fixture::WorkingDir work;
-    Donnee::Langue = langue;
+    ScratchFolder work;
+    writeBytes(QStringLiteral("Sylve.Chm"), "ITSF");
+    m_program->donnee().Langue = langue;
     QTemporaryDir bin;
     writeScript(bin.path(), QStringLiteral("xchm"), "exit 0");
     const OnlyOnPath path(bin.path());
@@ -238,7 +235,7 @@ void TestLauncher::failuresTold()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].first, Program::MessageKind::Warning);
     QCOMPARE(m_messages[0].second, message.replace(QStringLiteral("%1"), work.path()));
-    QVERIFY(!Program::hasEnded());
+    QVERIFY(!m_program->hasEnded());
 }
 
 void TestLauncher::realProgramsWatched_data()
@@ -266,7 +263,7 @@ void TestLauncher::realProgramsWatched()
                     "printf '%s' \"$1\" > '" + QFile::encodeName(done) + "'\n" + script);
     }
     const OnlyOnPath path(bin.path());
-    Launcher::setStarter({});
+    m_program->setStarter({});
     Launcher::openWebSite(QStringLiteral("https://www.example.org"));
     if (!script.isNull()) {
         // The address reached the program, which ran without Orbelune waiting.

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void noHandlerRunsWhileAFailureIsReported();
 
 private:
+    std::optional<Program> m_program;
     QStringList m_messages;
 };
 
@@ -60,8 +61,8 @@ void TestLifecycle::init()
     unloadInLoad = false;
     failInLoad = false;
     m_messages.clear();
-    Program::resetForTesting();
-    Program::setMessageSink(
+    m_program.emplace();
+    m_program->setMessageSink(
         [this](Program::MessageKind, const QString &text) { m_messages << text; });
 }
 
@@ -69,6 +70,7 @@ void TestLifecycle::cleanup()
 {
     FormRefBase::destroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_program.reset();
 }
 
 void TestLifecycle::loadingTwiceRunsTheHandlerOnce()
@@ -92,7 +94,7 @@ void TestLifecycle::unloadedWindowLoadsAfresh()
     Test.Load();
     QCOMPARE(loads, 2);
     QVERIFY(Test.loaded() != nullptr);
-    QVERIFY(!Program::hasEnded());
+    QVERIFY(!Program::current().hasEnded());
 }
 
 void TestLifecycle::windowMayUnloadItselfWhileLoading()
@@ -120,10 +122,11 @@ void TestLifecycle::hiddenWindowKeepsTheProgramAlive()
     Other.Load();
     Other->setVisible(false);
     Test.Unload();
-    QVERIFY2(!Program::hasEnded(), "a hidden loaded window must keep the program running");
+    QVERIFY2(!Program::current().hasEnded(),
+             "a hidden loaded window must keep the program running");
     Other.Unload();
-    QVERIFY(Program::hasEnded());
-    QCOMPARE(Program::exitCode(), 0);
+    QVERIFY(Program::current().hasEnded());
+    QCOMPARE(Program::current().exitCode(), 0);
 }
 
 void TestLifecycle::endStopsEverythingAtOnce()
@@ -136,8 +139,8 @@ void TestLifecycle::endStopsEverythingAtOnce()
         after = true;
     });
     QVERIFY(!after);
-    QVERIFY(Program::hasEnded());
-    QCOMPARE(Program::exitCode(), 0);
+    QVERIFY(Program::current().hasEnded());
+    QCOMPARE(Program::current().exitCode(), 0);
     QVERIFY(!Test.isLoaded());
     QVERIFY(!Other.isLoaded());
     QCOMPARE(FormRefBase::loadedCount(), 0);
@@ -150,8 +153,8 @@ void TestLifecycle::failureIsReportedAndEnds()
 {
     failInLoad = true;
     Program::run([] { Test.Load(); });
-    QVERIFY(Program::hasEnded());
-    QCOMPARE(Program::exitCode(), 1);
+    QVERIFY(Program::current().hasEnded());
+    QCOMPARE(Program::current().exitCode(), 1);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(QLatin1String("53")) && m_messages[0].contains("Sylve.tnx"),
              qPrintable(m_messages[0]));
@@ -162,13 +165,13 @@ void TestLifecycle::noHandlerRunsWhileAFailureIsReported()
     // The real message box runs an event loop: timers and clicks keep coming
     // while the user reads it, and must find the program ending.
     bool ranDuringReport = false;
-    Program::setMessageSink([&](Program::MessageKind, const QString &text) {
+    m_program->setMessageSink([&](Program::MessageKind, const QString &text) {
         m_messages << text;
         Program::run([&] { ranDuringReport = true; });
     });
     failInLoad = true;
     Program::run([] { Test.Load(); });
-    QVERIFY(Program::hasEnded());
+    QVERIFY(Program::current().hasEnded());
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(!ranDuringReport);
 }

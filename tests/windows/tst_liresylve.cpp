@@ -78,12 +78,14 @@ private:
     QStringList m_printed;
     bool m_toolbarEnabledWhilePrinting = true;
     bool m_starterWorks = true;
+    // Handed to the program of each case.
+    Program::Hooks m_hooks;
 };
 
 void TestLireSylve::initTestCase()
 {
     Startup::prepare();
-    Program::setMessageSink([this](Program::MessageKind, const QString &t) {
+    m_hooks.messageSink = [this](Program::MessageKind, const QString &t) {
         m_messages << t;
         // What a message shows over: the main window's captions, if it is up.
         m_captionsAtMessage.clear();
@@ -95,12 +97,12 @@ void TestLireSylve::initTestCase()
                 m_captionsAtMessage << w->toolbarButton(i)->toolTip();
             m_captionsAtMessage << w->Label3->text();
         }
-    });
-    Launcher::setStarter(
-        [this](const QString &program, const QStringList &args, Launcher::EarlyFailure) {
-            m_started << program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
-            return m_starterWorks;
-        });
+    };
+    m_hooks.starter = [this](const QString &program, const QStringList &args,
+                             Launcher::EarlyFailure) {
+        m_started << program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+        return m_starterWorks;
+    };
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
         return RecordingSurface::calling([this](const QString &text) {
             // Whether the toolbar is enabled while the job prints.
@@ -123,7 +125,7 @@ void TestLireSylve::init()
 void TestLireSylve::start(LireSylveForm *&window)
 {
     Program::run([] { LireSylve.Load(); });
-    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
     window = LireSylve.loaded();
     QVERIFY(window);
 }
@@ -160,7 +162,7 @@ void TestLireSylve::startsInTheStoredLanguage()
     QFETCH(QStringList, captions);
     QFETCH(QStringList, tooltips);
     QFETCH(QStringList, intro);
-    WorkingDir dir(langue);
+    WorkingDir dir(m_hooks, langue);
     LireSylveForm *w = nullptr;
     start(w);
 
@@ -174,11 +176,12 @@ void TestLireSylve::startsInTheStoredLanguage()
     QCOMPARE(w->Menu->title(), QStringLiteral("Menu"));
     QCOMPARE(items(w->List1), intro);
     QCOMPARE(w->texteText(), intro.join(QStringLiteral("\r\n")));
-    QCOMPARE(Donnee::Base != nullptr, true);
+    QCOMPARE(Program::current().donnee().Base != nullptr, true);
     // The introduction is the current text, followed by CR LF.
     const QByteArray introBytes =
-        readBytes(Donnee::language() == Languages::Id::fr ? QStringLiteral("Sylve.tnx")
-                                                          : QStringLiteral("SylveEng.tnx"));
+        readBytes(Program::current().donnee().language() == Languages::Id::fr
+                      ? QStringLiteral("Sylve.tnx")
+                      : QStringLiteral("SylveEng.tnx"));
     QCOMPARE(readBytes("Texte.txt"), introBytes + "\r\n");
     // The Introduction face.
     QVERIFY(w->isVisible());
@@ -192,7 +195,7 @@ void TestLireSylve::startsInTheStoredLanguage()
 
 void TestLireSylve::layoutAtDesignAndFitted()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     // 1024 x 768: the window takes the screen width and 90/93 of its height.
@@ -225,7 +228,7 @@ void TestLireSylve::layoutAtDesignAndFitted()
 
 void TestLireSylve::titleBorderIsSeen()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     const QImage label = w->Label1->grab().toImage();
@@ -246,7 +249,7 @@ void TestLireSylve::titleBorderIsSeen()
 
 void TestLireSylve::facesFollowTheSearch()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     auto face = [w] {
@@ -290,7 +293,7 @@ void TestLireSylve::facesFollowTheSearch()
 
 void TestLireSylve::typedLettersAreUpperCased()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     w->Jours_Click();
@@ -330,14 +333,14 @@ void TestLireSylve::committedByAnInputMethod()
     QFETCH(QString, committed);
     QFETCH(QString, shown);
     QFETCH(QStringList, found);
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     w->Jours_Click();
     Typing::commit(w->Text1, committed);
     QCOMPARE(w->Text1->text(), shown);
     QTest::keyClick(w->Text1, Qt::Key_Return);
-    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
     QCOMPARE(items(w->List1), found);
 }
 
@@ -366,11 +369,11 @@ QString TestLireSylve::effect() const
         seen << (m_toolbarEnabledWhilePrinting ? QStringLiteral("printed")
                                                : QStringLiteral("printed, toolbar off"));
     if (Language.isLoaded())
-        seen << QStringLiteral("chooser from %1").arg(Donnee::Origine);
+        seen << QStringLiteral("chooser from %1").arg(Program::current().donnee().Origine);
     if (!w)
         seen << QStringLiteral("main window gone");
-    if (Program::hasEnded())
-        seen << QStringLiteral("ended %1").arg(Program::exitCode());
+    if (Program::current().hasEnded())
+        seen << QStringLiteral("ended %1").arg(Program::current().exitCode());
     if (!databaseOpen())
         seen << QStringLiteral("database closed");
     seen << m_messages;
@@ -437,7 +440,7 @@ void TestLireSylve::commands()
     QFETCH(QString, trigger);
     QFETCH(QString, label);
     QFETCH(QString, effect);
-    WorkingDir dir(langue);
+    WorkingDir dir(m_hooks, langue);
     LireSylveForm *w = nullptr;
     start(w);
     QVERIFY(databaseOpen());
@@ -465,7 +468,7 @@ void TestLireSylve::commands()
 
 void TestLireSylve::printFromButtonAndMenu()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     Fixture::writeBytes("Texte2.txt", "old log\r\n");
@@ -488,12 +491,12 @@ void TestLireSylve::printFromButtonAndMenu()
 
 void TestLireSylve::viewerThatCannotStart()
 {
-    WorkingDir dir(QByteArray("English\r\n"));
+    WorkingDir dir(m_hooks, QByteArray("English\r\n"));
     LireSylveForm *w = nullptr;
     start(w);
     m_starterWorks = false;
     w->Lire->trigger();
-    QVERIFY(!Program::hasEnded());
+    QVERIFY(!Program::current().hasEnded());
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("SylveEng.Chm"), qPrintable(m_messages[0]));
     // The desktop's opener was tried last.
@@ -504,34 +507,34 @@ void TestLireSylve::viewerThatCannotStart()
 
 void TestLireSylve::quitEndsAtOnce()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     Language.Load(); // another window loaded does not delay the end
     w->Fin->trigger();
-    QVERIFY(Program::hasEnded());
-    QCOMPARE(Program::exitCode(), 0);
+    QVERIFY(Program::current().hasEnded());
+    QCOMPARE(Program::current().exitCode(), 0);
     QVERIFY(!LireSylve.isLoaded() && !Language.isLoaded());
 }
 
 void TestLireSylve::closeBoxUnloads()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     w->close();
     QVERIFY(!LireSylve.isLoaded());
-    QVERIFY(Program::hasEnded());
-    QCOMPARE(Program::exitCode(), 0);
+    QVERIFY(Program::current().hasEnded());
+    QCOMPARE(Program::current().exitCode(), 0);
 }
 
 void TestLireSylve::missingDatabaseFailsWithItsName()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     QFile::remove("Orbe.mdq");
     Program::run([] { LireSylve.Load(); });
-    QVERIFY(Program::hasEnded());
-    QCOMPARE(Program::exitCode(), 1);
+    QVERIFY(Program::current().hasEnded());
+    QCOMPARE(Program::current().exitCode(), 1);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("Orbe.mdq"), qPrintable(m_messages[0]));
     QVERIFY(!QFile::exists("Orbe.mdq"));

@@ -70,12 +70,14 @@ private:
     bool plant(const QString &name, const QString &what, const QString &outside);
     QStringList m_messages;
     bool m_toPdf = false;
+    // Handed to the program of each case.
+    Program::Hooks m_hooks;
 };
 
 void TestPlantedFiles::initTestCase()
 {
     Startup::prepare();
-    Program::setMessageSink([this](Program::MessageKind, const QString &t) { m_messages << t; });
+    m_hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
     Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
         if (m_toPdf)
             return QPrinterSurface::forPdfFile(QDir::current().absoluteFilePath("Texte.pdf"));
@@ -157,12 +159,12 @@ void TestPlantedFiles::planted()
     QFETCH(QString, file);
     QFETCH(QString, what);
     QFETCH(QString, named);
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     QTemporaryDir outside;
     m_messages.clear();
     m_toPdf = file == QLatin1String("Texte.pdf");
     Program::run([] { Copyright.Load(); });
-    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
     LireSylveForm *w = LireSylve.loaded();
     QVERIFY(w);
     if (!plant(file, what, outside.path()))
@@ -187,7 +189,7 @@ void TestPlantedFiles::planted()
     QMap<QString, QString> after = snapshot(dir.path());
     QMap<QString, QString> expected = before;
     if (named.isEmpty()) {
-        QVERIFY2(!Program::hasEnded() && m_messages.isEmpty(), qPrintable(said));
+        QVERIFY2(!Program::current().hasEnded() && m_messages.isEmpty(), qPrintable(said));
         const QString linked =
             what == QLatin1String("old part file linked") ? file + QStringLiteral(".part") : file;
         QVERIFY(QFileInfo(linked).isSymLink());
@@ -229,7 +231,7 @@ void TestPlantedFiles::planted()
     QCOMPARE(snapshot(outside.path()), outsideBefore);
     // Printing into a refused PDF is told and the program goes on; the
     // other commands end it.
-    QCOMPARE(Program::hasEnded(), !m_toPdf);
+    QCOMPARE(Program::current().hasEnded(), !m_toPdf);
 }
 
 QTEST_MAIN(TestPlantedFiles)

@@ -93,17 +93,17 @@ void TestSoak::searchAndPrintAThousandTimes()
 {
     Startup::prepare();
     QStringList messages;
-    Program::setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
     int printed = 0;
     Printing::setSurfaceFactory([&]() -> std::unique_ptr<PrinterSurface> {
         return RecordingSurface::calling([&printed](const QString &) { ++printed; });
     });
 
     WorkingDir dir;
+    dir.program().setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
     const QList<TextsFixture::Row> rows = year();
     TextsFixture::write(QStringLiteral("Orbe.mdq"), rows);
     Program::run([] { LireSylve.Load(); });
-    QVERIFY2(!Program::hasEnded(), qPrintable(messages.join('\n')));
+    QVERIFY2(!Program::current().hasEnded(), qPrintable(messages.join('\n')));
     LireSylveForm *w = LireSylve.loaded();
 
     // Fifty dates spread over the year, each searched once in the warm-up:
@@ -130,7 +130,8 @@ void TestSoak::searchAndPrintAThousandTimes()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QVERIFY2(!Program::hasEnded() && messages.isEmpty(), qPrintable(messages.join('\n')));
+        QVERIFY2(!Program::current().hasEnded() && messages.isEmpty(),
+                 qPrintable(messages.join('\n')));
         // Every line of the text printed, long ones in several pieces, and
         // the two empty lines at the top of the first page.
         QVERIFY2(lines == date.texte.toString().count(QStringLiteral("\r\n")) + 1 &&

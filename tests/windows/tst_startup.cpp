@@ -78,6 +78,8 @@ private:
     void start();
     QStringList m_events;
     QStringList m_messages;
+    // Handed to the program of each case.
+    Program::Hooks m_hooks;
 };
 
 void TestStartup::initTestCase()
@@ -90,11 +92,10 @@ void TestStartup::initTestCase()
     const QByteArray mapped = maps.readAll();
     QVERIFY(mapped.contains("/sqldrivers/libqsqlite.so"));
     QVERIFY(mapped.contains("/imageformats/libqjpeg.so"));
-    Form::setObserver([this](const QString &window, const QString &event) {
+    m_hooks.windowObserver = [this](const QString &window, const QString &event) {
         m_events << window + QLatin1Char(' ') + event;
-    });
-    Program::setMessageSink(
-        [this](Program::MessageKind, const QString &text) { m_messages << text; });
+    };
+    m_hooks.messageSink = [this](Program::MessageKind, const QString &text) { m_messages << text; };
 }
 
 void TestStartup::init()
@@ -112,20 +113,20 @@ void TestStartup::cleanup()
 void TestStartup::start()
 {
     Program::run([] { Copyright.Load(); });
-    QVERIFY2(!Program::hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
 }
 
 void TestStartup::normalStartInItsOrder()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     start();
     const QStringList expected = {
         "Copyright load", "LireSylve load", "LireSylve topmost", "LireSylve show", "LireSylve hide",
         "Fond load",      "Fond show",      "Copyright topmost", "Copyright show",
     };
     QCOMPARE(m_events, expected);
-    QCOMPARE(Donnee::Langue, QStringLiteral("Français"));
-    QCOMPARE(Donnee::Compteur, std::optional<qint16>(1));
+    QCOMPARE(Program::current().donnee().Langue, QStringLiteral("Français"));
+    QCOMPARE(Program::current().donnee().Compteur, std::optional<qint16>(1));
     QVERIFY(Copyright->isVisible());
     QVERIFY(Fond->isVisible());
     QVERIFY(LireSylve.isLoaded() && !LireSylve.loaded()->isVisible());
@@ -174,7 +175,7 @@ void TestStartup::splashTexts()
 {
     QFETCH(QByteArray, langue);
     QFETCH(bool, french);
-    WorkingDir dir(langue);
+    WorkingDir dir(m_hooks, langue);
     start();
     CopyrightForm &s = *Copyright;
     QCOMPARE(s.LabelNom->text(), french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
@@ -201,7 +202,7 @@ void TestStartup::versionText()
 
 void TestStartup::splashDrawsItsDialogFrame()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     start();
     CopyrightForm &s = *Copyright;
     const int frame = CopyrightForm::FrameWidth;
@@ -232,7 +233,7 @@ void TestStartup::splashDrawsItsDialogFrame()
 
 void TestStartup::ticksHandOverOnTheNinetyNinth()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     start();
     QProgressBar *bar = Copyright->ProgressBar1;
     QCOMPARE(bar->maximum(), 100);
@@ -245,24 +246,24 @@ void TestStartup::ticksHandOverOnTheNinetyNinth()
     m_events.clear();
     Program::run([] { Copyright->Timer1_Timer(); });
     QCOMPARE(bar->value(), 99);
-    QCOMPARE(Donnee::Compteur, std::optional<qint16>(100));
+    QCOMPARE(Program::current().donnee().Compteur, std::optional<qint16>(100));
     QVERIFY(!Copyright.isLoaded());
     QVERIFY(!Fond.isLoaded());
     QVERIFY(LireSylve.loaded()->isVisible());
     QCOMPARE(m_events.filter(QRegularExpression(" (unload|show)$")),
              (QStringList{"Copyright unload", "Fond unload", "LireSylve show"}));
-    QVERIFY(!Program::hasEnded());
+    QVERIFY(!Program::current().hasEnded());
 }
 
 void TestStartup::firstStartGoesThroughTheChooser()
 {
-    WorkingDir dir(QByteArray{});
+    WorkingDir dir(m_hooks, QByteArray{});
     start();
     QVERIFY(!LireSylve.isLoaded());
     QVERIFY(!Copyright.isLoaded());
     QVERIFY(Fond.isLoaded() && Fond->isVisible());
     QVERIFY(Language.isLoaded() && Language->isVisible());
-    QCOMPARE(Donnee::Origine, 33.0);
+    QCOMPARE(Program::current().donnee().Origine, 33.0);
     QVERIFY(Language->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(Language->windowTitle(), QStringLiteral("Language"));
     QCOMPARE(Language->Combo1->currentText(), QStringLiteral("Français"));
@@ -275,7 +276,7 @@ void TestStartup::firstStartGoesThroughTheChooser()
     m_events.clear();
     Program::run([] { Language->Command1_Click(); });
     QCOMPARE(readBytes("Langue.dat"), QByteArray::fromHex("4672616EE76169730D0A"));
-    QCOMPARE(Donnee::Origine, 0.0);
+    QCOMPARE(Program::current().donnee().Origine, 0.0);
     QVERIFY(!Language.isLoaded());
     // The start-up runs again and takes the normal path; the background stays.
     QVERIFY(Copyright.isLoaded() && Copyright->isVisible());
@@ -283,7 +284,7 @@ void TestStartup::firstStartGoesThroughTheChooser()
     QVERIFY(!m_events.contains("Fond load"));
     QVERIFY(LireSylve.isLoaded() && !LireSylve.loaded()->isVisible());
     QCOMPARE(Copyright->LabelNom->text(), QStringLiteral("ORBELUNE"));
-    QCOMPARE(Donnee::Compteur, std::optional<qint16>(1));
+    QCOMPARE(Program::current().donnee().Compteur, std::optional<qint16>(1));
 }
 
 void TestStartup::chooserWritesWhatIsTyped_data()
@@ -305,12 +306,12 @@ void TestStartup::chooserWritesWhatIsTyped()
     QFETCH(QString, typed);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, readBack);
-    WorkingDir dir(QByteArray{});
+    WorkingDir dir(m_hooks, QByteArray{});
     start();
     Language->Combo1->setEditText(typed);
     Program::run([] { Language->Command1_Click(); });
     QCOMPARE(readBytes("Langue.dat"), bytes);
-    QCOMPARE(Donnee::Langue, readBack);
+    QCOMPARE(Program::current().donnee().Langue, readBack);
     QCOMPARE(Copyright->LabelNom->text(), QStringLiteral("ZUROVIZ"));
 }
 
@@ -336,7 +337,7 @@ void TestStartup::chooserKeepsTypedKeys()
     QFETCH(QString, typed);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, french);
-    WorkingDir dir(QByteArray{});
+    WorkingDir dir(m_hooks, QByteArray{});
     start();
     QLineEdit *field = Language->Combo1->lineEdit();
     // The field has the focus, as on screen: what completes text hangs on it.
@@ -353,14 +354,14 @@ void TestStartup::chooserKeepsTypedKeys()
     QCOMPARE(field->text(), typed);
     QTest::mouseClick(Language->Command1, Qt::LeftButton);
     QCOMPARE(readBytes("Langue.dat"), bytes);
-    QCOMPARE(Donnee::Langue, typed);
+    QCOMPARE(Program::current().donnee().Langue, typed);
     QCOMPARE(Copyright->LabelNom->text(),
              french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
 }
 
 void TestStartup::chooserListHoldsTwoEntries()
 {
-    WorkingDir dir(QByteArray{});
+    WorkingDir dir(m_hooks, QByteArray{});
     start();
     QComboBox *combo = Language->Combo1;
     QCOMPARE(combo->count(), 2);
@@ -376,14 +377,14 @@ void TestStartup::chooserListHoldsTwoEntries()
 
 void TestStartup::languageChangeRoundTrip()
 {
-    WorkingDir dir;
+    WorkingDir dir(m_hooks);
     start();
     for (int tick = 0; tick < 99; ++tick)
         Copyright->Timer1_Timer();
     QVERIFY(LireSylve.loaded()->isVisible());
 
     Program::run([] { LireSylve->Languer_Click(); });
-    QCOMPARE(Donnee::Origine, 44.0);
+    QCOMPARE(Program::current().donnee().Origine, 44.0);
     QVERIFY(!LireSylve.isLoaded());
     QVERIFY(Language.isLoaded() && Language->isVisible());
     QCOMPARE(Language->Combo1->count(), 2);
@@ -391,14 +392,14 @@ void TestStartup::languageChangeRoundTrip()
     Language->Combo1->setCurrentIndex(1);
     m_events.clear();
     Program::run([] { Language->Command1_Click(); });
-    QCOMPARE(Donnee::Origine, 0.0);
+    QCOMPARE(Program::current().donnee().Origine, 0.0);
     QCOMPARE(readBytes("Langue.dat"), QByteArray("English\r\n"));
     QVERIFY(LireSylve.isLoaded() && LireSylve->isVisible());
     QCOMPARE(LireSylve->Label1->text(), QStringLiteral("DRUIDIQUE ASTROLOGY"));
     QVERIFY(!Copyright.isLoaded());
     QVERIFY(!Fond.isLoaded());
     QVERIFY(!m_events.contains("Copyright load"));
-    QVERIFY(!Program::hasEnded());
+    QVERIFY(!Program::current().hasEnded());
 
     // A second change shows the same two entries again.
     Program::run([] { LireSylve->Languer_Click(); });
@@ -407,9 +408,9 @@ void TestStartup::languageChangeRoundTrip()
 
 void TestStartup::emptyLanguageFileMeansEnglish()
 {
-    WorkingDir dir(QByteArray(""));
+    WorkingDir dir(m_hooks, QByteArray(""));
     start();
-    QCOMPARE(Donnee::Langue, QString());
+    QCOMPARE(Program::current().donnee().Langue, QString());
     QCOMPARE(Copyright->LabelNom->text(), QStringLiteral("ZUROVIZ"));
     QCOMPARE(LireSylve.loaded()->Label1->text(), QStringLiteral("DRUIDIQUE ASTROLOGY"));
 }
@@ -667,6 +668,7 @@ void TestStartup::plantedLocks()
                 message = QString::fromUtf8(line.mid(8));
         }
     } else {
+        const Program program(m_hooks);
         status = SingleInstance::claim();
         message = m_messages.join(QLatin1Char('\n'));
     }
@@ -802,6 +804,7 @@ void TestStartup::secondStarts()
     clock.start();
     // The running program answers on this event loop's turns only when it
     // is this process: here it never is, so a blocking claim is fine.
+    const Program program(m_hooks);
     const std::optional<int> status = SingleInstance::claim();
     const qint64 took = clock.elapsed();
     endHelper(first);
@@ -908,6 +911,7 @@ void TestStartup::visitors()
     const QByteArray runtime = QFile::encodeName(runtimes.path()) + "/run";
     QVERIFY(::mkdir(runtime.constData(), 0700) == 0);
     const EnvSetting xdg("XDG_RUNTIME_DIR", runtime);
+    const Program program(m_hooks);
     QVERIFY(!SingleInstance::claim());
     const QByteArray path = SingleInstance::address();
     QVERIFY(!path.isEmpty());

@@ -1,5 +1,6 @@
 #include "fond.h"
 
+#include "form/program.h"
 #include "form/widgetcontrols.h"
 #include "formzoomed.h"
 #include "pictures.h"
@@ -32,8 +33,9 @@ void FondForm::Form_Load()
 {
     setOuterHeightTwips(9000);
     setOuterWidthTwips(12000);
-    FormZoomed::RetientPositions(*this);
-    FormZoomed::AjusteFenetre(*this);
+    FormZoomed &zoom = Program::current().formZoomed();
+    zoom.RetientPositions(*this);
+    zoom.AjusteFenetre(*this);
     showInFront();
     // The picture covers the whole window, stretched to its outer size.
     Image1->resize(Image1->width(), Twips::toPixelsY(outerHeightTwips()));

@@ -17,7 +17,10 @@
 
 namespace
 {
-std::vector<Form *> loadedForms;
+std::vector<Form *> &loadedForms()
+{
+    return Program::current().windows().loaded;
+}
 // The window references are program-wide objects of other files, destroyed
 // at exit in no set order: their list must outlive every one of them.
 std::vector<FormRefBase *> &references()
@@ -25,7 +28,6 @@ std::vector<FormRefBase *> &references()
     static auto *list = new std::vector<FormRefBase *>;
     return *list;
 }
-Form::Observer observer;
 } // namespace
 
 Form::Form(QWidget *parent) : QWidget(parent)
@@ -39,9 +41,10 @@ Form::~Form() = default;
 
 namespace
 {
-// The frame of windows with a title bar, once known: the same for all of
-// them, so a window shown later is sized right before it is first shown.
-std::optional<QMargins> titledFrame;
+std::optional<QMargins> &titledFrame()
+{
+    return Program::current().windows().titledFrame;
+}
 
 bool hasTitleBar(const QWidget *window)
 {
@@ -62,15 +65,15 @@ QMargins Form::frame() const
     const QMargins drawn = framedBySystem(this);
     if (!drawn.isNull())
         return drawn;
-    return titledFrame.value_or(QMargins());
+    return titledFrame().value_or(QMargins());
 }
 
 void Form::learnFrame()
 {
-    if (!hasTitleBar(this) || titledFrame || !framedBySystem(this).isNull() || isVisible())
+    if (!hasTitleBar(this) || titledFrame() || !framedBySystem(this).isNull() || isVisible())
         return;
     if (const std::optional<QMargins> announced = WindowFrame::announced(this))
-        titledFrame = announced;
+        titledFrame() = announced;
 }
 
 // The outer size is the program's: the window manager's frame comes out of
@@ -147,7 +150,7 @@ void Form::fitToFrame()
     const QMargins drawn = framedBySystem(this);
     if (drawn.isNull())
         return;
-    titledFrame = drawn;
+    titledFrame() = drawn;
     if (drawn == m_sizedFor)
         return;
     // Framed otherwise than foreseen: once, the outer size and place the
@@ -173,15 +176,12 @@ void Form::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
-void Form::setObserver(Observer o)
-{
-    observer = std::move(o);
-}
-
 void Form::notify(const QWidget *window, const char *event)
 {
     qCDebug(lcProgram).noquote() << "window" << window->objectName() << event;
-    if (observer)
+    if (!Program::exists())
+        return;
+    if (const Program::WindowObserver &observer = Program::current().windows().observer)
         observer(window->objectName(), QString::fromLatin1(event));
 }
 
@@ -220,7 +220,7 @@ void Form::closeEvent(QCloseEvent *event)
 
 int FormRefBase::loadedCount()
 {
-    return int(loadedForms.size());
+    return int(loadedForms().size());
 }
 
 void FormRefBase::destroyAll()
@@ -228,7 +228,7 @@ void FormRefBase::destroyAll()
     for (FormRefBase *ref : references())
         ref->forget();
     std::vector<Form *> forms;
-    forms.swap(loadedForms);
+    forms.swap(loadedForms());
     for (Form *form : forms) {
         for (QTimer *timer : form->findChildren<QTimer *>())
             timer->stop();
@@ -250,18 +250,19 @@ FormRefBase::~FormRefBase()
 
 void FormRefBase::attach(Form *form)
 {
-    loadedForms.push_back(form);
+    loadedForms().push_back(form);
 }
 
 void FormRefBase::detach(Form *form)
 {
-    loadedForms.erase(std::remove(loadedForms.begin(), loadedForms.end(), form), loadedForms.end());
+    std::vector<Form *> &loaded = loadedForms();
+    loaded.erase(std::remove(loaded.begin(), loaded.end(), form), loaded.end());
     // Stop its timers now: a tick must not reach a window already unloaded.
     for (QTimer *timer : form->findChildren<QTimer *>())
         timer->stop();
     form->setUnloader({});
     form->hide();
     form->deleteLater();
-    if (loadedForms.empty())
-        Program::lastWindowUnloaded();
+    if (loaded.empty())
+        Program::current().lastWindowUnloaded();
 }

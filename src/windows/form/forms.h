@@ -44,10 +44,7 @@ public:
     // or the one an earlier window with a title bar got.
     QMargins frame() const;
 
-    // What happens to the windows (loaded, unloaded, shown, hidden, topmost),
-    // for whoever wants to follow the program's course.
-    using Observer = std::function<void(const QString &window, const QString &event)>;
-    static void setObserver(Observer observer);
+    // Tells the program's window observer what happened to a window.
     static void notify(const QWidget *window, const char *event);
 
     // Set by the reference that loads the window.

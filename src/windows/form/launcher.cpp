@@ -1,6 +1,5 @@
 #include "launcher.h"
 
-#include "donnee.h"
 #include "form/program.h"
 #include "logging.h"
 #include "messages.h"
@@ -24,8 +23,6 @@ namespace Launcher
 
 namespace
 {
-
-Starter starter;
 
 // Programs started and still running. A QProcess kills its program when it
 // is deleted, and the viewer or browser must outlive Orbelune: these are
@@ -79,7 +76,7 @@ bool startWatched(const QString &program, const QStringList &arguments, EarlyFai
 
 bool start(const QString &program, const QStringList &arguments, EarlyFailure failed)
 {
-    if (starter)
+    if (const Starter &starter = Program::current().starter())
         return starter(program, arguments, std::move(failed));
     return startWatched(program, arguments, std::move(failed));
 }
@@ -89,7 +86,8 @@ bool start(const QString &program, const QStringList &arguments, EarlyFailure fa
 void tell(QPointer<QWidget> over, QString Messages::Table::*text, const QString &what)
 {
     Program::message(Program::MessageKind::Warning,
-                     (Messages::in(Donnee::language()).*text).arg(what), over.data());
+                     (Messages::in(Program::current().donnee().language()).*text).arg(what),
+                     over.data());
 }
 
 EarlyFailure telling(QWidget *over, QString Messages::Table::*text, const QString &what)
@@ -98,11 +96,6 @@ EarlyFailure telling(QWidget *over, QString Messages::Table::*text, const QStrin
 }
 
 } // namespace
-
-void setStarter(Starter s)
-{
-    starter = std::move(s);
-}
 
 void openHelp(const QString &bareName, QWidget *over)
 {

@@ -17,11 +17,11 @@ namespace Launcher
 
 // A started program that failed early, with its exit status.
 using EarlyFailure = std::function<void(int status)>;
-// Starts a program; false when it could not be started. Tests replace it to
-// see what would be started, and call the failure to play an early exit.
+// Starts a program; false when it could not be started. Tests hand one to
+// the program to see what would be started, and call the failure to play
+// an early exit.
 using Starter =
     std::function<bool(const QString &program, const QStringList &arguments, EarlyFailure failed)>;
-void setStarter(Starter starter);
 
 // A failure this soon after the start is the start's; later ones are the
 // user's business with the program (a browser closed on an error).

@@ -3,6 +3,7 @@
 #include "donnee.h"
 #include "errors.h"
 #include "form/forms.h"
+#include "form/widgetcontrols.h"
 #include "logging.h"
 #include "messages.h"
 
@@ -14,41 +15,65 @@
 
 #include <cstdio>
 
-namespace Program
-{
-
 namespace
 {
 
 struct EndRequest {
 };
 
-bool ended = false;
-// A failure is being reported and the program ends after it: whatever comes
-// meanwhile (a timer, a click behind the message) runs no handler.
-bool failing = false;
-int status = 0;
-MessageSink sink;
-ActionMessageSink actionSink;
-
-void finish(int code)
-{
-    if (ended)
-        return;
-    ended = true;
-    status = code;
-    FormRefBase::destroyAll();
-    QCoreApplication::exit(code);
-}
+// The program alive: the one that the start-up, or a test, made last.
+Program *alive = nullptr;
 
 QString title()
 {
     return QStringLiteral("Orbelune");
 }
 
-void report(const VbError &error)
+} // namespace
+
+Program::Program(Hooks hooks)
+    : m_formZoomed(hooks.screen ? std::move(hooks.screen)
+                                : FormZoomed::ScreenProvider(&Twips::screenSize)),
+      m_sink(std::move(hooks.messageSink)), m_actionSink(std::move(hooks.actionMessageSink)),
+      m_starter(std::move(hooks.starter))
 {
-    const Languages::Id language = Donnee::language();
+    Q_ASSERT(!alive);
+    m_windows.observer = std::move(hooks.windowObserver);
+    alive = this;
+}
+
+Program::~Program()
+{
+    if (!m_windows.loaded.empty())
+        FormRefBase::destroyAll();
+    if (alive == this)
+        alive = nullptr;
+}
+
+Program &Program::current()
+{
+    Q_ASSERT(alive);
+    return *alive;
+}
+
+bool Program::exists()
+{
+    return alive != nullptr;
+}
+
+void Program::finish(int code)
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_status = code;
+    FormRefBase::destroyAll();
+    QCoreApplication::exit(code);
+}
+
+void Program::report(const VbError &error)
+{
+    const Languages::Id language = m_donnee.language();
     const QString text =
         Messages::in(language).runtimeError.arg(error.number()).arg(error.description(language));
     qCCritical(lcProgram).noquote() << text;
@@ -56,82 +81,78 @@ void report(const VbError &error)
 }
 
 // Reports a failure, then ends the program.
-void fail(const VbError &error)
+void Program::fail(const VbError &error)
 {
-    failing = true;
+    m_failing = true;
     report(error);
-    failing = false;
+    m_failing = false;
     finish(1);
 }
 
-} // namespace
-
-void run(const std::function<void()> &handler)
+void Program::run(const std::function<void()> &handler)
 {
-    if (ended || failing)
+    Program *program = alive;
+    if (!program || program->m_ended || program->m_failing)
         return;
     try {
         handler();
     } catch (const EndRequest &) {
-        finish(0);
+        program->finish(0);
     } catch (const VbError &error) {
-        fail(error);
+        program->fail(error);
     } catch (const std::exception &error) {
-        fail(VbError(Errors::InvalidCall, QString::fromLocal8Bit(error.what())));
+        program->fail(VbError(Errors::InvalidCall, QString::fromLocal8Bit(error.what())));
     }
 }
 
-void End()
+void Program::End()
 {
     throw EndRequest{};
 }
 
-void lastWindowUnloaded()
+void Program::lastWindowUnloaded()
 {
     finish(0);
 }
 
-bool hasEnded()
+void Program::setMessageSink(MessageSink s)
 {
-    return ended;
+    m_sink = std::move(s);
 }
 
-int exitCode()
+void Program::setActionMessageSink(ActionMessageSink s)
 {
-    return status;
+    m_actionSink = std::move(s);
 }
 
-void resetForTesting()
+void Program::setStarter(Launcher::Starter starter)
 {
-    ended = false;
-    status = 0;
+    m_starter = std::move(starter);
 }
 
-void setMessageSink(MessageSink s)
+void Program::setWindowObserver(WindowObserver observer)
 {
-    sink = std::move(s);
+    m_windows.observer = std::move(observer);
 }
 
-void message(MessageKind kind, const QString &text, QWidget *over)
+void Program::message(MessageKind kind, const QString &text, QWidget *over)
 {
     message(kind, text, MessageAction{}, over);
 }
 
-void setActionMessageSink(ActionMessageSink s)
-{
-    actionSink = std::move(s);
-}
-
-void message(MessageKind kind, const QString &text, MessageAction action, QWidget *over)
+void Program::message(MessageKind kind, const QString &text, MessageAction action, QWidget *over)
 {
     const bool acts = bool(action.run);
-    if (acts && actionSink) {
-        actionSink(kind, text, action);
-        return;
-    }
-    if (sink) {
-        sink(kind, text);
-        return;
+    // Tests read the messages through the sinks; the user sees a box.
+    if (alive) {
+        if (acts && alive->m_actionSink) {
+            alive->m_actionSink(kind, text, action);
+            return;
+        }
+        if (alive->m_sink) {
+            alive->m_sink(kind, text);
+            return;
+        }
     }
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
@@ -162,5 +183,3 @@ void message(MessageKind kind, const QString &text, MessageAction action, QWidge
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->show();
 }
-
-} // namespace Program

@@ -48,7 +48,8 @@ LanguageForm::LanguageForm()
     Program::connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command1->installEventFilter(this);
 
-    const Messages::AccessibleTable &a = Messages::accessible(Donnee::language());
+    const Messages::AccessibleTable &a =
+        Messages::accessible(Program::current().donnee().language());
     // On Linux a screen reader names an editable combo box by its field;
     // its drop-down list is read out on its own.
     for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Combo1->lineEdit()),
@@ -91,13 +92,14 @@ bool LanguageForm::eventFilter(QObject *watched, QEvent *event)
 
 void LanguageForm::Command1_Click()
 {
-    Donnee::Langue = Combo1->currentText();
-    WorkingFiles::rewrite(WorkingFiles::LangueFile, Donnee::Langue);
+    Donnee &donnee = Program::current().donnee();
+    donnee.Langue = Combo1->currentText();
+    WorkingFiles::rewrite(WorkingFiles::LangueFile, donnee.Langue);
     MetAuPremierPlan(*this, false);
-    if (Donnee::Origine == Donnee::OrigineStartUp)
+    if (donnee.Origine == Donnee::OrigineStartUp)
         Copyright.Load();
     else
         LireSylve.Load();
-    Donnee::Origine = 0;
+    donnee.Origine = 0;
     Unload();
 }

@@ -335,12 +335,14 @@ void LireSylveForm::setAccessibleTexts(Languages::Id language)
 
 void LireSylveForm::Form_Load()
 {
+    Donnee &donnee = Program::current().donnee();
     // Design size, then fitted to the screen and kept above.
     setOuterHeightTwips(9000);
     setOuterWidthTwips(12000);
     layout()->activate();
-    FormZoomed::RetientPositions(*this);
-    FormZoomed::AjusteFenetre(*this);
+    FormZoomed &zoom = Program::current().formZoomed();
+    zoom.RetientPositions(*this);
+    zoom.AjusteFenetre(*this);
     MetAuPremierPlan(*this);
 
     // The text box spans the window less 100 twips, centred on the width
@@ -350,12 +352,12 @@ void LireSylveForm::Form_Load()
     texte.setLeft((outerWidthTwips() - texte.box().width) / 2);
 
     // The stored language; the title is the same in both.
-    Donnee::Langue = Donnee::readLangueFile();
+    donnee.Langue = Donnee::readLangueFile();
     setWindowTitle(QStringLiteral("Orbelune"));
 
     // The language's database, introduction and captions.
-    const Languages::Language &language = Languages::row(Donnee::language());
-    Donnee::Base = TextsDatabase::open(QString::fromUtf8(language.database));
+    const Languages::Language &language = Languages::row(donnee.language());
+    donnee.Base = TextsDatabase::open(QString::fromUtf8(language.database));
     const WorkingFiles::InputFile introFile(QString::fromUtf8(language.introduction));
     showText({{}, introFile.text()});
     List1->addItems(introFile.lines());
@@ -406,7 +408,7 @@ void LireSylveForm::showFace(Face face)
 void LireSylveForm::Jours_Click()
 {
     showText({});
-    Label2->setText(Messages::in(Donnee::language()).datePrompt);
+    Label2->setText(Messages::in(Program::current().donnee().language()).datePrompt);
     showFace(Face::Entry);
 }
 
@@ -423,7 +425,8 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 
     List1->clear();
     showFace(Face::Searching);
-    DateSearch search(Donnee::Base, Donnee::Fiche);
+    Donnee &donnee = Program::current().donnee();
+    DateSearch search(donnee.Base, donnee.Fiche);
     const std::optional<DateText> found = search.find(*date);
     if (!found) {
         // No text for that date: back to the entry, the current text kept.
@@ -441,7 +444,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 void LireSylveForm::showNoTextMessage()
 {
     Program::message(Program::MessageKind::Information,
-                     Messages::in(Donnee::language()).noTextForDate, this);
+                     Messages::in(Program::current().donnee().language()).noTextForDate, this);
 }
 
 bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
@@ -516,7 +519,8 @@ void LireSylveForm::Toolbar1_ButtonClick(int index)
 void LireSylveForm::Lire_Click()
 {
     MetAuPremierPlan(*this, false);
-    const QString help = QString::fromUtf8(Languages::row(Donnee::language()).help);
+    const QString help =
+        QString::fromUtf8(Languages::row(Program::current().donnee().language()).help);
     Launcher::openHelp(help, this);
 }
 
@@ -533,14 +537,15 @@ void LireSylveForm::Imprime_Click()
 
 void LireSylveForm::Languer_Click()
 {
-    Donnee::Origine = Donnee::OrigineMainWindow;
+    Program::current().donnee().Origine = Donnee::OrigineMainWindow;
     Language.Load();
     Unload();
 }
 
 void LireSylveForm::Fin_Click()
 {
-    if (Donnee::Base)
-        Donnee::Base->Close();
+    Donnee &donnee = Program::current().donnee();
+    if (donnee.Base)
+        donnee.Base->Close();
     Program::End();
 }

@@ -19,10 +19,11 @@ ImprimeRForm::ImprimeRForm(QWidget *parent) : Form(parent), List1(new QListWidge
 
 void ImprimeRForm::Form_Load()
 {
+    Donnee &donnee = Program::current().donnee();
     setOuterHeightTwips(9000);
     setOuterWidthTwips(12000);
 
-    Printing::PrintJob job;
+    Printing::PrintJob job(donnee);
     List1->clear();
     // The printer is opened once the text is read: List1 shows it by then.
     const Printing::JobReport report = job.run([this, &job] {
@@ -30,7 +31,7 @@ void ImprimeRForm::Form_Load()
         return Printing::openSurface();
     });
 
-    const Messages::Table &t = Messages::in(Donnee::language());
+    const Messages::Table &t = Messages::in(donnee.language());
     if (!report.savedInstead.isEmpty()) {
         const QString path = report.savedInstead;
         Program::message(Program::MessageKind::Information, t.savedAsPdf.arg(path),

@@ -159,6 +159,7 @@ void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, 
 
 void CopyrightForm::Form_Load()
 {
+    Donnee &donnee = Program::current().donnee();
     // A stored language means a normal start.
     const bool languageStored = WorkingFiles::exists(WorkingFiles::LangueFile);
     // The main window prepares itself, then waits hidden.
@@ -173,13 +174,13 @@ void CopyrightForm::Form_Load()
     showInFront();
     if (languageStored) {
         // Normal start: texts, then the timer drives the rest.
-        Donnee::Langue = Donnee::readLangueFile();
-        setSplashTexts(Donnee::Langue, ORBELUNE_VERSION_MAJOR, ORBELUNE_VERSION_MINOR,
+        donnee.Langue = Donnee::readLangueFile();
+        setSplashTexts(donnee.Langue, ORBELUNE_VERSION_MAJOR, ORBELUNE_VERSION_MINOR,
                        ORBELUNE_VERSION_PATCH);
-        Donnee::Compteur = qint16(1);
+        donnee.Compteur = qint16(1);
     } else {
         // First start: the chooser, over the background.
-        Donnee::Origine = Donnee::OrigineStartUp;
+        donnee.Origine = Donnee::OrigineStartUp;
         Language.Load();
         Unload();
     }
@@ -187,9 +188,10 @@ void CopyrightForm::Form_Load()
 
 void CopyrightForm::Timer1_Timer()
 {
-    ProgressBar1->setValue(int(float(Donnee::Compteur.value_or(0))));
-    Donnee::Compteur = Int::add16(Donnee::Compteur.value_or(0), 1);
-    if (*Donnee::Compteur == 100) {
+    Donnee &donnee = Program::current().donnee();
+    ProgressBar1->setValue(int(float(donnee.Compteur.value_or(0))));
+    donnee.Compteur = Int::add16(donnee.Compteur.value_or(0), 1);
+    if (*donnee.Compteur == 100) {
         Unload();
         Fond.Unload();
         LireSylve.form().setVisible(true);
