@@ -470,10 +470,26 @@ struct OtherUser {
 };
 
 // Another local user, made once; none unless the tests run as root.
+// Another user reaches a path only when every folder above it lets others
+// through: a build folder under a private home or a private temporary
+// folder (a package build's) does not.
+bool othersReach(QByteArray path)
+{
+    struct stat st {
+    };
+    while (!path.isEmpty()) {
+        if (::stat(path.constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
+            return false;
+        path.truncate(path.lastIndexOf('/'));
+    }
+    return true;
+}
+
 std::optional<OtherUser> otherUser()
 {
     static const std::optional<OtherUser> user = []() -> std::optional<OtherUser> {
-        if (::geteuid() != 0)
+        if (::geteuid() != 0 || !othersReach(QByteArrayLiteral(CLAIM_HELPER)) ||
+            !othersReach(QFile::encodeName(QDir::tempPath())))
             return std::nullopt;
         const char *name = "orbelune-other";
         if (!::getpwnam(name))
