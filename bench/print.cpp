@@ -7,9 +7,9 @@
 
 #include "cp1252.h"
 #include "form/program.h"
+#include "form/registry.h"
 #include "main/liresylve.h"
 #include "print/qprintersurface.h"
-#include "form/registry.h"
 #include "workingfiles.h"
 
 #include <QDir>

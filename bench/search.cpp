@@ -5,9 +5,9 @@
 #include "measure.h"
 
 #include "form/program.h"
+#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
-#include "form/registry.h"
 #include "workingfiles.h"
 
 #include <QComboBox>
