@@ -4,9 +4,12 @@
 #include "form/launcher.h"
 #include "form/program.h"
 #include "logging.h"
+#include "main/liresylve.h"
 #include "messages.h"
+#include "print/pdfplace.h"
 #include "print/qprintersurface.h"
 #include "printjob.h"
+#include "registry.h"
 
 #include <QListWidget>
 #include <QtDebug>
@@ -15,6 +18,16 @@ ImprimeRForm::ImprimeRForm(QWidget *parent) : Form(parent), List1(new QListWidge
 {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setVisible(false);
+}
+
+QString ImprimeRForm::documentName(const QString &title)
+{
+    // The text printed is the one the main window shows: its title is the
+    // text's first line, its date the search's (none for the introduction).
+    DayMonth date;
+    if (const LireSylveForm *main = LireSylve.loaded())
+        date = main->shown().date;
+    return Printing::documentName(title, date.day, date.month);
 }
 
 void ImprimeRForm::Form_Load()
@@ -27,7 +40,7 @@ void ImprimeRForm::Form_Load()
     // The printer is opened once the text is read: List1 shows it by then.
     const Printing::JobReport report = job.run([this, &job] {
         List1->addItems(job.lines());
-        return Printing::openSurface();
+        return Printing::openSurface(documentName(job.lines().value(0)));
     });
 
     const Messages::Table &t = Messages::in(Donnee::isFrench());
