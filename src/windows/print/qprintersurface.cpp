@@ -136,18 +136,19 @@ const QPaintDevice *QPrinterSurface::device() const
     return m_device;
 }
 
-QString QPrinterSurface::destination(bool french) const
+QString QPrinterSurface::destination(Languages::Id language) const
 {
     const QString &file = m_pdfPath;
     if (m_printer)
-        return Messages::in(french).printerNamed.arg(m_printer->printerName());
-    return Messages::in(french).fileNamed.arg(file);
+        return Messages::in(language).printerNamed.arg(m_printer->printerName());
+    return Messages::in(language).fileNamed.arg(file);
 }
 
-void QPrinterSurface::fail(const QString &what, const QString &frenchWhat) const
+void QPrinterSurface::fail(const VbError::Detail &what) const
 {
-    Errors::fail(Errors::PrinterError, QStringLiteral("%1 (%2)").arg(what, destination(false)),
-                 QStringLiteral("%1 (%2)").arg(frenchWhat, destination(true)));
+    Errors::fail(Errors::PrinterError, VbError::Detail::each([&](Languages::Id language) {
+                     return QStringLiteral("%1 (%2)").arg(what[language], destination(language));
+                 }));
 }
 
 void QPrinterSurface::fontChanged()
@@ -201,13 +202,15 @@ void QPrinterSurface::start()
     // looks complete: the user is told which font is missing instead.
     for (const QChar c : QStringView(u"AZaz09\u00e9\u00e0\u00e7")) {
         if (!metrics().inFont(c))
-            fail(QStringLiteral("no font can print the text: %1 or its stand-in Liberation Mono "
-                                "is missing (on Debian the package fonts-liberation brings it)")
-                     .arg(m_font.family()),
-                 QStringLiteral("aucune police ne peut imprimer le texte : %1 ou sa remplaçante "
-                                "Liberation Mono est absente (sous Debian, le paquet "
-                                "fonts-liberation l'apporte)")
-                     .arg(m_font.family()));
+            fail({.fr = QStringLiteral(
+                            "aucune police ne peut imprimer le texte : %1 ou sa remplaçante "
+                            "Liberation Mono est absente (sous Debian, le paquet "
+                            "fonts-liberation l'apporte)")
+                            .arg(m_font.family()),
+                  .en = QStringLiteral(
+                            "no font can print the text: %1 or its stand-in Liberation Mono "
+                            "is missing (on Debian the package fonts-liberation brings it)")
+                            .arg(m_font.family())});
     }
     if (m_pdf) {
         // A PDF is written beside its place under a name of this job's own,
@@ -226,12 +229,12 @@ void QPrinterSurface::start()
         // Through the descriptor created: whatever the staging name comes
         // to mean meanwhile, no other file is written.
         if (!m_file.open(m_part->descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-            fail(QStringLiteral("the document could not be started"),
-                 QStringLiteral("le document n'a pas pu être commencé"));
+            fail({.fr = QStringLiteral("le document n'a pas pu être commencé"),
+                  .en = QStringLiteral("the document could not be started")});
     }
     if (!m_painter.begin(m_device))
-        fail(QStringLiteral("the document could not be started"),
-             QStringLiteral("le document n'a pas pu être commencé"));
+        fail({.fr = QStringLiteral("le document n'a pas pu être commencé"),
+              .en = QStringLiteral("the document could not be started")});
     m_painter.setPen(m_color);
     m_painter.setFont(m_font);
 }
@@ -332,8 +335,8 @@ void QPrinterSurface::printLine(const QString &text)
         }
         m_painter.drawText(baseline, start ? text.mid(start) : text);
         if (failed())
-            fail(QStringLiteral("a line could not be printed"),
-                 QStringLiteral("une ligne n'a pas pu être imprimée"));
+            fail({.fr = QStringLiteral("une ligne n'a pas pu être imprimée"),
+                  .en = QStringLiteral("a line could not be printed")});
     }
     m_x = 0;
     m_y += metrics().lineSpacing() / m_unitsPerTwip;
@@ -343,8 +346,8 @@ void QPrinterSurface::newPage()
 {
     start();
     if (!m_device->newPage())
-        fail(QStringLiteral("a new page could not be begun"),
-             QStringLiteral("une nouvelle page n'a pas pu être commencée"));
+        fail({.fr = QStringLiteral("une nouvelle page n'a pas pu être commencée"),
+              .en = QStringLiteral("a new page could not be begun")});
     m_x = 0;
     m_y = 0;
 }
@@ -364,8 +367,8 @@ void QPrinterSurface::endDoc()
     if (!ended || (m_printer && failed())) {
         m_file.close();
         m_part.reset();
-        fail(QStringLiteral("the document could not be completed"),
-             QStringLiteral("le document n'a pas pu être terminé"));
+        fail({.fr = QStringLiteral("le document n'a pas pu être terminé"),
+              .en = QStringLiteral("the document could not be completed")});
     }
     if (m_part)
         commitPdf();
@@ -381,8 +384,8 @@ void QPrinterSurface::commitPdf()
     // Qt's PDF writer does not report every failed write: a document is
     // complete when its file ends with the end-of-file marker.
     if (!flushed || m_file.error() != QFileDevice::NoError || part->tail(6) != "%%EOF\n")
-        fail(QStringLiteral("the document could not be written whole"),
-             QStringLiteral("le document n'a pas pu être écrit en entier"));
+        fail({.fr = QStringLiteral("le document n'a pas pu être écrit en entier"),
+              .en = QStringLiteral("the document could not be written whole")});
     QString placed;
     if (m_naming == Naming::Replace) {
         part->commit();
@@ -395,10 +398,10 @@ void QPrinterSurface::commitPdf()
                 placed = path;
         }
         if (placed.isEmpty())
-            fail(
-                QStringLiteral("every name of this document is taken, up to (%1)").arg(NameChoices),
-                QStringLiteral("tous les noms de ce document sont pris, jusqu'à (%1)")
-                    .arg(NameChoices));
+            fail({.fr = QStringLiteral("tous les noms de ce document sont pris, jusqu'à (%1)")
+                            .arg(NameChoices),
+                  .en = QStringLiteral("every name of this document is taken, up to (%1)")
+                            .arg(NameChoices)});
     }
     if (m_insteadOfPrinter)
         m_savedInstead = placed;
