@@ -16,6 +16,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -348,14 +349,15 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 } // namespace
 
-StagedFile::StagedFile(const QString &place, const QString &shownName)
+StagedFile::StagedFile(const QString &place, const QString &shownName, Placing placing)
     : m_place(place), m_shownName(shownName)
 {
     const QFileInfo info(place);
     // An existing file keeps its permissions; a new one gets the usual ones.
     struct stat existing {
     };
-    const bool replaces = ::stat(encoded(place).constData(), &existing) == 0;
+    const bool replaces =
+        placing == Placing::Replace && ::stat(encoded(place).constData(), &existing) == 0;
     for (int attempt = 0; m_fd < 0; ++attempt) {
         m_path = info.absolutePath() + QLatin1Char('/') + info.fileName() +
                  QStringLiteral(".%1.%2.part").arg(qint64(::getpid())).arg(randomTag());
@@ -396,10 +398,14 @@ QByteArray StagedFile::tail(qint64 count) const
     return bytes;
 }
 
-void StagedFile::commit()
+void StagedFile::sync()
 {
     if (::fsync(m_fd) != 0)
         SystemErrors::fail(m_shownName, errno);
+}
+
+void StagedFile::checkStillMine() const
+{
     struct stat mine {
     };
     struct stat named {
@@ -413,6 +419,23 @@ void StagedFile::commit()
             {.fr = QStringLiteral("%1 (son fichier temporaire a été remplacé)").arg(m_shownName),
              .en = QStringLiteral("%1 (its temporary file was replaced)").arg(m_shownName)});
     }
+}
+
+void StagedFile::syncFolder(const QString &place) const
+{
+    // The new name itself on disk, as far as the folder allows.
+    const int folder =
+        ::open(encoded(QFileInfo(place).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+void StagedFile::commit()
+{
+    sync();
+    checkStillMine();
     // Whatever took the place meanwhile must still be an ordinary file.
     struct stat place {
     };
@@ -422,13 +445,36 @@ void StagedFile::commit()
         SystemErrors::fail(m_shownName, errno);
     m_committed = true;
     qCInfo(lcFiles, "replaced %s", qUtf8Printable(m_place));
-    // The new name itself on disk, as far as the folder allows.
-    const int folder =
-        ::open(encoded(QFileInfo(m_place).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    syncFolder(m_place);
+}
+
+bool StagedFile::commitAsNew(const QString &place)
+{
+    sync();
+    checkStillMine();
+    const QByteArray from = encoded(m_path);
+    const QByteArray to = encoded(place);
+    // The system refuses the name when anything has it, even a link to
+    // nothing: the check and the naming are one step.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST)
+            return false;
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            SystemErrors::fail(m_shownName, errno);
+        // A file system without that rename: a second name, made only where
+        // none is, then the staging name dropped.
+        if (::link(from.constData(), to.constData()) != 0) {
+            if (errno == EEXIST)
+                return false;
+            SystemErrors::fail(m_shownName, errno);
+        }
+        ::unlink(from.constData());
     }
+    m_committed = true;
+    m_place = place;
+    qCInfo(lcFiles, "created %s", qUtf8Printable(place));
+    syncFolder(place);
+    return true;
 }
 
 AppendedFile::AppendedFile(const QString &name) : m_name(name)

@@ -105,8 +105,12 @@ QString writablePath(const QString &path, const QString &shownName);
 class StagedFile
 {
 public:
+    // Replace: the file takes the place of whatever file is there, keeping
+    // its permissions. New: the file only ever goes where nothing is.
+    enum class Placing { Replace, New };
+
     // place: as writablePath gives it; shownName: the name in messages.
-    StagedFile(const QString &place, const QString &shownName);
+    StagedFile(const QString &place, const QString &shownName, Placing placing = Placing::Replace);
     ~StagedFile();
     StagedFile(const StagedFile &) = delete;
     StagedFile &operator=(const StagedFile &) = delete;
@@ -118,8 +122,17 @@ public:
     // Synced, then renamed over the place, if that place still takes an
     // ordinary file and the staging name still holds this file.
     void commit();
+    // Synced, then given the name place only if nothing has that name
+    // (never replacing a file that appears meanwhile): false when something
+    // has it, and the file stays staged for another try.
+    bool commitAsNew(const QString &place);
+    int descriptor() const { return m_fd; }
 
 private:
+    void sync();
+    void checkStillMine() const;
+    void syncFolder(const QString &place) const;
+
     QString m_place;
     QString m_shownName;
     QString m_path;

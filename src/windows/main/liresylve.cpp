@@ -286,6 +286,7 @@ QString LireSylveForm::texteText() const
 void LireSylveForm::showText(const DateText &shown)
 {
     m_shown = shown;
+    Program::current().donnee().DateTexte = shown.date;
     QString text = shown.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Texte->setPlainText(text);
