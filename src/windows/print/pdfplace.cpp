@@ -28,7 +28,7 @@ QString noPrinterPdfPath(bool installed)
 {
     const QString name = WorkingFiles::PdfFile;
     if (!installed)
-        return QFileInfo(WorkingFiles::resolve(name)).absoluteFilePath();
+        return WorkingFiles::pathOf(WorkingFiles::resolve(name));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();

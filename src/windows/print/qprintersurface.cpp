@@ -174,7 +174,7 @@ void QPrinterSurface::start()
         // and takes the place only once complete.
         const QString place = WorkingFiles::writablePath(m_pdfPath, m_pdfPath);
         const QFileInfo info(place);
-        WorkingFiles::clearLeftovers(info.absolutePath(), {info.fileName()});
+        WorkingFiles::clearLeftovers(info.path(), {info.fileName()});
         m_part = std::make_unique<WorkingFiles::StagedFile>(place, m_pdfPath);
         m_printer->setOutputFileName(m_part->path());
     }
