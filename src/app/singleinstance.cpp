@@ -467,53 +467,56 @@ LockState takeLock()
     return LockState::NoLock;
 }
 
-bool french()
+// The stored language; with none readable, that of an empty one.
+Languages::Id language()
 {
     try {
-        return Donnee::isFrench(Donnee::readLangueFile());
+        return Languages::of(Donnee::readLangueFile());
     } catch (const VbError &) {
-        // No language stored: the message in English.
-        return false;
+        return Languages::of(QString());
     }
 }
 
-QString lockKind(bool fr)
+QString lockKind(Languages::Id language)
 {
+    using Words = Languages::PerLanguage<QString>;
     struct stat st {
     };
+    Words kind{.fr = QStringLiteral("un fichier spécial"), .en = QStringLiteral("a special file")};
     if (::lstat(lockName(), &st) != 0)
-        return fr ? QStringLiteral("introuvable") : QStringLiteral("missing");
-    if (S_ISLNK(st.st_mode))
-        return fr ? QStringLiteral("un lien symbolique") : QStringLiteral("a symbolic link");
-    if (S_ISDIR(st.st_mode))
-        return fr ? QStringLiteral("un dossier") : QStringLiteral("a folder");
-    if (S_ISFIFO(st.st_mode))
-        return fr ? QStringLiteral("un tube nommé") : QStringLiteral("a named pipe");
-    if (S_ISREG(st.st_mode))
-        return fr ? QStringLiteral("un fichier illisible d'un autre utilisateur")
-                  : QStringLiteral("another user's unreadable file");
-    return fr ? QStringLiteral("un fichier spécial") : QStringLiteral("a special file");
+        kind = {.fr = QStringLiteral("introuvable"), .en = QStringLiteral("missing")};
+    else if (S_ISLNK(st.st_mode))
+        kind = {.fr = QStringLiteral("un lien symbolique"),
+                .en = QStringLiteral("a symbolic link")};
+    else if (S_ISDIR(st.st_mode))
+        kind = {.fr = QStringLiteral("un dossier"), .en = QStringLiteral("a folder")};
+    else if (S_ISFIFO(st.st_mode))
+        kind = {.fr = QStringLiteral("un tube nommé"), .en = QStringLiteral("a named pipe")};
+    else if (S_ISREG(st.st_mode))
+        kind = {.fr = QStringLiteral("un fichier illisible d'un autre utilisateur"),
+                .en = QStringLiteral("another user's unreadable file")};
+    return kind[language];
 }
 
 void report(Outcome outcome)
 {
-    const bool fr = french();
+    const Languages::Id lang = language();
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
     QString text;
     switch (outcome) {
     case Outcome::NotALock:
-        text = Messages::lockNotALock(fr).arg(QDir::current().absoluteFilePath(lockName()),
-                                              lockKind(fr));
+        text = Messages::lockNotALock(lang).arg(QDir::current().absoluteFilePath(lockName()),
+                                                lockKind(lang));
         break;
     case Outcome::Unreachable:
-        text = Messages::runningUnreachable(fr).arg(folder);
+        text = Messages::runningUnreachable(lang).arg(folder);
         break;
     case Outcome::AddressTooLong:
-        text =
-            Messages::addressTooLong(fr).arg(folder, QString::fromLocal8Bit(runtimeFolder(false)));
+        text = Messages::addressTooLong(lang).arg(folder,
+                                                  QString::fromLocal8Bit(runtimeFolder(false)));
         break;
     default:
-        text = Messages::alreadyRunning(fr).arg(folder);
+        text = Messages::alreadyRunning(lang).arg(folder);
         break;
     }
     qCWarning(lcProgram).noquote() << text;

@@ -6,68 +6,82 @@ namespace
 {
 struct Entry {
     int number;
-    const char *english;
-    const char *french;
+    Languages::PerLanguage<const char *> text;
 };
 
 // One table for every failure the program can report.
 constexpr std::array<Entry, 22> table{{
-    {Errors::InvalidCall, "Invalid procedure call or argument",
-     "Appel de procédure ou argument incorrect"},
-    {Errors::Overflow, "Overflow", "Dépassement de capacité"},
-    {Errors::BadFileNumber, "Bad file name or number", "Nom ou numéro de fichier incorrect"},
-    {Errors::FileNotFound, "File not found", "Fichier introuvable"},
-    {Errors::FileAlreadyOpen, "File already open", "Fichier déjà ouvert"},
-    {Errors::DeviceIO, "Device I/O error", "Erreur d'entrée/sortie"},
-    {Errors::DiskFull, "Disk full", "Disque plein"},
-    {Errors::InputPastEnd, "Input past end of file", "Lecture au-delà de la fin du fichier"},
-    {Errors::TooManyFiles, "Too many files", "Trop de fichiers"},
-    {Errors::PermissionDenied, "Permission denied", "Permission refusée"},
-    {Errors::PathFileAccess, "Path/File access error", "Erreur d'accès au chemin ou au fichier"},
-    {Errors::ObjectNotSet, "Object variable not set", "Variable objet non définie"},
-    {Errors::PropertyNotSupported, "Object doesn't support this property or method",
-     "Cet objet ne gère pas cette propriété ou méthode"},
-    {Errors::PrinterError, "Printer error", "Erreur d'imprimante"},
-    {Errors::CannotStartProgram, "Cannot start program", "Impossible de lancer le programme"},
-    {Errors::NoCurrentRecord, "No current record", "Aucun enregistrement en cours"},
-    {Errors::DatabaseNotFound, "Could not find the database file",
-     "Fichier de base de données introuvable"},
-    {Errors::DatabaseLocked, "The database file is locked by another program",
-     "Le fichier de base de données est verrouillé par un autre programme"},
-    {Errors::DatabaseDriverMissing, "The database driver is missing",
-     "Le pilote de base de données est absent"},
-    {Errors::DatabaseNotRecognised, "Unrecognized database format",
-     "Format de base de données non reconnu"},
-    {Errors::TableNotFound, "Could not find the table", "Table introuvable"},
-    {Errors::QueryFailed, "The query could not be run", "La requête n'a pas pu être exécutée"},
+    {.number = Errors::InvalidCall,
+     .text = {.fr = "Appel de procédure ou argument incorrect",
+              .en = "Invalid procedure call or argument"}},
+    {.number = Errors::Overflow, .text = {.fr = "Dépassement de capacité", .en = "Overflow"}},
+    {.number = Errors::BadFileNumber,
+     .text = {.fr = "Nom ou numéro de fichier incorrect", .en = "Bad file name or number"}},
+    {.number = Errors::FileNotFound, .text = {.fr = "Fichier introuvable", .en = "File not found"}},
+    {.number = Errors::FileAlreadyOpen,
+     .text = {.fr = "Fichier déjà ouvert", .en = "File already open"}},
+    {.number = Errors::DeviceIO,
+     .text = {.fr = "Erreur d'entrée/sortie", .en = "Device I/O error"}},
+    {.number = Errors::DiskFull, .text = {.fr = "Disque plein", .en = "Disk full"}},
+    {.number = Errors::InputPastEnd,
+     .text = {.fr = "Lecture au-delà de la fin du fichier", .en = "Input past end of file"}},
+    {.number = Errors::TooManyFiles, .text = {.fr = "Trop de fichiers", .en = "Too many files"}},
+    {.number = Errors::PermissionDenied,
+     .text = {.fr = "Permission refusée", .en = "Permission denied"}},
+    {.number = Errors::PathFileAccess,
+     .text = {.fr = "Erreur d'accès au chemin ou au fichier", .en = "Path/File access error"}},
+    {.number = Errors::ObjectNotSet,
+     .text = {.fr = "Variable objet non définie", .en = "Object variable not set"}},
+    {.number = Errors::PropertyNotSupported,
+     .text = {.fr = "Cet objet ne gère pas cette propriété ou méthode",
+              .en = "Object doesn't support this property or method"}},
+    {.number = Errors::PrinterError, .text = {.fr = "Erreur d'imprimante", .en = "Printer error"}},
+    {.number = Errors::CannotStartProgram,
+     .text = {.fr = "Impossible de lancer le programme", .en = "Cannot start program"}},
+    {.number = Errors::NoCurrentRecord,
+     .text = {.fr = "Aucun enregistrement en cours", .en = "No current record"}},
+    {.number = Errors::DatabaseNotFound,
+     .text = {.fr = "Fichier de base de données introuvable",
+              .en = "Could not find the database file"}},
+    {.number = Errors::DatabaseLocked,
+     .text = {.fr = "Le fichier de base de données est verrouillé par un autre programme",
+              .en = "The database file is locked by another program"}},
+    {.number = Errors::DatabaseDriverMissing,
+     .text = {.fr = "Le pilote de base de données est absent",
+              .en = "The database driver is missing"}},
+    {.number = Errors::DatabaseNotRecognised,
+     .text = {.fr = "Format de base de données non reconnu", .en = "Unrecognized database format"}},
+    {.number = Errors::TableNotFound,
+     .text = {.fr = "Table introuvable", .en = "Could not find the table"}},
+    {.number = Errors::QueryFailed,
+     .text = {.fr = "La requête n'a pas pu être exécutée", .en = "The query could not be run"}},
 }};
 } // namespace
 
-QString errorText(int number, bool french)
+QString errorText(int number, Languages::Id language)
 {
     for (const Entry &e : table) {
         if (e.number == number)
-            return QString::fromUtf8(french ? e.french : e.english);
+            return QString::fromUtf8(e.text[language]);
     }
-    return french ? QStringLiteral("Erreur %1").arg(number)
-                  : QStringLiteral("Error %1").arg(number);
+    static const Languages::PerLanguage<const char *> unknown{.fr = "Erreur %1", .en = "Error %1"};
+    return QString::fromUtf8(unknown[language]).arg(number);
 }
 
-VbError::VbError(int number, QString detail, QString frenchDetail)
-    : m_number(number), m_detail(std::move(detail)), m_frenchDetail(std::move(frenchDetail)),
-      m_what(description(false).toUtf8())
+VbError::VbError(int number, QString detail)
+    : VbError(number, Detail::each([&](Languages::Id) { return detail; }))
 {
 }
 
-const QString &VbError::detail(bool french) const
+VbError::VbError(int number, Detail detail)
+    : m_number(number), m_detail(std::move(detail)), m_what(description(Languages::Id::en).toUtf8())
 {
-    return french && !m_frenchDetail.isEmpty() ? m_frenchDetail : m_detail;
 }
 
-QString VbError::description(bool french) const
+QString VbError::description(Languages::Id language) const
 {
-    const QString text = errorText(m_number, french);
-    const QString &d = detail(french);
+    const QString text = errorText(m_number, language);
+    const QString &d = detail(language);
     return d.isEmpty() ? text : text + QStringLiteral(": ") + d;
 }
 
@@ -76,7 +90,12 @@ const char *VbError::what() const noexcept
     return m_what.constData();
 }
 
-void Errors::fail(int number, const QString &detail, const QString &frenchDetail)
+void Errors::fail(int number, const QString &detail)
 {
-    throw VbError(number, detail, frenchDetail);
+    throw VbError(number, detail);
+}
+
+void Errors::fail(int number, const VbError::Detail &detail)
+{
+    throw VbError(number, detail);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "languages.h"
+
 #include <QString>
 #include <exception>
 
@@ -37,32 +39,35 @@ enum Number : int {
 class VbError : public std::exception
 {
 public:
-    // A detail worded by the program has a French version; one that is only
-    // a file name or the system's own report has none.
-    VbError(int number, QString detail, QString frenchDetail = QString());
+    // The detail in each language: a detail worded by the program is
+    // translated; one that is only a file name or the system's own report
+    // is the same in all.
+    using Detail = Languages::PerLanguage<QString>;
+    VbError(int number, QString detail = QString());
+    VbError(int number, Detail detail);
 
     int number() const { return m_number; }
-    // The detail alone: which file, which operation.
-    const QString &detail() const { return m_detail; }
-    const QString &detail(bool french) const;
-    // The table's text for the number, in French or English, then the detail.
-    QString description(bool french) const;
+    // The detail alone: which file, which operation; in English, as the log has it.
+    const QString &detail() const { return detail(Languages::Id::en); }
+    const QString &detail(Languages::Id language) const { return m_detail[language]; }
+    // The table's text for the number in the language, then the detail.
+    QString description(Languages::Id language) const;
+    // The description in English, for the log.
     const char *what() const noexcept override;
 
 private:
     int m_number;
-    QString m_detail;
-    QString m_frenchDetail;
+    Detail m_detail;
     QByteArray m_what;
 };
 
 // The text that the table holds for an error number.
-QString errorText(int number, bool french);
+QString errorText(int number, Languages::Id language);
 
 namespace Errors
 {
 // Throws the failure. Named so, not raise(), which <csignal> and QWidget
 // already use.
-[[noreturn]] void fail(int number, const QString &detail = QString(),
-                       const QString &frenchDetail = QString());
+[[noreturn]] void fail(int number, const QString &detail = QString());
+[[noreturn]] void fail(int number, const VbError::Detail &detail);
 } // namespace Errors

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "languages.h"
+
 #include <QString>
 
 #include <array>
 
-// Every text the windows show, one table per language. The error table
+// Every text the windows show, one table per language, filled by name. The error table
 // (errors.cpp) holds the failures' own texts.
 namespace Messages
 {
@@ -28,18 +30,18 @@ struct AccessibleTable {
     QString logoName, logoDescription;
 };
 
-const AccessibleTable &accessible(bool french);
+const AccessibleTable &accessible(Languages::Id language);
 
 // A second start whose running program does not answer; %1 is the folder.
-QString alreadyRunning(bool french);
+QString alreadyRunning(Languages::Id language);
 // A start that finds .orbelune.lock is no lock; %1 is its path, %2 what it is.
-QString lockNotALock(bool french);
+QString lockNotALock(Languages::Id language);
 // A program of the folder holds the lock, but no address of its can be
 // reached (another session's, or none); %1 is the folder.
-QString runningUnreachable(bool french);
+QString runningUnreachable(Languages::Id language);
 // The same when the address would be too long; %1 is the folder, %2 the
 // folder of the address.
-QString addressTooLong(bool french);
+QString addressTooLong(Languages::Id language);
 
 struct Table {
     // The main window: the label over the picture, the menu items, the
@@ -70,7 +72,7 @@ struct Table {
     QString openDocument;
 };
 
-const Table &in(bool french);
+const Table &in(Languages::Id language);
 
 // What the main window holds from its creation until its language is known:
 // it is on screen while its language and database load, and a failure there

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "languages.h"
+
 #include <QString>
 
-// The system's reports of a failed file operation (errno), worded in both
+// The system's reports of a failed file operation (errno), worded in each
 // languages: a French message never carries the system's English text.
 namespace SystemErrors
 {
 
 // The error table's number for a failure the system reported with errnum.
 int numberFor(int errnum);
-// The system's report for errnum, in French or English.
-QString text(int errnum, bool french);
+// The system's report for errnum, in the language.
+QString text(int errnum, Languages::Id language);
 
 // Fails with the table's number for errnum: "name (the system's report)".
 [[noreturn]] void fail(const QString &name, int errnum);

@@ -30,7 +30,7 @@ public:
         } catch (const VbError &e) {
             ++m_report.failures;
             if (m_report.firstFailure.isEmpty())
-                m_report.firstFailure = e.description(Donnee::isFrench());
+                m_report.firstFailure = e.description(Donnee::language());
             return false;
         }
     }

@@ -10,11 +10,6 @@ std::shared_ptr<TextsDatabase> Base;
 std::shared_ptr<RecordSet> Fiche;
 qint32 NbLignes = 0;
 
-bool isFrench(const QString &langue)
-{
-    return langue == QStringLiteral("Français");
-}
-
 void reset()
 {
     Langue.clear();

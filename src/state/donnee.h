@@ -1,5 +1,7 @@
 #pragma once
 
+#include "languages.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -29,11 +31,10 @@ extern qint32 NbLignes;
 inline constexpr double OrigineStartUp = 33;
 inline constexpr double OrigineMainWindow = 44;
 
-// The one test that every language-dependent choice applies.
-bool isFrench(const QString &langue);
-inline bool isFrench()
+// The language that Langue selects: every language-dependent choice asks it.
+inline Languages::Id language()
 {
-    return isFrench(Langue);
+    return Languages::of(Langue);
 }
 
 // Back to the starting values: for tests that run several starts in one process.

@@ -35,8 +35,10 @@ constexpr qsizetype SqlitePathLimit = 512;
     if (isLocked(error))
         Errors::fail(Errors::DatabaseLocked, bareName);
     // SQLite words its reports in English only: the French one gives its code.
-    Errors::fail(number, QStringLiteral("%1 (%2)").arg(bareName, error.text()),
-                 QStringLiteral("%1 (erreur SQLite n° %2)").arg(bareName, error.nativeErrorCode()));
+    Errors::fail(
+        number,
+        {.fr = QStringLiteral("%1 (erreur SQLite n° %2)").arg(bareName, error.nativeErrorCode()),
+         .en = QStringLiteral("%1 (%2)").arg(bareName, error.text())});
 }
 
 } // namespace
@@ -101,10 +103,10 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
     const QString driver = QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver))
         Errors::fail(Errors::DatabaseDriverMissing,
-                     QStringLiteral("SQLite (Qt's sqldrivers plugin; on Debian the package "
-                                    "libqt6sql6-sqlite brings it)"),
-                     QStringLiteral("SQLite (le module sqldrivers de Qt ; sous Debian, le paquet "
-                                    "libqt6sql6-sqlite l'apporte)"));
+                     {.fr = QStringLiteral("SQLite (le module sqldrivers de Qt ; sous Debian, le "
+                                           "paquet libqt6sql6-sqlite l'apporte)"),
+                      .en = QStringLiteral("SQLite (Qt's sqldrivers plugin; on Debian the package "
+                                           "libqt6sql6-sqlite brings it)")});
 
     static int opened = 0;
     const QString connection = QStringLiteral("orbelune-texts-%1").arg(++opened);

@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 #include "errors.h"
+#include "languages.h"
 #include "logging.h"
 #include "systemerrors.h"
 
@@ -29,10 +30,13 @@ namespace WorkingFiles
 namespace
 {
 
-// The spelling the program gives to the files it creates.
-constexpr std::array<const char *, 10> ownNames = {
-    "Langue.dat",   "Texte.txt", "Texte2.txt",  "Texte.pdf", "Sylve.tnx",
-    "SylveEng.tnx", "Orbe.mdq",  "OrbeEng.mdq", "Sylve.Chm", "SylveEng.Chm",
+// The spelling the program gives to the files it creates; each language's
+// files come from its row.
+constexpr std::array<const char *, 4> ownNames = {
+    "Langue.dat",
+    "Texte.txt",
+    "Texte2.txt",
+    "Texte.pdf",
 };
 
 QByteArray encoded(const QString &path)
@@ -40,31 +44,25 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-// What a name that is no ordinary file is, in both languages.
+// What a name that is no ordinary file is, in each language.
 [[noreturn]] void refuse(const QString &name, mode_t mode)
 {
-    const char *english = "not an ordinary file";
-    const char *french = "pas un fichier ordinaire";
-    if (S_ISDIR(mode)) {
-        english = "a folder, not a file";
-        french = "un dossier, pas un fichier";
-    } else if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        english = "a device, not a file";
-        french = "un périphérique, pas un fichier";
-    } else if (S_ISFIFO(mode)) {
-        english = "a named pipe, not a file";
-        french = "un tube nommé, pas un fichier";
-    } else if (S_ISSOCK(mode)) {
-        english = "a socket, not a file";
-        french = "un socket, pas un fichier";
-    } else if (S_ISLNK(mode)) {
-        english = "a link to nothing";
-        french = "un lien vers rien";
-    }
-    qCWarning(lcFiles, "refused %s: %s", qUtf8Printable(name), english);
-    Errors::fail(Errors::PathFileAccess,
-                 QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(english)),
-                 QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(french)));
+    using Words = Languages::PerLanguage<const char *>;
+    Words what{.fr = "pas un fichier ordinaire", .en = "not an ordinary file"};
+    if (S_ISDIR(mode))
+        what = {.fr = "un dossier, pas un fichier", .en = "a folder, not a file"};
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        what = {.fr = "un périphérique, pas un fichier", .en = "a device, not a file"};
+    else if (S_ISFIFO(mode))
+        what = {.fr = "un tube nommé, pas un fichier", .en = "a named pipe, not a file"};
+    else if (S_ISSOCK(mode))
+        what = {.fr = "un socket, pas un fichier", .en = "a socket, not a file"};
+    else if (S_ISLNK(mode))
+        what = {.fr = "un lien vers rien", .en = "a link to nothing"};
+    qCWarning(lcFiles, "refused %s: %s", qUtf8Printable(name), what[Languages::Id::en]);
+    Errors::fail(Errors::PathFileAccess, VbError::Detail::each([&](Languages::Id language) {
+                     return QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(what[language]));
+                 }));
 }
 
 // Opens an ordinary file; anything else is refused before a byte moves.
@@ -153,8 +151,17 @@ QString resolve(const QString &name)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
     }
-    for (const char *own : ownNames) {
-        const QString ownName = QString::fromLatin1(own);
+    static const QStringList owns = [] {
+        QStringList names;
+        for (const char *own : ownNames)
+            names << QString::fromLatin1(own);
+        for (const Languages::Language &l : Languages::all) {
+            for (const char *own : {l.introduction, l.database, l.help})
+                names << QString::fromUtf8(own);
+        }
+        return names;
+    }();
+    for (const QString &ownName : owns) {
         if (ownName.compare(name, Qt::CaseInsensitive) == 0)
             return ownName;
     }
@@ -469,9 +476,10 @@ void StagedFile::commit()
     if (::lstat(encoded(m_path).constData(), &named) != 0 || !sameFile(mine, named)) {
         qCWarning(lcFiles, "refused %s: its temporary file %s was replaced",
                   qUtf8Printable(m_shownName), qUtf8Printable(m_path));
-        Errors::fail(Errors::PathFileAccess,
-                     QStringLiteral("%1 (its temporary file was replaced)").arg(m_shownName),
-                     QStringLiteral("%1 (son fichier temporaire a été remplacé)").arg(m_shownName));
+        Errors::fail(
+            Errors::PathFileAccess,
+            {.fr = QStringLiteral("%1 (son fichier temporaire a été remplacé)").arg(m_shownName),
+             .en = QStringLiteral("%1 (its temporary file was replaced)").arg(m_shownName)});
     }
     // Whatever took the place meanwhile must still be an ordinary file.
     struct stat place {

@@ -242,8 +242,10 @@ void TestWorkingFiles::failures()
             QFAIL("used a folder as a file");
         } catch (const VbError &e) {
             QCOMPARE(e.number(), int(Errors::PathFileAccess));
-            QCOMPARE(e.detail(false), QStringLiteral("Texte.txt (a folder, not a file)"));
-            QCOMPARE(e.detail(true), QStringLiteral("Texte.txt (un dossier, pas un fichier)"));
+            QCOMPARE(e.detail(Languages::Id::en),
+                     QStringLiteral("Texte.txt (a folder, not a file)"));
+            QCOMPARE(e.detail(Languages::Id::fr),
+                     QStringLiteral("Texte.txt (un dossier, pas un fichier)"));
         }
     }
     QVERIFY(QFileInfo("Texte.txt").isDir());
@@ -251,7 +253,8 @@ void TestWorkingFiles::failures()
         InputFile("Sylve.tnx");
         QFAIL("opened a missing file");
     } catch (const VbError &e) {
-        QVERIFY2(e.description(false).contains("Sylve.tnx"), qPrintable(e.description(false)));
+        QVERIFY2(e.description(Languages::Id::en).contains("Sylve.tnx"),
+                 qPrintable(e.description(Languages::Id::en)));
     }
 }
 
@@ -273,7 +276,7 @@ void TestWorkingFiles::hugeLanguageFile()
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     QVERIFY(langue.startsWith(QStringLiteral("Français")));
-    QVERIFY2(!Donnee::isFrench(langue), "a field longer than a language is none");
+    QVERIFY2(Languages::of(langue) != Languages::Id::fr, "a field longer than a language is none");
     QVERIFY2(after.ru_maxrss - before.ru_maxrss < 32 * 1024,
              qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
     QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
@@ -309,8 +312,8 @@ void TestWorkingFiles::systemReportsInFrench()
         SystemErrors::fail(QStringLiteral("Texte.txt"), errnum);
     } catch (const VbError &e) {
         QCOMPARE(e.number(), number);
-        QCOMPARE(e.detail(false), QStringLiteral("Texte.txt (%1)").arg(english));
-        QCOMPARE(e.detail(true), QStringLiteral("Texte.txt (%1)").arg(french));
+        QCOMPARE(e.detail(Languages::Id::en), QStringLiteral("Texte.txt (%1)").arg(english));
+        QCOMPARE(e.detail(Languages::Id::fr), QStringLiteral("Texte.txt (%1)").arg(french));
         return;
     }
     QFAIL("no failure");

@@ -176,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 const bool negativeIndent = X + 500 < -50;
                 FUZZ_CHECK(e.number() == Errors::Overflow ||
                                (negativeIndent && e.number() == Errors::InvalidCall),
-                           e.description(false));
+                           e.description(Languages::Id::en));
                 failed.append(true);
             }
         }

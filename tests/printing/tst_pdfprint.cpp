@@ -343,9 +343,10 @@ void TestPdfPrint::unwritableFile()
         QFAIL("printing into an unwritable file went through");
     } catch (const VbError &e) {
         QCOMPARE(e.number(), int(Errors::PathFileAccess));
-        QCOMPARE(e.detail(false), QStringLiteral("%1 (No such file or directory)").arg(pdf));
+        QCOMPARE(e.detail(Languages::Id::en),
+                 QStringLiteral("%1 (No such file or directory)").arg(pdf));
         // A French user reads the system's report in French too.
-        QCOMPARE(e.detail(true),
+        QCOMPARE(e.detail(Languages::Id::fr),
                  QStringLiteral("%1 (Aucun fichier ou dossier de ce type)").arg(pdf));
     }
 
@@ -483,8 +484,8 @@ void TestPdfPrint::noPrinterSavesPdf()
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Information);
     QCOMPARE(m_messages.at(0).second, message.arg(path));
     // The message's own button opens the file.
-    QCOMPARE(action.label,
-             Donnee::isFrench() ? QStringLiteral("&Ouvrir") : QStringLiteral("&Open"));
+    QCOMPARE(action.label, Donnee::language() == Languages::Id::fr ? QStringLiteral("&Ouvrir")
+                                                                   : QStringLiteral("&Open"));
     QVERIFY(started.isEmpty());
     action.run();
     QCOMPARE(started, QStringList{QStringLiteral("xdg-open ") + path});

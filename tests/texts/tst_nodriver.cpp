@@ -33,10 +33,11 @@ void TestNoDriver::missingDriverNamed()
         QFAIL("opened without a driver");
     } catch (const VbError &e) {
         QCOMPARE(e.number(), int(Errors::DatabaseDriverMissing));
-        QCOMPARE(errorText(e.number(), false), QStringLiteral("The database driver is missing"));
-        for (const bool french : {false, true})
-            QVERIFY2(e.description(french).contains("libqt6sql6-sqlite"),
-                     qPrintable(e.description(french)));
+        QCOMPARE(errorText(e.number(), Languages::Id::en),
+                 QStringLiteral("The database driver is missing"));
+        for (const Languages::Language &l : Languages::all)
+            QVERIFY2(e.description(l.id).contains("libqt6sql6-sqlite"),
+                     qPrintable(e.description(l.id)));
     }
     QDir::setCurrent(previous);
 }

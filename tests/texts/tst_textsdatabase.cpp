@@ -252,8 +252,8 @@ void TestTextsDatabase::lockedDatabase()
         const auto [number, detail] = failureOf([] { TextsDatabase::open("Orbe.mdq"); });
         QCOMPARE(number, int(Errors::DatabaseLocked));
         QCOMPARE(detail, QString("Orbe.mdq"));
-        QVERIFY(errorText(number, false).contains("locked"));
-        QVERIFY(errorText(number, true).contains("verrouillé"));
+        QVERIFY(errorText(number, Languages::Id::en).contains("locked"));
+        QVERIFY(errorText(number, Languages::Id::fr).contains("verrouillé"));
         QVERIFY(lock.exec("ROLLBACK"));
     }
     QSqlDatabase::removeDatabase("other program");

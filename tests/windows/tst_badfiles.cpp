@@ -352,7 +352,7 @@ void TestBadFiles::files()
         QVERIFY2(!Program::hasEnded() && m_messages.isEmpty(), qPrintable(said));
         QVERIFY(LireSylve.isLoaded() && Copyright.isLoaded());
         const bool french = outcome == Outcome::French;
-        QCOMPARE(Donnee::isFrench(), french);
+        QCOMPARE(Donnee::language() == Languages::Id::fr, french);
         QCOMPARE(Copyright->LabelNom->text(),
                  french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
         // The introduction of the language is the current text.

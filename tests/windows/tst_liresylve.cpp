@@ -176,8 +176,9 @@ void TestLireSylve::startsInTheStoredLanguage()
     QCOMPARE(w->texteText(), intro.join(QStringLiteral("\r\n")));
     QCOMPARE(Donnee::Base != nullptr, true);
     // The introduction is the current text, followed by CR LF.
-    const QByteArray introBytes = readBytes(Donnee::isFrench() ? QStringLiteral("Sylve.tnx")
-                                                               : QStringLiteral("SylveEng.tnx"));
+    const QByteArray introBytes =
+        readBytes(Donnee::language() == Languages::Id::fr ? QStringLiteral("Sylve.tnx")
+                                                          : QStringLiteral("SylveEng.tnx"));
     QCOMPARE(readBytes("Texte.txt"), introBytes + "\r\n");
     // The Introduction face.
     QVERIFY(w->isVisible());

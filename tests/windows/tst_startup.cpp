@@ -536,11 +536,11 @@ QString messageFor(Outcome outcome, const QString &runtime = {})
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
     switch (outcome) {
     case Outcome::NoAnswer:
-        return Messages::alreadyRunning(true).arg(folder);
+        return Messages::alreadyRunning(Languages::Id::fr).arg(folder);
     case Outcome::Unreachable:
-        return Messages::runningUnreachable(true).arg(folder);
+        return Messages::runningUnreachable(Languages::Id::fr).arg(folder);
     case Outcome::AddressTooLong:
-        return Messages::addressTooLong(true).arg(folder, runtime);
+        return Messages::addressTooLong(Languages::Id::fr).arg(folder, runtime);
     default:
         return {};
     }
@@ -693,7 +693,8 @@ void TestStartup::plantedLocks()
             QCOMPARE(readBytes("elsewhere"), QByteArray("someone's\n"));
     } else {
         QCOMPARE(status, std::optional<int>(1));
-        QVERIFY2(message.startsWith(Messages::lockNotALock(true).section(QLatin1Char('%'), 0, 0)),
+        QVERIFY2(message.startsWith(
+                     Messages::lockNotALock(Languages::Id::fr).section(QLatin1Char('%'), 0, 0)),
                  qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("mv \"%1\"").arg(lockPath)), qPrintable(message));
         QCOMPARE(lockType(), planted);

@@ -8,6 +8,7 @@
 // is replaced whole, so a failed build leaves the previous files in place.
 
 #include "cp1252.h"
+#include "languages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -127,42 +128,72 @@ std::optional<Period> parsePeriod(const QString &text)
 
 // ---------------------------------------------------------------- languages
 
+// The words this tool writes itself around the texts under data/.
+struct Wording {
+    std::array<const char *, 12> months;
+    const char *firstOfMonth; // after the day number 1
+    const char *oneDay;       // %1 the day
+    const char *period;       // %1 the first day, %2 the last
+    const char *lastOfList;   // between the last two items of a list
+    const char *born;         // %1 the date, %2 the tree, %3 its periods
+    // French typography: a non-breaking space before ; : ! ? », after «.
+    bool spacedPunctuation;
+};
+
+const Languages::PerLanguage<Wording> wordings{
+    .fr = {.months = {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août",
+                      "septembre", "octobre", "novembre", "décembre"},
+           .firstOfMonth = "er",
+           .oneDay = "le %1",
+           .period = "du %1 au %2",
+           .lastOfList = " et ",
+           .born = "Naissance le %1\u00A0\u2014 %2\u00A0: %3",
+           .spacedPunctuation = true},
+    .en = {.months = {"January", "February", "March", "April", "May", "June", "July", "August",
+                      "September", "October", "November", "December"},
+           .firstOfMonth = "",
+           .oneDay = "%1",
+           .period = "%1 to %2",
+           .lastOfList = " and ",
+           .born = "Born on %1\u00A0\u2014 %2: %3",
+           .spacedPunctuation = false},
+};
+
+// One language's row, in the form this tool reads it.
 struct Language {
-    QString code; // the folder under data/trees, data/help, and data/intro/<code>.txt
-    int index;    // column of the tree's name in the calendar
-    bool french;
+    Languages::Id id;
+    QString code;
     QString database;
     QString intro;
     QString help;
     QString htmlHelp; // the folder of the same pages
     QString lcid;
+    const Wording &words;
 };
 
-const std::array<Language, 2> languages{{
-    {QStringLiteral("fr"), 0, true, QStringLiteral("Orbe.mdq"), QStringLiteral("Sylve.tnx"),
-     QStringLiteral("Sylve.Chm"), QStringLiteral("Sylve"), QStringLiteral("0x40c French")},
-    {QStringLiteral("en"), 1, false, QStringLiteral("OrbeEng.mdq"), QStringLiteral("SylveEng.tnx"),
-     QStringLiteral("SylveEng.Chm"), QStringLiteral("SylveEng"), QStringLiteral("0x409 English")},
-}};
-
-const std::array<const char *, 12> frenchMonths{"janvier",   "février", "mars",     "avril",
-                                                "mai",       "juin",    "juillet",  "août",
-                                                "septembre", "octobre", "novembre", "décembre"};
-const std::array<const char *, 12> englishMonths{"January",   "February", "March",    "April",
-                                                 "May",       "June",     "July",     "August",
-                                                 "September", "October",  "November", "December"};
+Language language(const Languages::Language &row)
+{
+    return {row.id,
+            QString::fromUtf8(row.code),
+            QString::fromUtf8(row.database),
+            QString::fromUtf8(row.introduction),
+            QString::fromUtf8(row.help),
+            QString::fromUtf8(row.helpFolder),
+            QString::fromUtf8(row.helpLanguage),
+            wordings[row.id]};
+}
 
 QString monthName(const Language &lang, int month)
 {
-    return QString::fromUtf8(lang.french ? frenchMonths[month - 1] : englishMonths[month - 1]);
+    return QString::fromUtf8(lang.words.months[month - 1]);
 }
 
 // "1er mai", "12 mai"; "1 May", "12 May".
 QString dayWords(const Language &lang, Date d, bool withMonth = true)
 {
     QString day = QString::number(d.day);
-    if (lang.french && d.day == 1)
-        day += QStringLiteral("er");
+    if (d.day == 1)
+        day += QString::fromUtf8(lang.words.firstOfMonth);
     return withMonth ? day + QLatin1Char(' ') + monthName(lang, d.month) : day;
 }
 
@@ -173,11 +204,10 @@ QString periodWords(const Language &lang, Period p)
     const Date first = dateOf(p.first);
     const Date last = dateOf(p.last);
     if (p.first == p.last)
-        return lang.french ? QStringLiteral("le ") + dayWords(lang, first) : dayWords(lang, first);
+        return QString::fromUtf8(lang.words.oneDay).arg(dayWords(lang, first));
     const QString from = dayWords(lang, first, first.month != last.month);
     const QString to = dayWords(lang, last);
-    return lang.french ? QStringLiteral("du %1 au %2").arg(from, to)
-                       : QStringLiteral("%1 to %2").arg(from, to);
+    return QString::fromUtf8(lang.words.period).arg(from, to);
 }
 
 // "A, B et C"; "A, B and C".
@@ -186,7 +216,7 @@ QString listWords(const Language &lang, const QStringList &items)
     if (items.size() < 2)
         return items.join(QString());
     return items.first(items.size() - 1).join(QStringLiteral(", ")) +
-           (lang.french ? QStringLiteral(" et ") : QStringLiteral(" and ")) + items.last();
+           QString::fromUtf8(lang.words.lastOfList) + items.last();
 }
 
 QString capitalised(QString text)
@@ -290,7 +320,7 @@ bool ignored(const QString &line)
 
 struct Tree {
     QString id;
-    std::array<QString, 2> names;
+    Languages::PerLanguage<QString> names;
     std::vector<Period> periods;
 };
 
@@ -316,6 +346,15 @@ struct Calendar {
     }
 };
 
+// The fields of the tree's names in the calendar: "fr name|en name".
+QString nameFields()
+{
+    QStringList names(Languages::Count);
+    for (const Languages::Language &row : Languages::all)
+        names[row.calendarColumn - 1] = QString::fromUtf8(row.code) + QStringLiteral(" name");
+    return names.join(QLatin1Char('|'));
+}
+
 Calendar readCalendar(const QString &dataDir)
 {
     Calendar cal;
@@ -328,16 +367,19 @@ Calendar readCalendar(const QString &dataDir)
         if (ignored(line))
             continue;
         const QStringList fields = line.split(QLatin1Char('|'));
-        if (fields.size() != 4)
-            fail(source.at(n) + QStringLiteral(": expected id|French name|English name|periods"));
-        Tree tree{fields.at(0).trimmed(), {fields.at(1).trimmed(), fields.at(2).trimmed()}, {}};
+        if (fields.size() != Languages::Count + 2)
+            fail(source.at(n) + QStringLiteral(": expected id|%1|periods").arg(nameFields()));
+        Tree tree{fields.at(0).trimmed(), {}, {}};
         if (!idForm.match(tree.id).hasMatch())
             fail(source.at(n) + QStringLiteral(": bad tree id \"%1\"").arg(tree.id));
         if (cal.find(tree.id))
             fail(source.at(n) + QStringLiteral(": tree \"%1\" listed twice").arg(tree.id));
-        if (tree.names[0].isEmpty() || tree.names[1].isEmpty())
-            fail(source.at(n) + QStringLiteral(": a tree name is empty"));
-        for (const QString &text : fields.at(3).split(QLatin1Char(','))) {
+        for (const Languages::Language &row : Languages::all) {
+            tree.names[row.id] = fields.at(row.calendarColumn).trimmed();
+            if (tree.names[row.id].isEmpty())
+                fail(source.at(n) + QStringLiteral(": a tree name is empty"));
+        }
+        for (const QString &text : fields.last().split(QLatin1Char(','))) {
             const std::optional<Period> p = parsePeriod(text);
             if (!p)
                 fail(source.at(n) + QStringLiteral(": bad period \"%1\"").arg(text.trimmed()));
@@ -414,7 +456,7 @@ struct Texts {
 void checkText(const Source &source, const Language &lang)
 {
     checkLines(source);
-    if (lang.french)
+    if (lang.words.spacedPunctuation)
         checkFrenchSpacing(source);
 }
 
@@ -438,7 +480,7 @@ Texts readTexts(const QString &dataDir, const Language &lang, const Calendar &ca
     Texts texts;
     const QString treeDir = dataDir + QStringLiteral("/trees/") + lang.code;
     for (const Tree &tree : cal.trees) {
-        checkChars(tree.names[lang.index], dataDir + QStringLiteral("/calendar.txt"));
+        checkChars(tree.names[lang.id], dataDir + QStringLiteral("/calendar.txt"));
         texts.portraits[tree.id] =
             readParagraphs(treeDir + QLatin1Char('/') + tree.id + QStringLiteral(".txt"), lang);
     }
@@ -497,12 +539,11 @@ Texts readTexts(const QString &dataDir, const Language &lang, const Calendar &ca
 QString dayText(const Language &lang, const Calendar &cal, const Texts &texts, int day)
 {
     const Tree &tree = cal.trees[cal.treeOfDay[day]];
-    const QString &name = tree.names[lang.index];
+    const QString &name = tree.names[lang.id];
     QStringList periods;
     for (const Period &p : tree.periods)
         periods << periodWords(lang, p);
-    const QString born = lang.french ? QStringLiteral("Naissance le %1\u00A0\u2014 %2\u00A0: %3")
-                                     : QStringLiteral("Born on %1\u00A0\u2014 %2: %3");
+    const QString born = QString::fromUtf8(lang.words.born);
     QStringList paragraphs{name + QStringLiteral("\r\n") +
                            born.arg(dayWords(lang, dateOf(day)), name, listWords(lang, periods))};
     paragraphs << texts.portraits.at(tree.id);
@@ -595,7 +636,7 @@ Page handWrittenPage(const QString &path, const Language &lang, const QString &v
 {
     QString html = readUtf8(path);
     checkChars(html, path, true);
-    if (lang.french)
+    if (lang.words.spacedPunctuation)
         checkFrenchSpacing(visibleText(html), path);
     html.replace(QStringLiteral("@VERSION@"), version);
     html.replace(QStringLiteral("@COPYRIGHT@"), copyright);
@@ -626,27 +667,28 @@ struct HelpWords {
     const char *chmTitle;
 };
 
-const HelpWords frenchWords{
-    "Le calendrier des arbres",
-    "Arbre",
-    "Périodes",
-    "Sur quelques jours, les calendriers publiés ne s’accordent pas\u00A0: la page "
-    "<a href=\"origins.html\">%1</a> les présente.",
-    "Retour au calendrier des arbres",
-    "Sommaire",
-    " | ",
-    "Orbelune – Astrologie druidique",
-};
-const HelpWords englishWords{
-    "The tree calendar",
-    "Tree",
-    "Periods",
-    "On a few days published calendars disagree: the page <a href=\"origins.html\">%1</a> "
-    "lists them.",
-    "Back to the tree calendar",
-    "Contents",
-    " | ",
-    "Orbelune – Druidic astrology",
+const Languages::PerLanguage<HelpWords> helpWords{
+    .fr = {.calendarTitle = "Le calendrier des arbres",
+           .treeColumn = "Arbre",
+           .periodsColumn = "Périodes",
+           .variantsNote =
+               "Sur quelques jours, les calendriers publiés ne s’accordent pas\u00A0: la page "
+               "<a href=\"origins.html\">%1</a> les présente.",
+           .backToCalendar = "Retour au calendrier des arbres",
+           .contents = "Sommaire",
+           .navSeparator = " | ",
+           .chmTitle = "Orbelune – Astrologie druidique"},
+    .en =
+        {.calendarTitle = "The tree calendar",
+         .treeColumn = "Tree",
+         .periodsColumn = "Periods",
+         .variantsNote =
+             "On a few days published calendars disagree: the page <a href=\"origins.html\">%1</a> "
+             "lists them.",
+         .backToCalendar = "Back to the tree calendar",
+         .contents = "Contents",
+         .navSeparator = " | ",
+         .chmTitle = "Orbelune – Druidic astrology"},
 };
 
 QString u(const char *text)
@@ -658,8 +700,7 @@ class HelpBuilder
 {
 public:
     HelpBuilder(const Language &lang, const Calendar &cal, const Texts &texts)
-        : m_lang(lang), m_cal(cal), m_texts(texts),
-          m_words(lang.french ? frenchWords : englishWords)
+        : m_lang(lang), m_cal(cal), m_texts(texts), m_words(helpWords[lang.id])
     {
     }
 
@@ -717,7 +758,7 @@ Page HelpBuilder::calendarPage() const
     QString rows;
     for (const Tree &tree : m_cal.trees) {
         rows += QStringLiteral("<tr><td><a href=\"tree-%1.html\">%2</a></td><td>%3</td></tr>\n")
-                    .arg(tree.id, tree.names[m_lang.index].toHtmlEscaped(),
+                    .arg(tree.id, tree.names[m_lang.id].toHtmlEscaped(),
                          periodsSentence(tree).toHtmlEscaped());
     }
     const QString title = u(m_words.calendarTitle);
@@ -746,7 +787,7 @@ Page HelpBuilder::treePage(const Tree &tree) const
         body += QStringLiteral("<p>%1</p>\n").arg(p.toHtmlEscaped());
     body +=
         QStringLiteral("<p><a href=\"calendar.html\">%1</a></p>\n").arg(u(m_words.backToCalendar));
-    const QString &name = tree.names[m_lang.index];
+    const QString &name = tree.names[m_lang.id];
     return {QStringLiteral("tree-%1.html").arg(tree.id), name, Cp1252::encode(page(name, body))};
 }
 
@@ -838,7 +879,7 @@ void HelpBuilder::prepare(const QString &helpDir, const QString &version, const 
     }
     m_toc += QStringLiteral("</ul>\n");
     // The generated pages carry this tool's own words too.
-    if (m_lang.french) {
+    if (m_lang.words.spacedPunctuation) {
         for (const Page &p : m_pages)
             checkFrenchSpacing(visibleText(Cp1252::decode(p.bytes)), p.file);
     }
@@ -950,8 +991,11 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(
         QStringLiteral("Builds the texts database, introduction text and help of one language."));
     parser.addHelpOption();
-    const QCommandLineOption langOption(QStringLiteral("lang"), QStringLiteral("fr or en"),
-                                        QStringLiteral("code"));
+    QStringList codes;
+    for (const Languages::Language &row : Languages::all)
+        codes << QString::fromUtf8(row.code);
+    const QString oneOf = codes.join(QStringLiteral(" or "));
+    const QCommandLineOption langOption(QStringLiteral("lang"), oneOf, QStringLiteral("code"));
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("the data folder"),
                                         QStringLiteral("dir"));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("where the files go"),
@@ -977,11 +1021,12 @@ int main(int argc, char *argv[])
             if (!parser.isSet(o))
                 fail(QStringLiteral("--%1 is required").arg(o.names().first()));
         }
-        const auto lang = std::find_if(languages.begin(), languages.end(), [&](const Language &l) {
-            return l.code == parser.value(langOption);
-        });
-        if (lang == languages.end())
-            fail(QStringLiteral("--lang must be fr or en"));
+        const auto row = std::find_if(
+            Languages::all.begin(), Languages::all.end(),
+            [&](const Languages::Language &l) { return l.code == parser.value(langOption); });
+        if (row == Languages::all.end())
+            fail(QStringLiteral("--lang must be %1").arg(oneOf));
+        const Language lang = language(*row);
         const QString dataDir = parser.value(dataOption);
         const QString outDir = parser.value(outOption);
         const QString version = parser.value(versionOption);
@@ -990,27 +1035,27 @@ int main(int argc, char *argv[])
 
         Calendar cal = readCalendar(dataDir);
         readVariants(dataDir, cal);
-        const Texts texts = readTexts(dataDir, *lang, cal);
+        const Texts texts = readTexts(dataDir, lang, cal);
         std::array<QString, DaysInYear> days;
         for (int day = 0; day < DaysInYear; ++day) {
-            days[day] = dayText(*lang, cal, texts, day);
-            if (lang->french)
+            days[day] = dayText(lang, cal, texts, day);
+            if (lang.words.spacedPunctuation)
                 checkFrenchSpacing(days[day], QStringLiteral("text of ") + code(day));
         }
 
-        HelpBuilder help(*lang, cal, texts);
-        help.prepare(dataDir + QStringLiteral("/help/") + lang->code, version, copyright);
+        HelpBuilder help(lang, cal, texts);
+        help.prepare(dataDir + QStringLiteral("/help/") + lang.code, version, copyright);
 
         if (!QDir().mkpath(outDir))
             fail(outDir + QStringLiteral(": cannot be created"));
-        writeDatabase(outDir + QLatin1Char('/') + lang->database, days);
-        writeBytes(outDir + QLatin1Char('/') + lang->intro,
+        writeDatabase(outDir + QLatin1Char('/') + lang.database, days);
+        writeBytes(outDir + QLatin1Char('/') + lang.intro,
                    Cp1252::encode(texts.intro.join(QStringLiteral("\r\n"))));
         help.write(parser.value(workOption));
         if (!parser.value(chmcmdOption).isEmpty())
             help.compile(parser.value(workOption), parser.value(chmcmdOption),
-                         outDir + QLatin1Char('/') + lang->help);
-        help.publish(outDir + QLatin1Char('/') + lang->htmlHelp);
+                         outDir + QLatin1Char('/') + lang.help);
+        help.publish(outDir + QLatin1Char('/') + lang.htmlHelp);
     } catch (const Failure &failure) {
         std::fprintf(stderr, "buildtexts: %s\n", qUtf8Printable(failure.message));
         return 1;

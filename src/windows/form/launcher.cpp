@@ -90,7 +90,7 @@ bool start(const QString &program, const QStringList &arguments, EarlyFailure fa
 void tell(QPointer<QWidget> over, QString Messages::Table::*text, const QString &what)
 {
     Program::message(Program::MessageKind::Warning,
-                     (Messages::in(Donnee::isFrench()).*text).arg(what), over.data());
+                     (Messages::in(Donnee::language()).*text).arg(what), over.data());
 }
 
 EarlyFailure telling(QWidget *over, QString Messages::Table::*text, const QString &what)

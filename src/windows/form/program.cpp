@@ -48,9 +48,9 @@ QString title()
 
 void report(const VbError &error)
 {
-    const bool french = Donnee::isFrench();
+    const Languages::Id language = Donnee::language();
     const QString text =
-        Messages::in(french).runtimeError.arg(error.number()).arg(error.description(french));
+        Messages::in(language).runtimeError.arg(error.number()).arg(error.description(language));
     qCCritical(lcProgram).noquote() << text;
     message(MessageKind::Critical, text);
 }

@@ -50,7 +50,7 @@ LanguageForm::LanguageForm()
     Program::connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command1->installEventFilter(this);
 
-    const Messages::AccessibleTable &a = Messages::accessible(Donnee::isFrench());
+    const Messages::AccessibleTable &a = Messages::accessible(Donnee::language());
     // On Linux a screen reader names an editable combo box by its field;
     // its drop-down list is read out on its own.
     for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Combo1->lineEdit()),
@@ -68,8 +68,8 @@ void LanguageForm::Form_Load()
 {
     showInFront();
     MetAuPremierPlan(*this);
-    Combo1->addItem(QStringLiteral("Français"));
-    Combo1->addItem(QStringLiteral("English"));
+    for (const Languages::Language &l : Languages::all)
+        Combo1->addItem(QString::fromUtf8(l.name));
     // Adding to an empty list selects its first entry; keep none selected
     // and the design text in the field.
     Combo1->setCurrentIndex(-1);

@@ -297,9 +297,9 @@ void LireSylveForm::showText(const DateText &shown)
     Texte->setPlainText(text);
 }
 
-void LireSylveForm::setLanguageTexts(bool french)
+void LireSylveForm::setLanguageTexts(Languages::Id language)
 {
-    const Messages::Table &t = Messages::in(french);
+    const Messages::Table &t = Messages::in(language);
     Label1->setText(t.label1);
     Nom->setText(t.nom);
     Lire->setText(t.lire);
@@ -309,13 +309,13 @@ void LireSylveForm::setLanguageTexts(bool french)
     Fin->setText(t.fin);
     for (int k = 0; k < 6; ++k)
         m_buttons[2 * k + 1]->setToolTip(t.tooltips[k]);
-    setAccessibleTexts(french);
+    setAccessibleTexts(language);
 }
 
-void LireSylveForm::setAccessibleTexts(bool french)
+void LireSylveForm::setAccessibleTexts(Languages::Id language)
 {
-    const Messages::Table &t = Messages::in(french);
-    const Messages::AccessibleTable &a = Messages::accessible(french);
+    const Messages::Table &t = Messages::in(language);
+    const Messages::AccessibleTable &a = Messages::accessible(language);
     // The menu captions read better than the upper-case tooltips.
     const std::array<const QString *, 6> names = {&t.nom,     &t.lire, &t.tavrel,
                                                   &t.imprime, &t.fin,  &t.languer};
@@ -360,14 +360,12 @@ void LireSylveForm::Form_Load()
     setWindowTitle(QStringLiteral("Orbelune"));
 
     // The language's database, introduction and captions.
-    const bool french = Donnee::isFrench();
-    Donnee::Base =
-        TextsDatabase::open(french ? QStringLiteral("Orbe.mdq") : QStringLiteral("OrbeEng.mdq"));
-    const QString intro = french ? QStringLiteral("Sylve.tnx") : QStringLiteral("SylveEng.tnx");
-    const WorkingFiles::InputFile introFile(intro);
+    const Languages::Language &language = Languages::row(Donnee::language());
+    Donnee::Base = TextsDatabase::open(QString::fromUtf8(language.database));
+    const WorkingFiles::InputFile introFile(QString::fromUtf8(language.introduction));
     showText({{}, introFile.text()});
     List1->addItems(introFile.lines());
-    setLanguageTexts(french);
+    setLanguageTexts(language.id);
 
     // The introduction is the current text until the first search.
     WorkingFiles::rewrite(WorkingFiles::TexteFile, texteText());
@@ -414,7 +412,7 @@ void LireSylveForm::showFace(Face face)
 void LireSylveForm::Jours_Click()
 {
     showText({});
-    Label2->setText(Messages::in(Donnee::isFrench()).datePrompt);
+    Label2->setText(Messages::in(Donnee::language()).datePrompt);
     showFace(Face::Entry);
 }
 
@@ -449,7 +447,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 void LireSylveForm::showNoTextMessage()
 {
     Program::message(Program::MessageKind::Information,
-                     Messages::in(Donnee::isFrench()).noTextForDate, this);
+                     Messages::in(Donnee::language()).noTextForDate, this);
 }
 
 bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
@@ -527,8 +525,7 @@ void LireSylveForm::Toolbar1_ButtonClick(int index)
 void LireSylveForm::Lire_Click()
 {
     MetAuPremierPlan(*this, false);
-    const QString help =
-        Donnee::isFrench() ? QStringLiteral("Sylve.Chm") : QStringLiteral("SylveEng.Chm");
+    const QString help = QString::fromUtf8(Languages::row(Donnee::language()).help);
     Launcher::openHelp(help, this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "datesearch.h"
 #include "form/forms.h"
+#include "languages.h"
 
 #include <array>
 
@@ -80,8 +81,8 @@ protected:
 private:
     void createMenu();
     void createToolbar();
-    void setLanguageTexts(bool french);
-    void setAccessibleTexts(bool french);
+    void setLanguageTexts(Languages::Id language);
+    void setAccessibleTexts(Languages::Id language);
     void showNoTextMessage();
     void showText(const DateText &shown);
     // Sets which controls show, every one of them, for a face.

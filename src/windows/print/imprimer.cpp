@@ -30,7 +30,7 @@ void ImprimeRForm::Form_Load()
         return Printing::openSurface();
     });
 
-    const Messages::Table &t = Messages::in(Donnee::isFrench());
+    const Messages::Table &t = Messages::in(Donnee::language());
     if (!report.savedInstead.isEmpty()) {
         const QString path = report.savedInstead;
         Program::message(Program::MessageKind::Information, t.savedAsPdf.arg(path),

@@ -96,18 +96,19 @@ const QPaintDevice *QPrinterSurface::device() const
     return m_printer.get();
 }
 
-QString QPrinterSurface::destination(bool french) const
+QString QPrinterSurface::destination(Languages::Id language) const
 {
     const QString &file = m_pdfPath;
     if (file.isEmpty())
-        return Messages::in(french).printerNamed.arg(m_printer->printerName());
-    return Messages::in(french).fileNamed.arg(file);
+        return Messages::in(language).printerNamed.arg(m_printer->printerName());
+    return Messages::in(language).fileNamed.arg(file);
 }
 
-void QPrinterSurface::fail(const QString &what, const QString &frenchWhat) const
+void QPrinterSurface::fail(const VbError::Detail &what) const
 {
-    Errors::fail(Errors::PrinterError, QStringLiteral("%1 (%2)").arg(what, destination(false)),
-                 QStringLiteral("%1 (%2)").arg(frenchWhat, destination(true)));
+    Errors::fail(Errors::PrinterError, VbError::Detail::each([&](Languages::Id language) {
+                     return QStringLiteral("%1 (%2)").arg(what[language], destination(language));
+                 }));
 }
 
 void QPrinterSurface::fontChanged()
@@ -161,13 +162,15 @@ void QPrinterSurface::start()
     // looks complete: the user is told which font is missing instead.
     for (const QChar c : QStringView(u"AZaz09\u00e9\u00e0\u00e7")) {
         if (!metrics().inFont(c))
-            fail(QStringLiteral("no font can print the text: %1 or its stand-in Liberation Mono "
-                                "is missing (on Debian the package fonts-liberation brings it)")
-                     .arg(m_font.family()),
-                 QStringLiteral("aucune police ne peut imprimer le texte : %1 ou sa remplaçante "
-                                "Liberation Mono est absente (sous Debian, le paquet "
-                                "fonts-liberation l'apporte)")
-                     .arg(m_font.family()));
+            fail({.fr = QStringLiteral(
+                            "aucune police ne peut imprimer le texte : %1 ou sa remplaçante "
+                            "Liberation Mono est absente (sous Debian, le paquet "
+                            "fonts-liberation l'apporte)")
+                            .arg(m_font.family()),
+                  .en = QStringLiteral(
+                            "no font can print the text: %1 or its stand-in Liberation Mono "
+                            "is missing (on Debian the package fonts-liberation brings it)")
+                            .arg(m_font.family())});
     }
     if (!m_pdfPath.isEmpty()) {
         // A PDF is written beside its place under a name of this job's own,
@@ -179,8 +182,8 @@ void QPrinterSurface::start()
         m_printer->setOutputFileName(m_part->path());
     }
     if (!m_painter.begin(m_printer.get()))
-        fail(QStringLiteral("the document could not be started"),
-             QStringLiteral("le document n'a pas pu être commencé"));
+        fail({.fr = QStringLiteral("le document n'a pas pu être commencé"),
+              .en = QStringLiteral("the document could not be started")});
     m_painter.setPen(m_color);
     m_painter.setFont(m_font);
 }
@@ -281,8 +284,8 @@ void QPrinterSurface::printLine(const QString &text)
         }
         m_painter.drawText(baseline, start ? text.mid(start) : text);
         if (m_printer->printerState() == QPrinter::Error)
-            fail(QStringLiteral("a line could not be printed"),
-                 QStringLiteral("une ligne n'a pas pu être imprimée"));
+            fail({.fr = QStringLiteral("une ligne n'a pas pu être imprimée"),
+                  .en = QStringLiteral("a line could not be printed")});
     }
     m_x = 0;
     m_y += metrics().lineSpacing() / m_unitsPerTwip;
@@ -292,8 +295,8 @@ void QPrinterSurface::newPage()
 {
     start();
     if (!m_printer->newPage())
-        fail(QStringLiteral("a new page could not be begun"),
-             QStringLiteral("une nouvelle page n'a pas pu être commencée"));
+        fail({.fr = QStringLiteral("une nouvelle page n'a pas pu être commencée"),
+              .en = QStringLiteral("a new page could not be begun")});
     m_x = 0;
     m_y = 0;
 }
@@ -305,16 +308,16 @@ void QPrinterSurface::endDoc()
     const bool ended = m_painter.end();
     if (!ended || m_printer->printerState() == QPrinter::Error) {
         m_part.reset();
-        fail(QStringLiteral("the document could not be completed"),
-             QStringLiteral("le document n'a pas pu être terminé"));
+        fail({.fr = QStringLiteral("le document n'a pas pu être terminé"),
+              .en = QStringLiteral("the document could not be completed")});
     }
     if (m_part) {
         // Qt's PDF writer does not report failed writes: a document is
         // complete when its file ends with the end-of-file marker.
         const auto part = std::move(m_part);
         if (part->tail(6) != "%%EOF\n")
-            fail(QStringLiteral("the document could not be written whole"),
-                 QStringLiteral("le document n'a pas pu être écrit en entier"));
+            fail({.fr = QStringLiteral("le document n'a pas pu être écrit en entier"),
+                  .en = QStringLiteral("the document could not be written whole")});
         part->commit();
     }
     if (m_insteadOfPrinter)

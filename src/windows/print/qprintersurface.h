@@ -1,5 +1,6 @@
 #pragma once
 
+#include "errors.h"
 #include "printersurface.h"
 #include "printjob.h"
 #include "workingfiles.h"
@@ -62,8 +63,8 @@ private:
     double tabAdvance();
     // The width of a text in device units, each tab one character wide.
     double measure(QStringView text);
-    QString destination(bool french) const;
-    [[noreturn]] void fail(const QString &what, const QString &frenchWhat) const;
+    QString destination(Languages::Id language) const;
+    [[noreturn]] void fail(const VbError::Detail &what) const;
 
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;

@@ -142,7 +142,7 @@ QString CopyrightForm::versionText(int major, int minor, int revision)
 
 void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, int revision)
 {
-    const Messages::Table &t = Messages::in(Donnee::isFrench(langue));
+    const Messages::Table &t = Messages::in(Languages::of(langue));
     const QString company = QStringLiteral(ORBELUNE_COMPANY);
     LabelNom->setText(t.splashName);
     centreOnColumn(LabelNom);
@@ -153,7 +153,7 @@ void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, 
     LabelContinu->setText(t.splashLoading);
     centreOnColumn(LabelContinu);
     LabelMiseEnGarde->setText(t.splashNotice);
-    const Messages::AccessibleTable &a = Messages::accessible(Donnee::isFrench(langue));
+    const Messages::AccessibleTable &a = Messages::accessible(Languages::of(langue));
     ProgressBar1->setAccessibleName(a.progressName);
     ProgressBar1->setAccessibleDescription(a.progressDescription);
     imgLogo->setAccessibleName(a.logoName);
