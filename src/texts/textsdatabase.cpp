@@ -123,17 +123,19 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
         const QByteArray folder = WorkingFiles::workingFolder();
         const qsizetype full = folder.size() + 1 + QFile::encodeName(path).size();
         if (folder.isEmpty() || full > SqlitePathLimit)
-            Errors::fail(SystemErrors::numberFor(ENAMETOOLONG),
-                         QStringLiteral("%1 (%2: its full path is %3 bytes, SQLite opens none "
-                                        "longer than %4)")
-                             .arg(bareName, SystemErrors::text(ENAMETOOLONG, false))
-                             .arg(full)
-                             .arg(SqlitePathLimit),
-                         QStringLiteral("%1 (%2 : son chemin complet fait %3 octets, SQLite "
-                                        "n'en ouvre aucun de plus de %4)")
-                             .arg(bareName, SystemErrors::text(ENAMETOOLONG, true))
-                             .arg(full)
-                             .arg(SqlitePathLimit));
+            Errors::fail(
+                SystemErrors::numberFor(ENAMETOOLONG),
+                VbError::Detail{
+                    .fr = QStringLiteral("%1 (%2 : son chemin complet fait %3 octets, SQLite "
+                                         "n'en ouvre aucun de plus de %4)")
+                              .arg(bareName, SystemErrors::text(ENAMETOOLONG, Languages::Id::fr))
+                              .arg(full)
+                              .arg(SqlitePathLimit),
+                    .en = QStringLiteral("%1 (%2: its full path is %3 bytes, SQLite opens none "
+                                         "longer than %4)")
+                              .arg(bareName, SystemErrors::text(ENAMETOOLONG, Languages::Id::en))
+                              .arg(full)
+                              .arg(SqlitePathLimit)});
         failFrom(Errors::DatabaseNotFound, bareName, db.lastError());
     }
 

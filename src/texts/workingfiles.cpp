@@ -363,9 +363,11 @@ QString writablePath(const QString &path, const QString &shownName)
     // The user's link to an ordinary file: that file is written.
     const QString target = QFile::decodeName(at);
     if (encoded(target) != at)
-        Errors::fail(Errors::PathFileAccess,
-                     QStringLiteral("%1 (links to a name that is not UTF-8)").arg(shownName),
-                     QStringLiteral("%1 (lien vers un nom qui n'est pas en UTF-8)").arg(shownName));
+        Errors::fail(
+            Errors::PathFileAccess,
+            VbError::Detail{
+                .fr = QStringLiteral("%1 (lien vers un nom qui n'est pas en UTF-8)").arg(shownName),
+                .en = QStringLiteral("%1 (links to a name that is not UTF-8)").arg(shownName)});
     qCInfo(lcFiles, "%s is a link: writing %s", qUtf8Printable(shownName), qUtf8Printable(target));
     return target;
 }
@@ -432,10 +434,12 @@ void StagedFile::keepOwner(const struct stat &existing)
     ::unlink(encoded(m_path).constData());
     ::close(m_fd);
     m_fd = -1;
-    Errors::fail(
-        Errors::PermissionDenied,
-        QStringLiteral("%1 (belongs to another user, who would lose it)").arg(m_shownName),
-        QStringLiteral("%1 (appartient à un autre utilisateur, qui le perdrait)").arg(m_shownName));
+    Errors::fail(Errors::PermissionDenied,
+                 VbError::Detail{
+                     .fr = QStringLiteral("%1 (appartient à un autre utilisateur, qui le perdrait)")
+                               .arg(m_shownName),
+                     .en = QStringLiteral("%1 (belongs to another user, who would lose it)")
+                               .arg(m_shownName)});
 }
 
 StagedFile::~StagedFile()
