@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package as the README says, from a copy of the sources,
-# and checks it the way a distribution would: lintian without an error or a
-# warning (nor the hardening tags), the desktop entry and AppStream
-# validators, reuse lint. Then unpacks it into a scratch root and runs its
+# Builds the Debian source and binary packages as the README says, from an
+# upstream tarball of a copy of the sources, and checks them the way a
+# distribution would: the tests that need no display run in the build,
+# lintian on both without an error or a warning (nor the hardening tags),
+# the desktop entry and AppStream validators, reuse lint. Then unpacks it into a scratch root and runs its
 # launcher through a table of arguments and environments, keeps a user's
 # own files, and starts the packaged program once.
 #   package_test.sh SOURCE_DIR VERSION RELEASE_DATE APP_ID
@@ -20,7 +21,7 @@ done
 
 # The release is named the same in CMake, the changelog and the metadata.
 changelog_version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
-[ "$changelog_version" = "$version" ] ||
+[ "${changelog_version%-*}" = "$version" ] ||
   fail "debian/changelog is at $changelog_version, the sources at $version"
 changelog_date=$(date -u -d "$(dpkg-parsechangelog -l "$src/debian/changelog" -S Date)" +%F)
 [ "$changelog_date" = "$release_date" ] ||
@@ -44,21 +45,31 @@ else
   tar -C "$src" --exclude='./build*' -cf - . | tar -C "$copy" -xf -
 fi
 
+sh "$copy/packaging/orig-tarball.sh" "$tmp" >/dev/null || fail "packaging/orig-tarball.sh"
+[ -f "$tmp/orbelune_$version.orig.tar.xz" ] || fail "no orbelune_$version.orig.tar.xz"
+
 echo "building the package (a few minutes)"
 (cd "$copy" && env -u MAKEFLAGS -u DEB_BUILD_PROFILES DEB_BUILD_OPTIONS=parallel=2 \
-  dpkg-buildpackage -b -us -uc) >"$tmp/build.log" 2>&1 || {
+  dpkg-buildpackage -us -uc) >"$tmp/build.log" 2>&1 || {
   tail -n 60 "$tmp/build.log"
-  fail "dpkg-buildpackage -b -us -uc"
+  fail "dpkg-buildpackage -us -uc"
 }
 arch=$(dpkg --print-architecture)
-deb=$tmp/orbelune_${version}_$arch.deb
-changes=$tmp/orbelune_${version}_$arch.changes
+deb=$tmp/orbelune_${changelog_version}_$arch.deb
+changes=$tmp/orbelune_${changelog_version}_$arch.changes
 [ -f "$deb" ] || fail "no $(basename "$deb")"
-# The package build tried nothing of the test suite beyond its quick check.
-if grep -E 'ctest|tst_' "$tmp/build.log" >/dev/null; then
-  fail "the package build ran tests: $(grep -E 'ctest|tst_' "$tmp/build.log" | head -n 3)"
+[ -f "$tmp/orbelune_${changelog_version}.dsc" ] || fail "no source package"
+# The build ran the tests that need no display, and none of those that need
+# a display server, this package or clang.
+grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' "$tmp/build.log" ||
+  fail "the package build did not pass its tests: $(grep -E 'tests passed|Failed|Not Run' "$tmp/build.log" | head -n 5)"
+for t in tst_textsdatabase tst_printjob tst_pdfprint tst_liresylve pictures; do
+  grep -Eq "Test +#[0-9]+: $t \.+ +Passed" "$tmp/build.log" || fail "the package build did not run $t"
+done
+if grep -E 'Test +#[0-9]+: (e2e_|install_|fuzz_|tst_soak)' "$tmp/build.log" >/dev/null; then
+  fail "the package build ran tests it cannot: $(grep -E 'e2e_|install_|fuzz_|tst_soak' "$tmp/build.log" | head -n 3)"
 fi
-echo "built $(basename "$deb")"
+echo "built $(basename "$deb") and the source package; $(grep -E '^100% tests passed' "$tmp/build.log")"
 
 lintian --display-info --no-tag-display-limit "$changes" >"$tmp/lintian.log" 2>&1 || true
 cat "$tmp/lintian.log"
@@ -68,7 +79,9 @@ fi
 for tag in hardening-no-fortify-functions hardening-no-bindnow binary-has-unneeded-section; do
   if grep -q " $tag" "$tmp/lintian.log"; then fail "lintian: $tag"; fi
 done
-echo "lintian: no error, no warning, hardened"
+grep -q " orbelune_${changelog_version}.dsc\$" "$changes" ||
+  fail "the changes file names no source package for lintian"
+echo "lintian (source and binary): no error, no warning, hardened"
 
 root=$tmp/root
 dpkg -x "$deb" "$root"

@@ -2,10 +2,10 @@
 
 #include "donnee.h"
 #include "form/program.h"
+#include "form/registry.h"
 #include "form/widgetcontrols.h"
 #include "formzoomed.h"
 #include "pictures.h"
-#include "registry.h"
 #include "singleinstance.h"
 #include "splash/copyright.h"
 #include "textsdatabase.h"

@@ -1,10 +1,10 @@
 #include "donnee.h"
 #include "form/program.h"
+#include "form/registry.h"
 #include "print/imprimer.h"
 #include "print/printcommand.h"
 #include "print/qprintersurface.h"
 #include "recordingsurface.h"
-#include "registry.h"
 #include "workingfiles.h"
 
 #include <QDir>

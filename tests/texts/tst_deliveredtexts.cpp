@@ -571,6 +571,10 @@ void TestDeliveredTexts::typography()
     QFETCH(QString, file);
     QFETCH(bool, french);
 
+    // Where libchm is installed but this build left the help uncompiled, the
+    // missing file would read as pages without text.
+    if (!ORBELUNE_CHM && file.endsWith(".Chm"))
+        QSKIP("this build does not compile the help");
     const QMap<QString, QString> texts = readableTexts(file);
     if (texts.isEmpty() && file.endsWith(".Chm"))
         QSKIP("libchm is not installed: pages not read back");

@@ -7,11 +7,11 @@
 #include "fulldisk.h"
 #include "recordingsurface.h"
 
+#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "print/qprintersurface.h"
 #include "printersurface.h"
-#include "registry.h"
 #include "splash/copyright.h"
 #include "startup.h"
 

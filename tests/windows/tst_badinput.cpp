@@ -7,8 +7,8 @@
 #include "fixture.h"
 #include "typing.h"
 
+#include "form/registry.h"
 #include "main/liresylve.h"
-#include "registry.h"
 #include "startup.h"
 
 #include <QApplication>

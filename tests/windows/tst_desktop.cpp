@@ -2,9 +2,9 @@
 // hears, the keyboard alone, and a dark theme.
 #include "fixture.h"
 
+#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
-#include "registry.h"
 #include "splash/copyright.h"
 #include "startup.h"
 

@@ -3,11 +3,11 @@
 #include "typing.h"
 
 #include "form/launcher.h"
+#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "print/qprintersurface.h"
 #include "printersurface.h"
-#include "registry.h"
 #include "startup.h"
 #include "workingfiles.h"
 

@@ -7,10 +7,10 @@
 #include "fixture.h"
 #include "recordingsurface.h"
 
+#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "print/qprintersurface.h"
-#include "registry.h"
 #include "splash/copyright.h"
 #include "startup.h"
 

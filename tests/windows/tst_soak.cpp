@@ -9,10 +9,10 @@
 #include "recordingsurface.h"
 
 #include "cp1252.h"
+#include "form/registry.h"
 #include "main/liresylve.h"
 #include "print/qprintersurface.h"
 #include "printersurface.h"
-#include "registry.h"
 #include "startup.h"
 
 #include <QAction>

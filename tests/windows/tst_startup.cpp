@@ -2,12 +2,12 @@
 
 #include "background/fond.h"
 #include "background/stretchedimage.h"
+#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "messages.h"
 #include "pictures.h"
 #include "print/imprimer.h"
-#include "registry.h"
 #include "singleinstance.h"
 #include "splash/copyright.h"
 #include "startup.h"

@@ -115,7 +115,7 @@ public:
     {
         if (m_form)
             return;
-        m_form = new F;
+        m_form = create();
         m_form->setUnloader([this] { Unload(); });
         attach(m_form);
         Form::notify(m_form, "load");
@@ -127,7 +127,7 @@ public:
     {
         if (!m_form)
             return;
-        F *form = m_form;
+        Form *form = m_form;
         m_form = nullptr;
         Form::notify(form, "unload");
         detach(form);
@@ -135,20 +135,31 @@ public:
 
     bool isLoaded() const { return m_form != nullptr; }
     // The window if loaded, without loading it.
-    F *loaded() const { return m_form; }
-
-    F *operator->()
-    {
-        Load();
-        return m_form;
-    }
-    F &operator*()
+    F *loaded() const { return static_cast<F *>(m_form); }
+    // The window as every window is, loaded on first use: enough to show,
+    // hide or load it without knowing its class.
+    Form &form()
     {
         Load();
         return *m_form;
     }
 
+    F *operator->()
+    {
+        Load();
+        return loaded();
+    }
+    F &operator*()
+    {
+        Load();
+        return *loaded();
+    }
+
 private:
+    // The program's windows have theirs in registry.cpp, where every
+    // window's class is known, so that a window loads another without
+    // including it.
+    static Form *create() { return new F; }
     void forget() override { m_form = nullptr; }
-    F *m_form = nullptr;
+    Form *m_form = nullptr;
 };

@@ -2,11 +2,9 @@
 
 #include "donnee.h"
 #include "form/program.h"
+#include "form/registry.h"
 #include "form/widgetcontrols.h"
-#include "main/liresylve.h"
 #include "messages.h"
-#include "registry.h"
-#include "splash/copyright.h"
 #include "workingfiles.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #include "printcommand.h"
 
+#include "form/registry.h"
 #include "print/imprimer.h"
-#include "registry.h"
 #include "workingfiles.h"
 
 void Printing::Imprime()

@@ -1,15 +1,12 @@
 #include "copyright.h"
 
-#include "background/fond.h"
 #include "donnee.h"
 #include "form/program.h"
+#include "form/registry.h"
 #include "form/widgetcontrols.h"
 #include "integers.h"
-#include "language/language.h"
-#include "main/liresylve.h"
 #include "messages.h"
 #include "pictures.h"
-#include "registry.h"
 #include "version.h"
 #include "workingfiles.h"
 
@@ -167,7 +164,7 @@ void CopyrightForm::Form_Load()
     // The main window prepares itself, then waits hidden.
     if (languageStored) {
         LireSylve.Load();
-        LireSylve->setVisible(false);
+        LireSylve.form().setVisible(false);
     }
     // The background covers the screen.
     Fond.Load();
@@ -195,8 +192,8 @@ void CopyrightForm::Timer1_Timer()
     if (*Donnee::Compteur == 100) {
         Unload();
         Fond.Unload();
-        LireSylve->setVisible(true);
+        LireSylve.form().setVisible(true);
         // The splash had the keyboard: the window system hands it to no one.
-        LireSylve->activateWindow();
+        LireSylve.form().activateWindow();
     }
 }
