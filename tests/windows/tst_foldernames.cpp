@@ -7,10 +7,10 @@
 #include "recordingsurface.h"
 
 #include "form/launcher.h"
+#include "form/registry.h"
 #include "main/liresylve.h"
 #include "print/pdfplace.h"
 #include "print/qprintersurface.h"
-#include "registry.h"
 #include "singleinstance.h"
 #include "splash/copyright.h"
 #include "startup.h"
