@@ -6,6 +6,8 @@
 
 #include <memory>
 
+struct stat;
+
 // The program's text files, in the working directory by bare name, read
 // and written in Windows-1252 with CR LF line ends. Each open file is an
 // object, closed when it goes out of scope.
@@ -90,6 +92,13 @@ bool exists(const QString &name);
 // program's own spelling of a name it creates.
 QString resolve(const QString &name);
 
+// The working folder's name as the system holds it, which need not be UTF-8.
+QByteArray workingFolder();
+// A name of the working folder as a path for people and other programs:
+// absolute when the folder's name reads back unchanged as text, else the
+// bare name, which still reaches the right file from the working folder.
+QString pathOf(const QString &name);
+
 // Rewrites a whole file with one value: one atomic replacement.
 void rewrite(const QString &name, const QString &value);
 
@@ -132,6 +141,10 @@ private:
     void sync();
     void checkStillMine() const;
     void syncFolder(const QString &place) const;
+    // The replaced file's owner and group, when the system lets the
+    // program keep them; a file of another user's that cannot stay theirs
+    // is refused.
+    void keepOwner(const struct stat &existing);
 
     QString m_place;
     QString m_shownName;

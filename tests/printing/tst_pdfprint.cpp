@@ -688,7 +688,7 @@ void TestPdfPrint::installedNeverReplaces()
     QFETCH(QString, meanwhile);
     QFETCH(QString, expected);
 
-    Donnee::Langue = QStringLiteral("English");
+    m_program->donnee().Langue = QStringLiteral("English");
     writeText({QStringLiteral("Peuplier"), QStringLiteral("Le peuplier")});
     const TemporaryHome home;
     const QDir documents(home.filePath(QStringLiteral("Documents")));
@@ -746,7 +746,7 @@ void TestPdfPrint::stagedFileSwappedForLink()
 {
     QFETCH(bool, installed);
 
-    Donnee::Langue = QStringLiteral("English");
+    m_program->donnee().Langue = QStringLiteral("English");
     writeText({QStringLiteral("Peuplier"), QStringLiteral("Le peuplier")});
     const TemporaryHome home;
     QVERIFY(QDir(home.filePath(QStringLiteral("Documents"))).mkpath(QStringLiteral(".")));

@@ -78,7 +78,7 @@ QString documentName(const QString &title, const QString &day, const QString &mo
 QString noPrinterPdfPath(bool installed, const QString &documentName)
 {
     if (!installed)
-        return QFileInfo(WorkingFiles::resolve(WorkingFiles::PdfFile)).absoluteFilePath();
+        return WorkingFiles::pathOf(WorkingFiles::resolve(WorkingFiles::PdfFile));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();

@@ -219,7 +219,7 @@ void QPrinterSurface::start()
         const QString place =
             replaces ? WorkingFiles::writablePath(m_pdfPath, m_pdfPath) : m_pdfPath;
         const QFileInfo info(place);
-        WorkingFiles::clearLeftovers(info.absolutePath(), {info.fileName()});
+        WorkingFiles::clearLeftovers(info.path(), {info.fileName()});
         m_part = std::make_unique<WorkingFiles::StagedFile>(
             place, m_pdfPath,
             replaces ? WorkingFiles::StagedFile::Placing::Replace
