@@ -5,6 +5,7 @@
 #include "form/program.h"
 #include "logging.h"
 #include "messages.h"
+#include "workingfiles.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -114,16 +115,8 @@ QByteArray runtimeFolder(bool create)
     return own;
 }
 
-QByteArray workingFolder()
-{
-    QByteArray path(4096, Qt::Uninitialized);
-    while (!::getcwd(path.data(), size_t(path.size()))) {
-        if (errno != ERANGE)
-            return {};
-        path.resize(path.size() * 2);
-    }
-    path.truncate(qsizetype(std::strlen(path.constData())));
-    return path;
+path.truncate(qsizetype(std::strlen(path.constData())));
+return path;
 }
 
 bool toSocketAddress(const QByteArray &path, sockaddr_un *to)
@@ -537,7 +530,8 @@ QByteArray address(bool *tooLong)
     const QByteArray folder = runtimeFolder(heldLock().fd.get() >= 0);
     if (folder.isEmpty())
         return {};
-    const QByteArray hash = QCryptographicHash::hash(workingFolder(), QCryptographicHash::Sha1);
+    const QByteArray hash =
+        QCryptographicHash::hash(WorkingFiles::workingFolder(), QCryptographicHash::Sha1);
     const QByteArray path = folder + "/orbelune-" + hash.toHex().left(16);
     if (size_t(path.size()) >= sizeof(sockaddr_un::sun_path)) {
         if (tooLong)
