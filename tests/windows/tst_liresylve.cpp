@@ -511,6 +511,10 @@ void TestLireSylve::shortcutsOnlyWhileOffered()
     LireSylveForm *w = nullptr;
     start(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
+    // Alt+M, the title's access key, opens the menu.
+    QTest::keyClick(w, Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(w->Menu->isVisible());
+    w->Menu->close();
     const QKeySequence print(QStringLiteral("Ctrl+P"));
     // The entry offers no Print: Ctrl+P in the date box prints nothing.
     Program::run([w] { w->Jours_Click(); });
