@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libxcb1-dev
   # The scalable icon and the manual page.
   qt6-svg-dev scdoc
-  fonts-liberation fonts-comic-neue fontconfig
+  fonts-liberation fonts-comic-neue fonts-dejavu-core fontconfig
   # The compiled help; without it the help is built as web pages only.
   fp-utils
   xchm xdg-utils
@@ -29,6 +29,8 @@ if [ "${1:-}" = "--tests" ]; then
     cups poppler-utils
     desktop-file-utils appstream lintian reuse
     clang clang-format
+    # Qt's own texts in French, which the window tests read back.
+    qt6-translations-l10n
     # A Wayland compositor and Qt's Wayland platform, for the desktop tests.
     weston qt6-wayland
   )

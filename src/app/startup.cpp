@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "form/menuitemaccessible.h"
 #include "form/program.h"
 #include "form/registry.h"
 #include "pictures.h"
@@ -61,6 +62,8 @@ void prepare()
     // Lets the desktop match the windows to the menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("fr.tavrel.Orbelune"));
     QApplication::setWindowIcon(Pictures::programIcon());
+    // Menu items read out with their descriptions.
+    MenuItemAccessible::install();
     // Fontconfig knows Arial, Courier New and Comic Sans MS; not this one.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }

@@ -1,7 +1,7 @@
 # Reads languages.txt, the one list of the program's languages, into
 # ORBELUNE_LANGUAGES (the codes, in the list's order) and, for each code,
 # ORBELUNE_LANGUAGE_<code>_<field>: NAME, DATABASE, INTRODUCTION, HELP,
-# HELP_FOLDER, CALENDAR_COLUMN, HELP_LANGUAGE; ORBELUNE_LANGUAGE_ANY_OTHER
+# HELP_FOLDER, CALENDAR_COLUMN, HELP_LANGUAGE, QT_TEXTS; ORBELUNE_LANGUAGE_ANY_OTHER
 # is the code that any other stored text selects.
 set(ORBELUNE_LANGUAGES_FILE "${CMAKE_CURRENT_LIST_DIR}/languages.txt")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${ORBELUNE_LANGUAGES_FILE}")
@@ -12,7 +12,13 @@ foreach(line IN LISTS orbelune_language_lines)
   if(line STREQUAL "" OR line MATCHES "^#")
     continue()
   endif()
-  if(NOT line MATCHES "^([a-z]+)\\|([^|\"\\\\]+)\\|([^|/\"]+)\\|([^|/\"]+)\\|([^|/\"]+)\\|([^|/\"]+)\\|([0-9]+)\\|([^|\"]+)\\|(yes)?$")
+  # CMake keeps nine groups of a match: the last field is read apart.
+  set(any_other FALSE)
+  if(line MATCHES "\\|yes$")
+    set(any_other TRUE)
+    string(REGEX REPLACE "yes$" "" line "${line}")
+  endif()
+  if(NOT line MATCHES "^([a-z]+)\\|([^|\"\\\\]+)\\|([^|/\"]+)\\|([^|/\"]+)\\|([^|/\"]+)\\|([^|/\"]+)\\|([0-9]+)\\|([^|\"]+)\\|([a-zA-Z_]+)\\|$")
     message(FATAL_ERROR "${ORBELUNE_LANGUAGES_FILE}: bad line \"${line}\"")
   endif()
   set(code "${CMAKE_MATCH_1}")
@@ -27,7 +33,8 @@ foreach(line IN LISTS orbelune_language_lines)
   set(ORBELUNE_LANGUAGE_${code}_HELP_FOLDER "${CMAKE_MATCH_6}")
   set(ORBELUNE_LANGUAGE_${code}_CALENDAR_COLUMN "${CMAKE_MATCH_7}")
   set(ORBELUNE_LANGUAGE_${code}_HELP_LANGUAGE "${CMAKE_MATCH_8}")
-  if(CMAKE_MATCH_9)
+  set(ORBELUNE_LANGUAGE_${code}_QT_TEXTS "${CMAKE_MATCH_9}")
+  if(any_other)
     if(ORBELUNE_LANGUAGE_ANY_OTHER)
       message(FATAL_ERROR "${ORBELUNE_LANGUAGES_FILE}: more than one language for any other text")
     endif()

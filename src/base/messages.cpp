@@ -39,6 +39,12 @@ const AccessibleTable &accessible(Languages::Id language)
                 .progressDescription = QStringLiteral("Le chargement du programme."),
                 .logoName = QStringLiteral("Logo"),
                 .logoDescription = QStringLiteral("Le logo du programme."),
+                .splashWindowName = QStringLiteral("Orbelune, démarrage"),
+                .splashWindowDescription =
+                    QStringLiteral("Le nom, la version et le chargement du programme."),
+                .backgroundName = QStringLiteral("Fond d'Orbelune"),
+                .backgroundDescription =
+                    QStringLiteral("L'image du programme, derrière ses fenêtres."),
             },
         .en = {
             .buttonDescriptions = {QStringLiteral("Starts a new search: type the date of birth."),
@@ -68,6 +74,10 @@ const AccessibleTable &accessible(Languages::Id language)
             .progressDescription = QStringLiteral("The program's loading."),
             .logoName = QStringLiteral("Logo"),
             .logoDescription = QStringLiteral("The program's logo."),
+            .splashWindowName = QStringLiteral("Orbelune, starting"),
+            .splashWindowDescription = QStringLiteral("The program's name, version and loading."),
+            .backgroundName = QStringLiteral("Orbelune background"),
+            .backgroundDescription = QStringLiteral("The program's picture, behind its windows."),
         }};
     return tables[language];
 }

@@ -15,7 +15,8 @@ namespace Messages
 // (names) and of what each control does (descriptions). The toolbar's
 // buttons are named by their menu captions.
 struct AccessibleTable {
-    // The toolbar's buttons 2, 4, 6, 8, 10, 12.
+    // The toolbar's buttons 2, 4, 6, 8, 10, 12, and the menu items that
+    // run the same commands.
     std::array<QString, 6> buttonDescriptions;
     QString toolbarName, toolbarDescription;
     // The toolbar's own button for what does not fit.
@@ -28,6 +29,9 @@ struct AccessibleTable {
     QString okDescription;
     QString progressName, progressDescription;
     QString logoName, logoDescription;
+    // The splash and the background windows, which have no title.
+    QString splashWindowName, splashWindowDescription;
+    QString backgroundName, backgroundDescription;
 };
 
 const AccessibleTable &accessible(Languages::Id language);

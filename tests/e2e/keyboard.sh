@@ -2,7 +2,8 @@
 # The keyboard alone: after the splash the main window has the keyboard; in
 # the chooser Return in the text field does nothing, Tab then Return (or
 # Space) on OK confirms, and the main window comes back with the keyboard;
-# after a new search Tab reaches the date box.
+# after a new search Tab reaches the date box; Ctrl+N and Ctrl+Q work as
+# their menu items.
 set -euo pipefail
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -61,7 +62,17 @@ e2e_expected_row Orbe.mdq 05 12 "$E2E_TMP/row"
 e2e_same Texte.txt "$E2E_TMP/row"
 e2e_shot 02-result
 
-e2e_menu 10
+# The menu's keys: Ctrl+N is a new search, its box takes the next date.
+xdotool key ctrl+n
+sleep 0.5
+xdotool type --delay 60 "01/01"
+xdotool key Return
+e2e_expected_row Orbe.mdq 01 01 "$E2E_TMP/row"
+e2e_until 5 cmp -s "$E2E_WORK/Texte.txt" "$E2E_TMP/row" || e2e_fail "Ctrl+N then 01/01 did not show that date"
+e2e_log "Ctrl+N started a new search"
+
+# Ctrl+Q quits, as the menu's Quit does.
+xdotool key ctrl+q
 e2e_wait_exit 10
-[ "$E2E_APP_STATUS" -eq 0 ] || e2e_fail "Quit ended the program with status $E2E_APP_STATUS"
+[ "$E2E_APP_STATUS" -eq 0 ] || e2e_fail "Ctrl+Q ended the program with status $E2E_APP_STATUS"
 e2e_log "passed"

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 
 using Fixture::readBytes;
 using Fixture::WorkingDir;
@@ -86,6 +87,9 @@ private Q_SLOTS:
     void accessibleNames_data();
     void accessibleNames();
     void dateBoxIsLabelledByItsPrompt();
+    void menuItemsAreDescribed_data();
+    void menuItemsAreDescribed();
+    void qtTextsFollowTheLanguage();
     void chooserKeys_data();
     void chooserKeys();
     void tabReachesTheDateBox();
@@ -93,6 +97,7 @@ private Q_SLOTS:
     void forcedBackgroundsKeepTheirText_data();
     void forcedBackgroundsKeepTheirText();
     void menuBarTextAsDrawn();
+    void toolbarStripAsDrawn();
 
 private:
     QWidget *control(const QString &path, CopyrightForm *splash);
@@ -194,8 +199,10 @@ QWidget *TestDesktop::control(const QString &path, CopyrightForm *splash)
         form = Language.loaded();
     else if (window == QLatin1String("Copyright"))
         form = splash;
-    if (!form)
-        return nullptr;
+    else if (window == QLatin1String("Fond") && Fond.isLoaded())
+        form = &Fond.form();
+    if (!form || name.isEmpty())
+        return form;
     // An editable combo box is named on Linux by its field: the box's own
     // name is the text it holds.
     if (name.startsWith(QLatin1String("Combo1/"))) {
@@ -237,6 +244,8 @@ void TestDesktop::accessibleNames_data()
         {"Language/Command1", "OK"},
         {"Copyright/ProgressBar1", "Chargement"},
         {"Copyright/imgLogo", "Logo"},
+        {"Copyright", "Orbelune, démarrage"},
+        {"Fond", "Fond d'Orbelune"},
     };
     const QList<QPair<QString, QString>> en = {
         {"LireSylve/Button2", "Sought-after date"},
@@ -257,6 +266,8 @@ void TestDesktop::accessibleNames_data()
         {"Language/Command1", "OK"},
         {"Copyright/ProgressBar1", "Loading"},
         {"Copyright/imgLogo", "Logo"},
+        {"Copyright", "Orbelune, starting"},
+        {"Fond", "Orbelune background"},
     };
     for (const auto &[path, name] : fr)
         QTest::newRow(qPrintable("fr " + path)) << french << path << name;
@@ -277,6 +288,7 @@ void TestDesktop::accessibleNames()
     Program::run([&splash] {
         LireSylve.Load();
         splash.setSplashTexts(Program::current().donnee().Langue, 3, 2, 0);
+        Fond.Load();
         Language.Load();
     });
     QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
@@ -308,6 +320,119 @@ void TestDesktop::dateBoxIsLabelledByItsPrompt()
     // No access key: the prompt reads as before.
     Program::run([w] { w->Jours_Click(); });
     QCOMPARE(w->Label2->text(), QStringLiteral("DATE  JJ/MM"));
+}
+
+void TestDesktop::menuItemsAreDescribed_data()
+{
+    QTest::addColumn<QByteArray>("langue");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("fr Nom") << french << "Nom"
+                            << "Date Recherchée"
+                            << "Ctrl+N";
+    QTest::newRow("fr Lire") << french << "Lire"
+                             << "Lisez Moi"
+                             << "F1";
+    QTest::newRow("fr Tavrel") << french << "Tavrel"
+                               << "Site Tavrel"
+                               << "";
+    QTest::newRow("fr Imprime") << french << "Imprime"
+                                << "Imprimer"
+                                << "Ctrl+P";
+    QTest::newRow("fr Languer") << french << "Languer"
+                                << "Language"
+                                << "";
+    QTest::newRow("fr Fin") << french << "Fin"
+                            << "Quitter"
+                            << "Ctrl+Q";
+    const QByteArray english("English\r\n");
+    QTest::newRow("en Nom") << english << "Nom"
+                            << "Sought-after date"
+                            << "Ctrl+N";
+    QTest::newRow("en Imprime") << english << "Imprime"
+                                << "To print"
+                                << "Ctrl+P";
+    QTest::newRow("en Fin") << english << "Fin"
+                            << "To leave"
+                            << "Ctrl+Q";
+}
+
+void TestDesktop::menuItemsAreDescribed()
+{
+    QFETCH(QByteArray, langue);
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(QString, keys);
+
+    WorkingDir dir(m_hooks, langue);
+    Program::run([] { LireSylve.Load(); });
+    LireSylveForm *w = LireSylve.loaded();
+    QVERIFY(w);
+    // As a screen reader walks it: the menu, then its items.
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(w->Menu);
+    QVERIFY(menu);
+    QAccessibleInterface *entry = nullptr;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface *child = menu->child(i);
+        if (child && child->object() && child->object()->objectName() == item)
+            entry = child;
+    }
+    QVERIFY(entry);
+    QCOMPARE(entry->role(), QAccessible::MenuItem);
+    QCOMPARE(entry->text(QAccessible::Name), name);
+    const QString description = entry->text(QAccessible::Description);
+    QVERIFY2(!description.isEmpty() && description != name, qPrintable(description));
+    QCOMPARE(entry->text(QAccessible::Accelerator), keys);
+    // Pressed by a screen reader, it runs the item's command.
+    if (item == QLatin1String("Nom")) {
+        QAccessibleActionInterface *press = entry->actionInterface();
+        QVERIFY(press);
+        press->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!w->Text1->isHidden());
+    }
+}
+
+void TestDesktop::qtTextsFollowTheLanguage()
+{
+    // Qt's own words: the context menu of the text box and of the date box.
+    const auto menuTexts = [](QWidget *box) {
+        std::unique_ptr<QMenu> menu;
+        if (auto *text = qobject_cast<QPlainTextEdit *>(box))
+            menu.reset(text->createStandardContextMenu());
+        else if (auto *line = qobject_cast<QLineEdit *>(box))
+            menu.reset(line->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *a : menu->actions())
+            texts << a->text();
+        return texts.join(QLatin1Char('|'));
+    };
+    WorkingDir dir(m_hooks, french);
+    Program::run([] { LireSylve.Load(); });
+    LireSylveForm *w = LireSylve.loaded();
+    QVERIFY(w);
+    QString text = menuTexts(w->Texte);
+    QVERIFY2(text.contains(QStringLiteral("Cop&ier")) &&
+                 text.contains(QStringLiteral("Tout sélectionner")),
+             qPrintable(text));
+    QVERIFY2(menuTexts(w->Text1).contains(QStringLiteral("Co&ller")),
+             qPrintable(menuTexts(w->Text1)));
+
+    // Switched to English at run time through the chooser.
+    Program::run([w] { w->Languer_Click(); });
+    LanguageForm *chooser = Language.loaded();
+    QVERIFY(chooser);
+    QVERIFY(menuTexts(chooser->Combo1->lineEdit()).contains(QStringLiteral("Co&ller")));
+    chooser->Combo1->setEditText(QStringLiteral("English"));
+    QTest::mouseClick(chooser->Command1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w = LireSylve.loaded();
+    QVERIFY(w);
+    text = menuTexts(w->Texte);
+    QVERIFY2(text.contains(QStringLiteral("&Copy")) && text.contains(QStringLiteral("Select All")),
+             qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Cop&ier")));
 }
 
 void TestDesktop::chooserKeys_data()
@@ -485,6 +610,29 @@ void TestDesktop::menuBarTextAsDrawn()
     qInfo("menu text on green: %.2f:1 light, %.2f:1 dark", light, dark);
     QVERIFY(light > 3);
     QVERIFY2(dark >= light - 0.05, qPrintable(QString::number(dark)));
+}
+
+void TestDesktop::toolbarStripAsDrawn()
+{
+    // The icons' dark strokes (the door, the magnifier's handle) need the
+    // light strip: a dark theme must draw the toolbar as the light one does.
+    const Program program(m_hooks);
+    const auto drawn = [](const QPalette &theme) {
+        QApplication::setPalette(theme);
+        LireSylveForm main;
+        main.resize(800, 600);
+        main.show();
+        QImage image = main.Toolbar1->grab().toImage();
+        main.hide();
+        // As in menuBarTextAsDrawn: the theme must have reached the window.
+        if (main.Text1->palette().color(QPalette::Base) != theme.color(QPalette::Base))
+            image = QImage();
+        return image;
+    };
+    const QImage light = drawn(QApplication::style()->standardPalette());
+    const QImage dark = drawn(darkPalette());
+    QVERIFY(!light.isNull() && !dark.isNull());
+    QCOMPARE(dark, light);
 }
 
 QTEST_MAIN(TestDesktop)

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void commands_data();
     void commands();
     void printFromButtonAndMenu();
+    void shortcutsOnlyWhileOffered();
     void viewerThatCannotStart();
     void quitEndsAtOnce();
     void closeBoxUnloads();
@@ -173,7 +174,8 @@ void TestLireSylve::startsInTheStoredLanguage()
         QCOMPARE(menuItems[i]->text(), captions[i]);
         QCOMPARE(w->toolbarButton(2 * (i + 1))->toolTip(), tooltips[i]);
     }
-    QCOMPARE(w->Menu->title(), QStringLiteral("Menu"));
+    // Drawn as "Menu", its M the access key.
+    QCOMPARE(w->Menu->title(), QStringLiteral("&Menu"));
     QCOMPARE(items(w->List1), intro);
     QCOMPARE(w->texteText(), intro.join(QStringLiteral("\r\n")));
     QCOMPARE(Program::current().donnee().Base != nullptr, true);
@@ -383,8 +385,9 @@ QString TestLireSylve::effect() const
 void TestLireSylve::commands_data()
 {
     // "button N" clicks toolbar position N, "menu Name" chooses a menu item,
-    // "index N" hands the toolbar's dispatch an index no button has. The
-    // label is the button's tooltip or the item's caption.
+    // "key K" types the key sequence K on the window, "index N" hands the
+    // toolbar's dispatch an index no button has. The label is the button's
+    // tooltip or the caption of the item (for a key, the item it shows on).
     QTest::addColumn<QByteArray>("langue");
     QTest::addColumn<QString>("trigger");
     QTest::addColumn<QString>("label");
@@ -408,6 +411,10 @@ void TestLireSylve::commands_data()
         {"menu Imprime", "Imprimer", "To print", "printed"},
         {"menu Languer", "Language", "Language", "chooser from 44, main window gone"},
         {"menu Fin", "Quitter", "To leave", "main window gone, ended 0, database closed"},
+        {"key Ctrl+N", "Date Recherchée", "Sought-after date", "entry {prompt}"},
+        {"key F1", "Lisez Moi", "Read Me", "help {help}, not on top"},
+        {"key Ctrl+P", "Imprimer", "To print", "printed"},
+        {"key Ctrl+Q", "Quitter", "To leave", "main window gone, ended 0, database closed"},
         // The gaps between the buttons, and indexes beyond them.
         {"button 1", "", "", "nothing"},
         {"button 3", "", "", "nothing"},
@@ -460,6 +467,15 @@ void TestLireSylve::commands()
         QVERIFY(item);
         QCOMPARE(item->text(), label);
         item->trigger();
+    } else if (kind == QLatin1String("key")) {
+        const QKeySequence keys(which);
+        const QList<QAction *> actions = w->Menu->actions();
+        const auto item = std::find_if(actions.begin(), actions.end(),
+                                       [&](QAction *a) { return a->shortcut() == keys; });
+        QVERIFY(item != actions.end());
+        QCOMPARE((*item)->text(), label);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keySequence(w, keys);
     } else {
         Program::run([w, which] { w->Toolbar1_ButtonClick(which.toInt()); });
     }
@@ -487,6 +503,41 @@ void TestLireSylve::printFromButtonAndMenu()
     QVERIFY(m_toolbarEnabledWhilePrinting);
     QVERIFY(m_printed.contains(QStringLiteral("Bienvenue")));
     QCOMPARE(readBytes("Texte2.txt"), log);
+}
+
+void TestLireSylve::shortcutsOnlyWhileOffered()
+{
+    WorkingDir dir(m_hooks);
+    LireSylveForm *w = nullptr;
+    start(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // Alt+M, the title's access key, opens the menu.
+    QTest::keyClick(w, Qt::Key_M, Qt::AltModifier);
+    QTRY_VERIFY(w->Menu->isVisible());
+    w->Menu->close();
+    const QKeySequence print(QStringLiteral("Ctrl+P"));
+    // The entry offers no Print: Ctrl+P in the date box prints nothing.
+    Program::run([w] { w->Jours_Click(); });
+    w->Text1->setFocus();
+    QTest::keyClicks(w->Text1, QStringLiteral("12"));
+    QTest::keySequence(w->Text1, print);
+    QVERIFY(m_printed.isEmpty());
+    QCOMPARE(w->Text1->text(), QStringLiteral("12"));
+    // Ctrl+N from the box is a new search: the box empty again.
+    QTest::keySequence(w->Text1, QKeySequence(QStringLiteral("Ctrl+N")));
+    QVERIFY(w->Text1->isVisible());
+    QCOMPARE(w->Text1->text(), QString());
+    // A result offers Print again.
+    QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QVERIFY(w->Imprime->isVisible());
+    QTest::keySequence(w, print);
+    QVERIFY(!m_printed.isEmpty());
+    // A disabled item takes no key either.
+    m_printed.clear();
+    w->Imprime->setEnabled(false);
+    QTest::keySequence(w, print);
+    QVERIFY(m_printed.isEmpty());
 }
 
 void TestLireSylve::viewerThatCannotStart()

@@ -3,6 +3,7 @@
 #include "form/program.h"
 #include "form/widgetcontrols.h"
 #include "formzoomed.h"
+#include "messages.h"
 #include "pictures.h"
 #include "stretchedimage.h"
 
@@ -36,6 +37,11 @@ void FondForm::Form_Load()
     FormZoomed &zoom = Program::current().formZoomed();
     zoom.RetientPositions(*this);
     zoom.AjusteFenetre(*this);
+    // No title to read out: a screen reader names it by these.
+    const Messages::AccessibleTable &a =
+        Messages::accessible(Program::current().donnee().language());
+    setAccessibleName(a.backgroundName);
+    setAccessibleDescription(a.backgroundDescription);
     showInFront();
     // The picture covers the whole window, stretched to its outer size.
     Image1->resize(Image1->width(), Twips::toPixelsY(outerHeightTwips()));

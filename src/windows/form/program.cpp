@@ -50,6 +50,12 @@ Program::~Program()
         alive = nullptr;
 }
 
+void Program::setLangue(const QString &langue)
+{
+    m_donnee.Langue = langue;
+    m_qtTranslations.apply(m_donnee.language());
+}
+
 Program &Program::current()
 {
     Q_ASSERT(alive);

@@ -3,6 +3,7 @@
 #include "donnee.h"
 #include "form/launcher.h"
 #include "formzoomed.h"
+#include "qttranslations.h"
 
 #include <QMargins>
 #include <QObject>
@@ -61,6 +62,8 @@ public:
     static bool exists();
 
     Donnee &donnee() { return m_donnee; }
+    // Sets Langue, and Qt's own texts (context menus, standard buttons) with it.
+    void setLangue(const QString &langue);
     FormZoomed &formZoomed() { return m_formZoomed; }
 
     // The windows' shared bookkeeping (see Form and FormRef).
@@ -127,6 +130,7 @@ private:
     void fail(const VbError &error);
 
     Donnee m_donnee;
+    QtTranslations m_qtTranslations;
     FormZoomed m_formZoomed;
     Windows m_windows;
     bool m_ended = false;

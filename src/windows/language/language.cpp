@@ -93,7 +93,7 @@ bool LanguageForm::eventFilter(QObject *watched, QEvent *event)
 void LanguageForm::Command1_Click()
 {
     Donnee &donnee = Program::current().donnee();
-    donnee.Langue = Combo1->currentText();
+    Program::current().setLangue(Combo1->currentText());
     WorkingFiles::rewrite(WorkingFiles::LangueFile, donnee.Langue);
     MetAuPremierPlan(*this, false);
     if (donnee.Origine == Donnee::OrigineStartUp)

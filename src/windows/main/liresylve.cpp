@@ -201,7 +201,8 @@ void LireSylveForm::createMenu()
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     menuBar->setNativeMenuBar(false);
-    Menu = menuBar->addMenu(QStringLiteral("Menu"));
+    // Alt+M opens it; the title still reads "Menu".
+    Menu = menuBar->addMenu(QStringLiteral("&Menu"));
     Menu->setObjectName(QStringLiteral("Menu"));
     auto item = [this](const char *name, const QString &caption) {
         auto *action = Menu->addAction(caption);
@@ -224,6 +225,12 @@ void LireSylveForm::createMenu()
     Languer = item("Languer", t.languer);
     vide3 = separator("vide3");
     Fin = item("Fin", t.fin);
+    // The desktop's usual keys. A shortcut triggers its item, so it runs the
+    // item's handler and goes with it: a hidden Print takes no Ctrl+P.
+    Nom->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Lire->setShortcut(QKeySequence(Qt::Key_F1));
+    Imprime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Fin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     Program::connect(Nom, &QAction::triggered, this, [this] { Jours_Click(); });
     Program::connect(Lire, &QAction::triggered, this, [this] { Lire_Click(); });
@@ -242,7 +249,12 @@ void LireSylveForm::createToolbar()
     Toolbar1->setIconSize(QSize(16, 16));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Toolbar1->setAutoFillBackground(true);
-    Toolbar1->setPalette(palette());
+    // The strip and its buttons are drawn in the button colours: the
+    // design's light grey, which the icons' dark strokes need, in any theme.
+    QPalette toolbarPalette = palette();
+    DesignColours::force(toolbarPalette, {QPalette::Button, QPalette::Light, QPalette::Midlight,
+                                          QPalette::Mid, QPalette::Dark, QPalette::Shadow});
+    Toolbar1->setPalette(toolbarPalette);
     Toolbar1->setGeometry(Twips::rect(0, 0, 11869, 377));
 
     // The image set's picture of each button: 2 has 1, 4 has 3, 6 has 4, 8 has 5,
@@ -319,7 +331,10 @@ void LireSylveForm::setAccessibleTexts(Languages::Id language)
     // The menu captions read better than the upper-case tooltips.
     const std::array<const QString *, 6> names = {&t.nom,     &t.lire, &t.tavrel,
                                                   &t.imprime, &t.fin,  &t.languer};
+    // A menu item's "What's This" is its description to a screen reader.
+    const std::array<QAction *, 6> items = {Nom, Lire, Tavrel, Imprime, Fin, Languer};
     for (int k = 0; k < 6; ++k) {
+        items[k]->setWhatsThis(a.buttonDescriptions[k]);
         if (QWidget *button = Toolbar1->widgetForAction(m_buttons[2 * k + 1])) {
             button->setAccessibleName(*names[k]);
             button->setAccessibleDescription(a.buttonDescriptions[k]);
@@ -358,7 +373,7 @@ void LireSylveForm::Form_Load()
     texte.setLeft((outerWidthTwips() - texte.box().width) / 2);
 
     // The stored language; the title is the same in both.
-    donnee.Langue = Donnee::readLangueFile();
+    Program::current().setLangue(Donnee::readLangueFile());
     setWindowTitle(QStringLiteral("Orbelune"));
 
     // The language's database, introduction and captions.

@@ -92,6 +92,12 @@ CopyrightForm::CopyrightForm()
     Program::connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     Timer1->start();
 
+    // Shown before its texts on a first start, while the chooser comes up.
+    const Messages::AccessibleTable &a =
+        Messages::accessible(Program::current().donnee().language());
+    setAccessibleName(a.splashWindowName);
+    setAccessibleDescription(a.splashWindowDescription);
+
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
@@ -155,6 +161,9 @@ void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, 
     ProgressBar1->setAccessibleDescription(a.progressDescription);
     imgLogo->setAccessibleName(a.logoName);
     imgLogo->setAccessibleDescription(a.logoDescription);
+    // No title to read out: a screen reader names the window by these.
+    setAccessibleName(a.splashWindowName);
+    setAccessibleDescription(a.splashWindowDescription);
 }
 
 void CopyrightForm::Form_Load()
@@ -174,7 +183,7 @@ void CopyrightForm::Form_Load()
     showInFront();
     if (languageStored) {
         // Normal start: texts, then the timer drives the rest.
-        donnee.Langue = Donnee::readLangueFile();
+        Program::current().setLangue(Donnee::readLangueFile());
         setSplashTexts(donnee.Langue, ORBELUNE_VERSION_MAJOR, ORBELUNE_VERSION_MINOR,
                        ORBELUNE_VERSION_PATCH);
         donnee.Compteur = qint16(1);
