@@ -115,10 +115,6 @@ QByteArray runtimeFolder(bool create)
     return own;
 }
 
-path.truncate(qsizetype(std::strlen(path.constData())));
-return path;
-}
-
 bool toSocketAddress(const QByteArray &path, sockaddr_un *to)
 {
     *to = {};
