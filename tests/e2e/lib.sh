@@ -451,12 +451,12 @@ e2e_wait_splash_then_main() {
   local main_ms
   # A scenario that saw the splash already and checked files meanwhile may
   # find it over on a loaded machine: then only the main window is awaited.
-  if [ -z "$E2E_SPLASH_SEEN_MS" ] || [ -n "$(e2e_find splash)" ]; then
+  if [ -z "$E2E_SPLASH_SEEN_MS" ]; then
     e2e_wait splash 15
     e2e_log "splash shown"
-    sleep 2
-    [ -z "$(e2e_find splash)" ] || e2e_shot "${1:-splash}"
   fi
+  sleep 2
+  [ -z "$(e2e_find splash)" ] || e2e_shot "${1:-splash}"
   e2e_wait main 40
   main_ms=$(e2e_now_ms)
   E2E_SPLASH_MS=$((main_ms - E2E_SPLASH_SEEN_MS))
