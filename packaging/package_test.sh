@@ -206,6 +206,8 @@ HOME unset, home from the user database|GETENT_HOME=@C@/pw||0|^started in @C@/pw
 HOME unset, XDG_DATA_HOME enough|XDG_DATA_HOME=@C@/data||0|^started in @C@/data/orbelune |-|data/orbelune
 no home anywhere|||1|-|cannot find your home folder|none
 no home anywhere, in French|LANG=fr_FR.UTF-8||1|-|impossible de trouver votre dossier personnel|none
+relative HOME|HOME=relhome||1|-|HOME is relhome, which is not an absolute path|none
+relative HOME, in French|HOME=relhome LANG=fr_FR.UTF-8||1|-|HOME vaut relhome, qui n'est pas un chemin absolu|none
 working folder impossible|HOME=@C@/file||1|-|cannot create the working folder|none
 TABLE
 echo "launcher: $cases cases"
@@ -218,6 +220,8 @@ mkdir -p "$C/cwd" "$work/Sylve"
 echo mine >"$work/Orbe.mdq"
 echo notes >"$work/Sylve/notes.txt"
 ln -s /nowhere/Sylve.tnx "$work/Sylve.tnx"
+echo theirs >"$C/mine.mdq"
+ln -s "$C/mine.mdq" "$work/OrbeEng.mdq"
 printf 'English\r\n' >"$work/Langue.dat"
 launch "$C" HOME="$C/home" --
 [ "$status" = 0 ] || fail "user's files: status $status"
@@ -225,10 +229,12 @@ launch "$C" HOME="$C/home" --
 [ "$(cat "$work/Sylve.user-copy/notes.txt")" = notes ] || fail "the folder Sylve was not kept aside"
 grep -q "Orbe.mdq.user-copy" "$C/err" && grep -q "Sylve.user-copy" "$C/err" ||
   fail "moving the user's files aside was not said: $(cat "$C/err")"
+[ "$(readlink "$work/OrbeEng.mdq.user-copy")" = "$C/mine.mdq" ] && [ "$(cat "$C/mine.mdq")" = theirs ] ||
+  fail "the user's link OrbeEng.mdq was not kept as OrbeEng.mdq.user-copy"
 if grep -q Sylve.tnx "$C/err" || [ -e "$work/Sylve.tnx.user-copy" ]; then
   fail "a stale link was treated as a user's file"
 fi
-for f in Orbe.mdq Sylve Sylve.tnx; do
+for f in Orbe.mdq OrbeEng.mdq Sylve Sylve.tnx; do
   [ "$(readlink -f "$work/$f")" = "$(readlink -f "$share/$f")" ] || fail "$f not linked"
 done
 rm "$work/Orbe.mdq" && echo again >"$work/Orbe.mdq"

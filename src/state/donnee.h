@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datesearch.h"
 #include "languages.h"
 
 #include <QString>
@@ -29,6 +30,9 @@ public:
     std::shared_ptr<RecordSet> Fiche;
     // Lines on the current printed page.
     qint32 NbLignes = 0;
+    // The date of the current text (Texte.txt); none for the introduction.
+    // The PDF made in place of a print is named after it.
+    DayMonth DateTexte;
 
     static constexpr double OrigineStartUp = 33;
     static constexpr double OrigineMainWindow = 44;

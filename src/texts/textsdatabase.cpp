@@ -26,6 +26,9 @@ bool isLocked(const QSqlError &error)
     return ok && (code == 5 || code == 6);
 }
 
+// SQLite's own bound on a file's full path (its default MAX_PATHNAME).
+constexpr qsizetype SqlitePathLimit = 512;
+
 // A failure of the database engine, named as locked when it is.
 [[noreturn]] void failFrom(int number, const QString &bareName, const QSqlError &error)
 {
@@ -114,8 +117,27 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
     db.setDatabaseName(path);
     // Read-only also means that SQLite never creates the file.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.open())
+    if (!db.open()) {
+        // SQLite opens a file by its full path and gives up on one longer
+        // than 512 bytes: a deep working folder is told so, not "not found".
+        const QByteArray folder = WorkingFiles::workingFolder();
+        const qsizetype full = folder.size() + 1 + QFile::encodeName(path).size();
+        if (folder.isEmpty() || full > SqlitePathLimit)
+            Errors::fail(
+                SystemErrors::numberFor(ENAMETOOLONG),
+                VbError::Detail{
+                    .fr = QStringLiteral("%1 (%2 : son chemin complet fait %3 octets, SQLite "
+                                         "n'en ouvre aucun de plus de %4)")
+                              .arg(bareName, SystemErrors::text(ENAMETOOLONG, Languages::Id::fr))
+                              .arg(full)
+                              .arg(SqlitePathLimit),
+                    .en = QStringLiteral("%1 (%2: its full path is %3 bytes, SQLite opens none "
+                                         "longer than %4)")
+                              .arg(bareName, SystemErrors::text(ENAMETOOLONG, Languages::Id::en))
+                              .arg(full)
+                              .arg(SqlitePathLimit)});
         failFrom(Errors::DatabaseNotFound, bareName, db.lastError());
+    }
 
     QSqlQuery table(db);
     if (!table.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "

@@ -15,7 +15,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
@@ -141,8 +144,10 @@ QString resolve(const QString &name)
 {
     if (QFileInfo::exists(name))
         return name;
-    const QStringList entries = QDir::current().entryList(QDir::AllEntries | QDir::Hidden |
-                                                          QDir::System | QDir::NoDotAndDotDot);
+    // Listed as ".": the working folder's own name may not read back as text.
+    const QStringList entries =
+        QDir(QStringLiteral("."))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
@@ -295,6 +300,27 @@ void OutputFile::close()
     save->commit();
 }
 
+QByteArray workingFolder()
+{
+    QByteArray path(PATH_MAX, Qt::Uninitialized);
+    while (!::getcwd(path.data(), size_t(path.size()))) {
+        if (errno != ERANGE)
+            return {};
+        path.resize(path.size() * 2);
+    }
+    path.truncate(qsizetype(std::strlen(path.constData())));
+    return path;
+}
+
+QString pathOf(const QString &name)
+{
+    const QByteArray folder = workingFolder();
+    const QString text = QFile::decodeName(folder);
+    if (folder.isEmpty() || encoded(text) != folder)
+        return name;
+    return text == QLatin1String("/") ? text + name : text + QLatin1Char('/') + name;
+}
+
 void rewrite(const QString &name, const QString &value)
 {
     OutputFile file(name);
@@ -304,25 +330,45 @@ void rewrite(const QString &name, const QString &value)
 
 QString writablePath(const QString &path, const QString &shownName)
 {
+    // Followed link by link in bytes rather than made absolute: the folders
+    // on the way, the working folder first, may have names that are not
+    // UTF-8 and would not read back the same.
+    QByteArray at = encoded(path);
     struct stat st {
     };
-    if (::lstat(encoded(path).constData(), &st) != 0) {
-        if (errno == ENOENT)
-            return path;
-        SystemErrors::fail(shownName, errno);
+    for (int hops = 0;; ++hops) {
+        if (::lstat(at.constData(), &st) != 0) {
+            if (errno == ENOENT && hops == 0)
+                return path;
+            if (errno == ENOENT)
+                refuse(shownName, S_IFLNK);
+            SystemErrors::fail(shownName, errno);
+        }
+        if (!S_ISLNK(st.st_mode))
+            break;
+        if (hops >= 40)
+            SystemErrors::fail(shownName, ELOOP);
+        QByteArray link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(at.constData(), link.data(), size_t(link.size()));
+        if (n < 0)
+            SystemErrors::fail(shownName, errno);
+        link.truncate(n);
+        if (!link.startsWith('/'))
+            link.prepend(at.left(at.lastIndexOf('/') + 1));
+        at = link;
     }
-    if (S_ISREG(st.st_mode))
-        return path;
-    if (!S_ISLNK(st.st_mode))
-        refuse(shownName, st.st_mode);
-    // The user's link to an ordinary file: that file is written.
-    const QString target = QFileInfo(path).canonicalFilePath();
-    if (target.isEmpty())
-        refuse(shownName, S_IFLNK);
-    if (::stat(encoded(target).constData(), &st) != 0)
-        SystemErrors::fail(shownName, errno);
     if (!S_ISREG(st.st_mode))
         refuse(shownName, st.st_mode);
+    if (at == encoded(path))
+        return path;
+    // The user's link to an ordinary file: that file is written.
+    const QString target = QFile::decodeName(at);
+    if (encoded(target) != at)
+        Errors::fail(
+            Errors::PathFileAccess,
+            VbError::Detail{
+                .fr = QStringLiteral("%1 (lien vers un nom qui n'est pas en UTF-8)").arg(shownName),
+                .en = QStringLiteral("%1 (links to a name that is not UTF-8)").arg(shownName)});
     qCInfo(lcFiles, "%s is a link: writing %s", qUtf8Printable(shownName), qUtf8Printable(target));
     return target;
 }
@@ -348,17 +394,18 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 } // namespace
 
-StagedFile::StagedFile(const QString &place, const QString &shownName)
+StagedFile::StagedFile(const QString &place, const QString &shownName, Placing placing)
     : m_place(place), m_shownName(shownName)
 {
-    const QFileInfo info(place);
     // An existing file keeps its permissions; a new one gets the usual ones.
     struct stat existing {
     };
-    const bool replaces = ::stat(encoded(place).constData(), &existing) == 0;
+    const bool replaces =
+        placing == Placing::Replace && ::stat(encoded(place).constData(), &existing) == 0;
     for (int attempt = 0; m_fd < 0; ++attempt) {
-        m_path = info.absolutePath() + QLatin1Char('/') + info.fileName() +
-                 QStringLiteral(".%1.%2.part").arg(qint64(::getpid())).arg(randomTag());
+        // The place as given, so that a bare name stays relative to the
+        // working folder, whose own name may not read back as text.
+        m_path = place + QStringLiteral(".%1.%2.part").arg(qint64(::getpid())).arg(randomTag());
         m_fd = ::open(encoded(m_path).constData(),
                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (m_fd < 0 && (errno != EEXIST || attempt >= 100))
@@ -366,8 +413,35 @@ StagedFile::StagedFile(const QString &place, const QString &shownName)
     }
     // Held while this job lives: a later start can tell it from a leftover.
     ::flock(m_fd, LOCK_EX | LOCK_NB);
-    if (replaces)
+    if (replaces) {
+        keepOwner(existing);
+        // After the owner: a change of owner clears the set-id bits.
         ::fchmod(m_fd, existing.st_mode & 07777);
+    }
+}
+
+void StagedFile::keepOwner(const struct stat &existing)
+{
+    struct stat mine {
+    };
+    ::fstat(m_fd, &mine);
+    if (mine.st_uid == existing.st_uid && mine.st_gid == existing.st_gid)
+        return;
+    // Root may give the file back to its owner; anyone may keep a group of
+    // theirs.
+    if (::fchown(m_fd, existing.st_uid, existing.st_gid) == 0 || existing.st_uid == mine.st_uid)
+        return;
+    qCWarning(lcFiles, "refused %s: it belongs to user %u", qUtf8Printable(m_shownName),
+              unsigned(existing.st_uid));
+    ::unlink(encoded(m_path).constData());
+    ::close(m_fd);
+    m_fd = -1;
+    Errors::fail(Errors::PermissionDenied,
+                 VbError::Detail{
+                     .fr = QStringLiteral("%1 (appartient à un autre utilisateur, qui le perdrait)")
+                               .arg(m_shownName),
+                     .en = QStringLiteral("%1 (belongs to another user, who would lose it)")
+                               .arg(m_shownName)});
 }
 
 StagedFile::~StagedFile()
@@ -396,10 +470,14 @@ QByteArray StagedFile::tail(qint64 count) const
     return bytes;
 }
 
-void StagedFile::commit()
+void StagedFile::sync()
 {
     if (::fsync(m_fd) != 0)
         SystemErrors::fail(m_shownName, errno);
+}
+
+void StagedFile::checkStillMine() const
+{
     struct stat mine {
     };
     struct stat named {
@@ -413,6 +491,26 @@ void StagedFile::commit()
             {.fr = QStringLiteral("%1 (son fichier temporaire a été remplacé)").arg(m_shownName),
              .en = QStringLiteral("%1 (its temporary file was replaced)").arg(m_shownName)});
     }
+}
+
+void StagedFile::syncFolder(const QString &place) const
+{
+    // The new name itself on disk, as far as the folder allows.
+    // A bare name's folder is the working folder, whose name may not read
+    // back as text.
+    const QString folderPart = place.left(place.lastIndexOf(QLatin1Char('/')) + 1);
+    const int folder =
+        ::open(folderPart.isEmpty() ? "." : encoded(folderPart).constData(), O_RDONLY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+void StagedFile::commit()
+{
+    sync();
+    checkStillMine();
     // Whatever took the place meanwhile must still be an ordinary file.
     struct stat place {
     };
@@ -422,13 +520,36 @@ void StagedFile::commit()
         SystemErrors::fail(m_shownName, errno);
     m_committed = true;
     qCInfo(lcFiles, "replaced %s", qUtf8Printable(m_place));
-    // The new name itself on disk, as far as the folder allows.
-    const int folder =
-        ::open(encoded(QFileInfo(m_place).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    syncFolder(m_place);
+}
+
+bool StagedFile::commitAsNew(const QString &place)
+{
+    sync();
+    checkStillMine();
+    const QByteArray from = encoded(m_path);
+    const QByteArray to = encoded(place);
+    // The system refuses the name when anything has it, even a link to
+    // nothing: the check and the naming are one step.
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST)
+            return false;
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            SystemErrors::fail(m_shownName, errno);
+        // A file system without that rename: a second name, made only where
+        // none is, then the staging name dropped.
+        if (::link(from.constData(), to.constData()) != 0) {
+            if (errno == EEXIST)
+                return false;
+            SystemErrors::fail(m_shownName, errno);
+        }
+        ::unlink(from.constData());
     }
+    m_committed = true;
+    m_place = place;
+    qCInfo(lcFiles, "created %s", qUtf8Printable(place));
+    syncFolder(place);
+    return true;
 }
 
 AppendedFile::AppendedFile(const QString &name) : m_name(name)
@@ -489,7 +610,7 @@ void clearLeftovers(const QString &folder, const QStringList &fileNames)
 
 void clearLeftovers()
 {
-    clearLeftovers(QDir::currentPath(), {LangueFile, TexteFile, PrintLogFile, PdfFile});
+    clearLeftovers(QStringLiteral("."), {LangueFile, TexteFile, PrintLogFile, PdfFile});
 }
 
 } // namespace WorkingFiles

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+struct stat;
+
 // The program's text files, in the working directory by bare name, read
 // and written in Windows-1252 with CR LF line ends. Each open file is an
 // object, closed when it goes out of scope.
@@ -90,6 +92,13 @@ bool exists(const QString &name);
 // program's own spelling of a name it creates.
 QString resolve(const QString &name);
 
+// The working folder's name as the system holds it, which need not be UTF-8.
+QByteArray workingFolder();
+// A name of the working folder as a path for people and other programs:
+// absolute when the folder's name reads back unchanged as text, else the
+// bare name, which still reaches the right file from the working folder.
+QString pathOf(const QString &name);
+
 // Rewrites a whole file with one value: one atomic replacement.
 void rewrite(const QString &name, const QString &value);
 
@@ -105,8 +114,12 @@ QString writablePath(const QString &path, const QString &shownName);
 class StagedFile
 {
 public:
+    // Replace: the file takes the place of whatever file is there, keeping
+    // its permissions. New: the file only ever goes where nothing is.
+    enum class Placing { Replace, New };
+
     // place: as writablePath gives it; shownName: the name in messages.
-    StagedFile(const QString &place, const QString &shownName);
+    StagedFile(const QString &place, const QString &shownName, Placing placing = Placing::Replace);
     ~StagedFile();
     StagedFile(const StagedFile &) = delete;
     StagedFile &operator=(const StagedFile &) = delete;
@@ -118,8 +131,21 @@ public:
     // Synced, then renamed over the place, if that place still takes an
     // ordinary file and the staging name still holds this file.
     void commit();
+    // Synced, then given the name place only if nothing has that name
+    // (never replacing a file that appears meanwhile): false when something
+    // has it, and the file stays staged for another try.
+    bool commitAsNew(const QString &place);
+    int descriptor() const { return m_fd; }
 
 private:
+    void sync();
+    void checkStillMine() const;
+    void syncFolder(const QString &place) const;
+    // The replaced file's owner and group, when the system lets the
+    // program keep them; a file of another user's that cannot stay theirs
+    // is refused.
+    void keepOwner(const struct stat &existing);
+
     QString m_place;
     QString m_shownName;
     QString m_path;

@@ -10,11 +10,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +63,8 @@ private Q_SLOTS:
     void systemReportsInFrench_data();
     void systemReportsInFrench();
     void stagingNamesOfTheirOwn();
+    void replacedFileKeepsItsOwner_data();
+    void replacedFileKeepsItsOwner();
     void leftoversCleared();
     void failedWriteKeepsOldFile();
     void unclosedOutputKeepsOldFile();
@@ -336,6 +341,56 @@ void TestWorkingFiles::stagingNamesOfTheirOwn()
     // Nothing left behind, and a file under the old fixed name untouched.
     QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"Texte.pdf", "Texte.pdf.part"}));
     QCOMPARE(readBytes("Texte.pdf.part"), QByteArray("planted"));
+}
+
+void TestWorkingFiles::replacedFileKeepsItsOwner_data()
+{
+    // Whom the program runs as: root, or a user who may write the file
+    // (mode 0666) but not give it away.
+    QTest::addColumn<bool>("asRoot");
+    QTest::newRow("root: the file stays its owner's") << true;
+    QTest::newRow("another user: refused") << false;
+}
+
+void TestWorkingFiles::replacedFileKeepsItsOwner()
+{
+    QFETCH(bool, asRoot);
+    if (::geteuid() != 0)
+        QSKIP("needs root to hand files to other users");
+    // Texte2.txt links to a file of user 12345's elsewhere.
+    const QTemporaryDir outside;
+    const QByteArray target = QFile::encodeName(outside.filePath("log.txt"));
+    writeBytes(outside.filePath("log.txt"), "theirs\r\n");
+    QVERIFY(::chown(target.constData(), 12345, 12346) == 0 &&
+            ::chmod(target.constData(), 0666) == 0);
+    QVERIFY(QFile::link(outside.filePath("log.txt"), "Texte2.txt"));
+    QVERIFY(::chmod(QFile::encodeName(outside.path()).constData(), 0777) == 0);
+    QVERIFY(::chmod(".", 0777) == 0);
+
+    int number = 0;
+    if (!asRoot && (::setegid(65534) != 0 || ::seteuid(65534) != 0)) {
+        QVERIFY(::setegid(0) == 0);
+        QSKIP("cannot become user 65534");
+    }
+    try {
+        rewrite("Texte2.txt", "mine");
+    } catch (const VbError &e) {
+        number = e.number();
+    }
+    QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
+
+    struct stat st {
+    };
+    QVERIFY(::stat(target.constData(), &st) == 0);
+    QCOMPARE(st.st_uid, uid_t(12345));
+    QCOMPARE(st.st_gid, gid_t(12346));
+    QCOMPARE(st.st_mode & 07777, mode_t(0666));
+    QVERIFY(QFileInfo("Texte2.txt").isSymLink());
+    QCOMPARE(readBytes(outside.filePath("log.txt")),
+             asRoot ? QByteArray("mine\r\n") : QByteArray("theirs\r\n"));
+    QCOMPARE(number, asRoot ? 0 : int(Errors::PermissionDenied));
+    // No staging file left beside it.
+    QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"log.txt"});
 }
 
 void TestWorkingFiles::leftoversCleared()

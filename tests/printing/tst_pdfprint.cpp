@@ -77,6 +77,46 @@ qsizetype leadingBlanks(const QString &line)
     return n;
 }
 
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A home folder of its own, its documents folder as user-dirs.dirs names
+// it, for as long as the object lives.
+class TemporaryHome
+{
+public:
+    TemporaryHome() : m_previousHome(qgetenv("HOME")), m_previousConfig(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(filePath(QStringLiteral(".config"))));
+        QDir(m_home.path()).mkpath(QStringLiteral(".config"));
+    }
+    ~TemporaryHome()
+    {
+        qputenv("HOME", m_previousHome);
+        qputenv("XDG_CONFIG_HOME", m_previousConfig);
+    }
+    TemporaryHome(const TemporaryHome &) = delete;
+    TemporaryHome &operator=(const TemporaryHome &) = delete;
+
+    QString filePath(const QString &name) const { return m_home.filePath(name); }
+    // "$HOME/..." as user-dirs.dirs spells it.
+    bool nameDocuments(const QString &documents) const
+    {
+        QFile dirs(filePath(QStringLiteral(".config/user-dirs.dirs")));
+        return dirs.open(QIODevice::WriteOnly) &&
+               dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n") > 0;
+    }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_previousHome;
+    QByteArray m_previousConfig;
+};
+
 void writeText(const QStringList &lines)
 {
     QFile f(QStringLiteral("Texte.txt"));
@@ -106,6 +146,12 @@ private Q_SLOTS:
     void installedOrInPlace();
     void noPrinterPdfPlace_data();
     void noPrinterPdfPlace();
+    void documentName_data();
+    void documentName();
+    void installedNeverReplaces_data();
+    void installedNeverReplaces();
+    void stagedFileSwappedForLink_data();
+    void stagedFileSwappedForLink();
 
 private:
     std::optional<ScratchFolder> m_dir;
@@ -126,6 +172,7 @@ void TestPdfPrint::init()
 
 void TestPdfPrint::cleanup()
 {
+    QPrinterSurface::setStagedHook({});
     Printing::setSurfaceFactory({});
     m_program.reset();
     m_dir.reset();
@@ -247,12 +294,12 @@ void TestPdfPrint::printsPages()
     Printing::setSurfaceFactory([&]() -> std::unique_ptr<PrinterSurface> {
         auto surface = QPrinterSurface::forPdfFile(pdf);
         pageWidth = surface->pageWidth();
-        const auto *printer = static_cast<const QPrinter *>(surface->device());
+        const auto *printer = static_cast<const QPagedPaintDevice *>(surface->device());
         leftMarginTwips = printer->pageLayout().paintRect(QPageLayout::Point).left() * 20;
         return surface;
     });
     const Printing::JobReport report =
-        Printing::PrintJob(m_program->donnee()).run(Printing::openSurface);
+        Printing::PrintJob(m_program->donnee()).run([] { return Printing::openSurface(); });
     QVERIFY(report.textRead);
     QCOMPARE(report.failures, 0);
     QCOMPARE(pageWidth, 11500.0);
@@ -371,10 +418,6 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(old);
     }
-    const auto bytesOf = [](const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     const auto job = [&] {
         return Printing::PrintJob(m_program->donnee()).run([&] {
             return QPrinterSurface::forPdfFile(pdf);
@@ -525,12 +568,13 @@ void TestPdfPrint::noPrinterPdfPlace_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("installed") << true << "$HOME/Mes documents" << true
-                               << "Mes documents/Texte.pdf";
+                               << "Mes documents/Orbelune - Peuplier - 12-05.pdf";
     QTest::newRow("installed, no such folder")
-        << true << "$HOME/Mes documents" << false << "Texte.pdf";
+        << true << "$HOME/Mes documents" << false << "Orbelune - Peuplier - 12-05.pdf";
     QTest::newRow("installed, default documents")
-        << true << QString() << true << "Documents/Texte.pdf";
-    QTest::newRow("installed, no documents") << true << QString() << false << "Texte.pdf";
+        << true << QString() << true << "Documents/Orbelune - Peuplier - 12-05.pdf";
+    QTest::newRow("installed, no documents")
+        << true << QString() << false << "Orbelune - Peuplier - 12-05.pdf";
     QTest::newRow("in place") << false << "$HOME/Mes documents" << true << "<work>";
 }
 
@@ -541,30 +585,197 @@ void TestPdfPrint::noPrinterPdfPlace()
     QFETCH(bool, documentsExist);
     QFETCH(QString, expected);
 
-    QTemporaryDir home;
-    const QByteArray previousHome = qgetenv("HOME");
-    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
-    QDir(home.path()).mkpath(QStringLiteral(".config"));
-    if (!documents.isEmpty()) {
-        QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
-        QVERIFY(dirs.open(QIODevice::WriteOnly));
-        dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    QString place;
+    QString home;
+    {
+        const TemporaryHome temporary;
+        home = temporary.filePath(QString());
+        if (!documents.isEmpty())
+            QVERIFY(temporary.nameDocuments(documents));
+        if (documentsExist) {
+            const QString folder = documents.isEmpty()
+                                       ? QStringLiteral("Documents")
+                                       : documents.mid(QStringLiteral("$HOME/").size());
+            QVERIFY(QDir(home).mkpath(folder));
+        }
+        place =
+            Printing::noPrinterPdfPath(installed, QStringLiteral("Orbelune - Peuplier - 12-05"));
     }
-    if (documentsExist) {
-        const QString folder = documents.isEmpty() ? QStringLiteral("Documents")
-                                                   : documents.mid(QStringLiteral("$HOME/").size());
-        QVERIFY(QDir(home.path()).mkpath(folder));
-    }
-    const QString place = Printing::noPrinterPdfPath(installed);
-    qputenv("HOME", previousHome);
-    qputenv("XDG_CONFIG_HOME", previousConfig);
 
     if (expected == QLatin1String("<work>"))
         QCOMPARE(place, QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf")));
     else
-        QCOMPARE(place, home.filePath(expected));
+        QCOMPARE(place, QDir(home).filePath(expected));
+    QCOMPARE(Printing::numberedPath(place, 2),
+             place.left(place.size() - 4) + QStringLiteral(" (2).pdf"));
+}
+
+void TestPdfPrint::documentName_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("portrait") << "Peuplier"
+                              << "12"
+                              << "05"
+                              << "Orbelune - Peuplier - 12-05";
+    QTest::newRow("English portrait") << "Poplar"
+                                      << "05"
+                                      << "02"
+                                      << "Orbelune - Poplar - 05-02";
+    QTest::newRow("introduction") << "Bienvenue dans Orbelune" << QString() << QString()
+                                  << "Orbelune - Introduction";
+    QTest::newRow("accented") << "Châtaignier"
+                              << "15"
+                              << "03"
+                              << "Orbelune - Châtaignier - 15-03";
+    // What a path, a shell or another file system would read, and what no
+    // one can see, become one blank.
+    QTest::newRow("separators and controls")
+        << QStringLiteral("../Peu/pli\u0001er:\t*?\"<>|\\\u202Ex") << "12"
+        << "05"
+        << "Orbelune - .. Peu pli er x - 12-05";
+    QTest::newRow("long title") << QString(300, u'A') << "12"
+                                << "05"
+                                << "Orbelune - " + QString(40, u'A') + " - 12-05";
+    QTest::newRow("no title") << " \t "
+                              << "12"
+                              << "05"
+                              << "Orbelune - 12-05";
+    QTest::newRow("no day") << "Peuplier"
+                            << "1/"
+                            << "05"
+                            << "Orbelune - Peuplier";
+    QTest::newRow("nothing") << QString() << "ab"
+                             << "c"
+                             << "Orbelune";
+}
+
+void TestPdfPrint::documentName()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, day);
+    QFETCH(QString, month);
+    QFETCH(QString, expected);
+    QCOMPARE(Printing::documentName(title, day, month), expected);
+}
+
+void TestPdfPrint::installedNeverReplaces_data()
+{
+    // Names in the documents folder before the print: a file of the user's
+    // (its name holds its contents), or "->" a link to nothing.
+    QTest::addColumn<QStringList>("before");
+    // Made the instant the document starts to be written.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("expected");
+
+    const QString first = QStringLiteral("Orbelune - Peuplier - 12-05");
+    QTest::newRow("a Texte.pdf of the user's")
+        << QStringList{"Texte.pdf"} << QString() << first + ".pdf";
+    QTest::newRow("name taken twice")
+        << QStringList{first + ".pdf", first + " (2).pdf"} << QString() << first + " (3).pdf";
+    QTest::newRow("name taken by a link to nothing")
+        << QStringList{"->" + first + ".pdf"} << QString() << first + " (2).pdf";
+    QTest::newRow("name taken while writing")
+        << QStringList{} << first + ".pdf" << first + " (2).pdf";
+}
+
+void TestPdfPrint::installedNeverReplaces()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, expected);
+
+    m_program->donnee().Langue = QStringLiteral("English");
+    writeText({QStringLiteral("Peuplier"), QStringLiteral("Le peuplier")});
+    const TemporaryHome home;
+    const QDir documents(home.filePath(QStringLiteral("Documents")));
+    QVERIFY(documents.mkpath(QStringLiteral(".")));
+    const QString nowhere = home.filePath(QStringLiteral("nowhere"));
+    for (const QString &name : before) {
+        if (name.startsWith(QLatin1String("->"))) {
+            QVERIFY(QFile::link(nowhere, documents.filePath(name.mid(2))));
+        } else {
+            QFile f(documents.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(name.toUtf8());
+        }
+    }
+    QPrinterSurface::setStagedHook([&](const QString &) {
+        if (meanwhile.isEmpty())
+            return;
+        QFile f(documents.filePath(meanwhile));
+        QVERIFY(f.open(QIODevice::NewOnly));
+        f.write(meanwhile.toUtf8());
+    });
+
+    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([] {
+        return QPrinterSurface::forNoPrinter(true, QStringLiteral("Orbelune - Peuplier - 12-05"));
+    });
+    QCOMPARE(report.failures, 0);
+    QCOMPARE(report.savedInstead, documents.filePath(expected));
+    QVERIFY(bytesOf(report.savedInstead).startsWith("%PDF-"));
+    // Every file that was there is as it was, and no link was followed.
+    for (QString name : before + QStringList{meanwhile}) {
+        if (name.isEmpty())
+            continue;
+        if (name.startsWith(QLatin1String("->"))) {
+            name = name.mid(2);
+            QCOMPARE(QFileInfo(documents.filePath(name)).symLinkTarget(), nowhere);
+            QVERIFY(!QFileInfo::exists(nowhere));
+        } else {
+            QCOMPARE(bytesOf(documents.filePath(name)), name.toUtf8());
+        }
+    }
+    QVERIFY(documents.entryList({QStringLiteral("*.part")}, QDir::Files | QDir::System).isEmpty());
+}
+
+void TestPdfPrint::stagedFileSwappedForLink_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("in place") << false;
+    QTest::newRow("installed") << true;
+}
+
+// Another program swaps the staging file for a link to a file of the
+// user's the instant it is made: the document is written through the file
+// the program created, so the link's target is never written.
+void TestPdfPrint::stagedFileSwappedForLink()
+{
+    QFETCH(bool, installed);
+
+    m_program->donnee().Langue = QStringLiteral("English");
+    writeText({QStringLiteral("Peuplier"), QStringLiteral("Le peuplier")});
+    const TemporaryHome home;
+    QVERIFY(QDir(home.filePath(QStringLiteral("Documents"))).mkpath(QStringLiteral(".")));
+    const QString victim = home.filePath(QStringLiteral("thesis.odt"));
+    const QByteArray thesis("four years of work");
+    {
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(thesis);
+    }
+    QString staged;
+    QPrinterSurface::setStagedHook([&](const QString &path) {
+        staged = path;
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::link(victim, path));
+    });
+
+    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([&] {
+        return QPrinterSurface::forNoPrinter(installed, QStringLiteral("Orbelune - Introduction"));
+    });
+    QVERIFY(!staged.isEmpty());
+    QCOMPARE(bytesOf(victim), thesis);
+    // The swapped name is not taken for the document either.
+    QVERIFY(report.failures > 0);
+    QVERIFY2(report.firstFailure.contains(QStringLiteral("its temporary file was replaced")),
+             qPrintable(report.firstFailure));
+    QVERIFY(report.savedInstead.isEmpty());
+    QVERIFY(!QFileInfo::exists(Printing::noPrinterPdfPath(installed, "Orbelune - Introduction")));
+    QVERIFY(!QFileInfo(staged).isSymLink());
 }
 
 // Run alone with an empty font configuration (tst_pdfprint_nofont): no

@@ -90,6 +90,8 @@ void TestTextsDatabase::openFailures_data()
     QTest::newRow("text file") << "text" << int(Errors::DatabaseNotRecognised);
     QTest::newRow("damaged after the header") << "damaged" << int(Errors::DatabaseNotRecognised);
     QTest::newRow("no table Mots") << "otherTable" << int(Errors::TableNotFound);
+    // SQLite gives up on a full path over 512 bytes: said so, not "not found".
+    QTest::newRow("folder path too long") << "deep" << int(Errors::PathFileAccess);
 }
 
 void TestTextsDatabase::openFailures()
@@ -107,12 +109,21 @@ void TestTextsDatabase::openFailures()
         writeBytes("Orbe.mdq", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5a'));
     else if (kind == "otherTable")
         TextsFixture::write("Orbe.mdq", {{"05", "12", "Peuplier"}}, "Textes");
+    if (kind == "deep") {
+        // Written where SQLite still can, then moved down.
+        TextsFixture::write("Orbe.mdq", frenchRows);
+        const QString deep = QStringList(11, QString(49, u'd')).join(u'/');
+        QVERIFY(QDir().mkpath(deep) && QFile::rename("Orbe.mdq", deep + "/Orbe.mdq"));
+        QVERIFY(QDir::setCurrent(deep));
+    }
     const QStringList before = entries();
     const QByteArray bytes = readBytes("Orbe.mdq");
 
     const auto [number, detail] = failureOf([] { TextsDatabase::open("Orbe.mdq"); });
     QCOMPARE(number, error);
     QVERIFY2(detail.contains("Orbe.mdq"), qPrintable(detail));
+    if (kind == "deep")
+        QVERIFY2(detail.contains("File name too long"), qPrintable(detail));
     // Nothing created beside it, nothing changed in it.
     QCOMPARE(entries(), before);
     QCOMPARE(readBytes("Orbe.mdq"), bytes);

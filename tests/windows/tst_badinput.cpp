@@ -119,6 +119,14 @@ void TestBadInput::entries_data()
     QTest::newRow("200 characters, date at both ends") << long200 << false << long200 << found;
     QTest::newRow("200 letters") << QString(200, u'a') << true << QString(200, u'A') << none;
     QTest::newRow("200 blanks") << QString(200, u' ') << true << QString(200, u' ') << shortEntry;
+    // The box holds 256 characters: what goes past them is dropped, pasted
+    // or typed, and a paste of megabytes is cut at once.
+    const QString huge = QStringLiteral("12/05") + QString(3 << 20, u'x');
+    QTest::newRow("3 MB pasted") << huge << false << huge.left(256) << none;
+    const QString long300 = QStringLiteral("12") + QString(296, u'/') + QStringLiteral("05");
+    QTest::newRow("300 characters, date at both ends")
+        << long300 << false << long300.left(256) << none;
+    QTest::newRow("300 letters typed") << QString(300, u'a') << true << QString(256, u'A') << none;
     QTest::newRow("blanks around a short date") << "   1/5   " << true << "   1/5   " << shortEntry;
 
     // Control keys are editing keys: typed, they never reach the box.

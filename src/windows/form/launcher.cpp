@@ -5,8 +5,8 @@
 #include "messages.h"
 #include "workingfiles.h"
 
-#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
@@ -38,7 +38,8 @@ bool startWatched(const QString &program, const QStringList &arguments, EarlyFai
     auto *process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
-    process->setWorkingDirectory(QDir::currentPath());
+    // The working folder is inherited as it is, not by a name that may not
+    // read back the same.
     // Nothing ties the program to Orbelune: no pipes (a write after
     // Orbelune ended would kill it), and a session of its own, so that
     // closing Orbelune's terminal leaves it open.
@@ -99,14 +100,16 @@ EarlyFailure telling(QWidget *over, QString Messages::Table::*text, const QStrin
 
 void openHelp(const QString &bareName, QWidget *over)
 {
-    const QDir here = QDir::current();
-    const QString chm = here.absoluteFilePath(WorkingFiles::resolve(bareName));
-    const bool haveChm = QFileInfo(chm).isFile();
+    // Checked by bare name; given to other programs as full paths, the web
+    // page as a file address built from the folder's own bytes.
+    const QString chmName = WorkingFiles::resolve(bareName);
+    const bool haveChm = QFileInfo(chmName).isFile();
+    const QString chm = WorkingFiles::pathOf(chmName);
     // The same help as HTML pages, in a folder named like the file.
-    const QString html =
-        here.absoluteFilePath(WorkingFiles::resolve(QFileInfo(bareName).completeBaseName()) +
-                              QStringLiteral("/index.html"));
-    const bool haveHtml = QFileInfo(html).isFile();
+    const QString htmlName = WorkingFiles::resolve(QFileInfo(bareName).completeBaseName()) +
+                             QStringLiteral("/index.html");
+    const bool haveHtml = QFileInfo(htmlName).isFile();
+    const QString html = WorkingFiles::pathOf(htmlName);
     const bool haveViewer = !QStandardPaths::findExecutable(QStringLiteral("xchm")).isEmpty();
 
     if (haveChm && haveViewer &&
@@ -114,7 +117,8 @@ void openHelp(const QString &bareName, QWidget *over)
               telling(over, &Messages::Table::helpViewerFailed, bareName)))
         return;
     if (haveHtml) {
-        const QString url = QUrl::fromLocalFile(html).toString(QUrl::FullyEncoded);
+        const QByteArray file = WorkingFiles::workingFolder() + '/' + QFile::encodeName(htmlName);
+        const QString url = QString::fromLatin1("file://" + file.toPercentEncoding("/"));
         if (start(QStringLiteral("xdg-open"), {url},
                   telling(over, &Messages::Table::siteNotOpened, html)))
             return;

@@ -31,7 +31,6 @@
 #include <QValidator>
 
 #include <algorithm>
-#include <limits>
 
 namespace
 {
@@ -100,6 +99,12 @@ bool isLineBreak(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
+// A date is five characters, and the search reads the first two and the
+// last two once the blanks around are dropped: an entry with words or blanks
+// between them still fits many times over. Beyond that a paste is cut, so
+// that megabytes never reach the box (3 MB took seconds and hundreds of MB).
+constexpr int DateBoxLength = 256;
+
 // A one-line box takes pasted or dropped text up to its first line break.
 // The box never holds a break, so any break lies in what was just put in,
 // which ends at the cursor: from that break to the cursor is dropped.
@@ -154,7 +159,7 @@ LireSylveForm::LireSylveForm()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(Twips::rect(5480, 4130, 945, 405));
     Text1->setFont(makeFont("Comic Sans MS", 9.51, true));
-    Text1->setMaxLength(std::numeric_limits<int>::max());
+    Text1->setMaxLength(DateBoxLength);
     Text1->setValidator(new OneLine(Text1));
     Text1->installEventFilter(this);
 
@@ -286,6 +291,7 @@ QString LireSylveForm::texteText() const
 void LireSylveForm::showText(const DateText &shown)
 {
     m_shown = shown;
+    Program::current().donnee().DateTexte = shown.date;
     QString text = shown.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Texte->setPlainText(text);
@@ -481,6 +487,9 @@ bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
     const QByteArray codes = Cp1252::encode(typed);
     Program::run([this, &codes] {
         for (char code : codes) {
+            // A full box takes no more characters; Enter still searches.
+            if (code != '\r' && Text1->text().size() >= Text1->maxLength())
+                continue;
             qint16 KeyAscii = static_cast<unsigned char>(code);
             Text1_keyPress(KeyAscii);
             // Enter is not a character of the entry; after a search the box is hidden.

@@ -5,6 +5,7 @@
 #include "form/program.h"
 #include "logging.h"
 #include "messages.h"
+#include "print/pdfplace.h"
 #include "print/qprintersurface.h"
 #include "printjob.h"
 
@@ -15,6 +16,14 @@ ImprimeRForm::ImprimeRForm(QWidget *parent) : Form(parent), List1(new QListWidge
 {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setVisible(false);
+}
+
+QString ImprimeRForm::documentName(const QString &title)
+{
+    // The text printed is the current one: its title is the text's first
+    // line, its date the search's (none for the introduction).
+    const DayMonth &date = Program::current().donnee().DateTexte;
+    return Printing::documentName(title, date.day, date.month);
 }
 
 void ImprimeRForm::Form_Load()
@@ -28,7 +37,7 @@ void ImprimeRForm::Form_Load()
     // The printer is opened once the text is read: List1 shows it by then.
     const Printing::JobReport report = job.run([this, &job] {
         List1->addItems(job.lines());
-        return Printing::openSurface();
+        return Printing::openSurface(documentName(job.lines().value(0)));
     });
 
     const Messages::Table &t = Messages::in(donnee.language());

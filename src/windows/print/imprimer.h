@@ -16,4 +16,8 @@ public:
 
     // The lines of the text being printed, hidden like the window.
     QListWidget *List1;
+
+private:
+    // The name of the PDF made in place of a print (see pdfplace.h).
+    static QString documentName(const QString &title);
 };

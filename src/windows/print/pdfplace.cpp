@@ -12,6 +12,42 @@
 namespace Printing
 {
 
+namespace
+{
+
+// Long enough for any tree's name; with the rest, far below the 255 bytes
+// a file name may take even in four-byte characters.
+constexpr qsizetype TitleLimit = 40;
+
+bool twoDigits(const QString &s)
+{
+    return s.size() == 2 && s.at(0).isDigit() && s.at(1).isDigit() && s.at(0).unicode() < 128 &&
+           s.at(1).unicode() < 128;
+}
+
+QString cleanTitle(const QString &title)
+{
+    QString clean;
+    for (const QChar c : title) {
+        // Separators of paths here and elsewhere, and what a shell or a
+        // desktop would read specially, become blanks.
+        if (!c.isPrint() || QStringView(u"/\\:*?\"<>|").contains(c))
+            clean += u' ';
+        else
+            clean += c;
+    }
+    clean = clean.simplified();
+    if (clean.size() > TitleLimit) {
+        qsizetype cut = TitleLimit;
+        if (clean.at(cut - 1).isHighSurrogate())
+            --cut;
+        clean = clean.left(cut).trimmed();
+    }
+    return clean;
+}
+
+} // namespace
+
 bool runsInstalled(const QString &programFolder)
 {
     // <prefix>/libexec/orbelune/orbelune, or straight in <prefix>/libexec.
@@ -24,20 +60,35 @@ bool runsInstalled()
     return runsInstalled(QCoreApplication::applicationDirPath());
 }
 
-QString noPrinterPdfPath(bool installed)
+QString documentName(const QString &title, const QString &day, const QString &month)
 {
-    const QString name = WorkingFiles::PdfFile;
+    QStringList parts{QStringLiteral("Orbelune")};
+    if (day.isEmpty() && month.isEmpty()) {
+        parts << QStringLiteral("Introduction");
+    } else {
+        const QString tree = cleanTitle(title);
+        if (!tree.isEmpty())
+            parts << tree;
+        if (twoDigits(day) && twoDigits(month))
+            parts << day + u'-' + month;
+    }
+    return parts.join(QStringLiteral(" - "));
+}
+
+QString noPrinterPdfPath(bool installed, const QString &documentName)
+{
     if (!installed)
-        return QFileInfo(WorkingFiles::resolve(name)).absoluteFilePath();
+        return WorkingFiles::pathOf(WorkingFiles::resolve(WorkingFiles::PdfFile));
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).absoluteFilePath(name);
+    return QDir(folder).absoluteFilePath(documentName + QStringLiteral(".pdf"));
 }
 
-QString noPrinterPdfPath()
+QString numberedPath(const QString &path, int n)
 {
-    return noPrinterPdfPath(runsInstalled());
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return path.left(dot) + QStringLiteral(" (%1)").arg(n) + path.mid(dot);
 }
 
 } // namespace Printing

@@ -12,9 +12,20 @@ namespace Printing
 bool runsInstalled(const QString &programFolder);
 bool runsInstalled();
 
-// Texte.pdf in the user's documents folder (the home folder when there is
-// none) for the installed program, in the working folder otherwise.
-QString noPrinterPdfPath(bool installed);
-QString noPrinterPdfPath();
+// The document's name without ".pdf", one a user knows again in their
+// documents: "Orbelune - Peuplier - 12-05" for a tree's portrait (its
+// title, the text's first line, and the searched day and month),
+// "Orbelune - Introduction" for the introduction (no date). Only printable
+// characters that any file system takes, and bounded.
+QString documentName(const QString &title, const QString &day, const QString &month);
+
+// The first choice of the PDF's path. Installed: the document's own name in
+// the user's documents folder (the home folder when there is none), a place
+// where a file of the user's is never replaced; otherwise Texte.pdf in the
+// working folder, replaced by each print.
+QString noPrinterPdfPath(bool installed, const QString &documentName);
+
+// The n-th choice of a name after path's, n from 2: "Name (n).pdf".
+QString numberedPath(const QString &path, int n);
 
 } // namespace Printing

@@ -8,6 +8,7 @@
 #include "workingfiles.h"
 
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -31,11 +32,23 @@ bool widthIsOwn(QChar c)
     return c == Tab || (c.isPrint() && (Cp1252::toByte(c) != '?' || c == u'?'));
 }
 
-std::unique_ptr<QPrinter> pdfPrinter()
+// The page a PDF printer of Qt's would give: its size and margins.
+QPageLayout pdfLayout(const std::optional<QPageSize> &pageSize)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    return printer;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (pageSize)
+        printer.setPageSize(*pageSize);
+    return printer.pageLayout();
+}
+
+// Beyond that many documents of one name, the folder is not a place for one more.
+constexpr int NameChoices = 999;
+
+std::function<void(const QString &)> &stagedHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
 }
 
 Printing::SurfaceOpener &surfaceFactory()
@@ -46,15 +59,31 @@ Printing::SurfaceOpener &surfaceFactory()
 
 } // namespace
 
-QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer, QString pdfPath,
-                                 bool insteadOfPrinter)
-    : m_printer(std::move(printer)), m_insteadOfPrinter(insteadOfPrinter),
-      m_pdfPath(std::move(pdfPath))
+QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer)
+    : m_printer(std::move(printer)), m_device(m_printer.get())
 {
     m_printer->setResolution(int(Units::TwipsPerInch));
     m_printer->setFullPage(false);
     m_printer->setDocName(QStringLiteral("Texte"));
-    m_unitsPerTwip = m_printer->resolution() / Units::TwipsPerInch;
+    setUp();
+}
+
+QPrinterSurface::QPrinterSurface(QString pdfPath, const QPageLayout &layout, bool insteadOfPrinter,
+                                 Naming naming)
+    : m_pdf(std::make_unique<QPdfWriter>(&m_file)), m_insteadOfPrinter(insteadOfPrinter),
+      m_naming(naming), m_pdfPath(std::move(pdfPath))
+{
+    m_device = m_pdf.get();
+    m_pdf->setPageLayout(layout);
+    m_pdf->setResolution(int(Units::TwipsPerInch));
+    m_pdf->setTitle(QStringLiteral("Texte"));
+    setUp();
+}
+
+void QPrinterSurface::setUp()
+{
+    m_unitsPerTwip =
+        (m_printer ? m_printer->resolution() : m_pdf->resolution()) / Units::TwipsPerInch;
     // Latin text needs no shaping: without it (and without kerning) a
     // text's width is the sum of its characters' advances, which is what
     // lets the breaking measure a growing line cheaply.
@@ -68,38 +97,49 @@ QPrinterSurface::~QPrinterSurface()
     if (m_painter.isActive()) {
         // An abandoned document never replaces the previous one.
         m_painter.end();
+        m_file.close();
         m_part.reset();
     }
 }
 
-std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter()
+std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter(const QString &documentName)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        const QString path = Printing::noPrinterPdfPath();
-        return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(pdfPrinter(), path, true));
-    }
+    if (info.isNull())
+        return forNoPrinter(Printing::runsInstalled(), documentName);
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), {}, false));
+    return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer)));
+}
+
+std::unique_ptr<QPrinterSurface> QPrinterSurface::forNoPrinter(bool installed,
+                                                               const QString &documentName)
+{
+    const QString path = Printing::noPrinterPdfPath(installed, documentName);
+    return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(
+        path, pdfLayout(std::nullopt), true, installed ? Naming::NewName : Naming::Replace));
 }
 
 std::unique_ptr<QPrinterSurface> QPrinterSurface::forPdfFile(const QString &path,
                                                              const QPageSize &pageSize)
 {
-    auto printer = pdfPrinter();
-    printer->setPageSize(pageSize);
-    return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer), path, false));
+    return std::unique_ptr<QPrinterSurface>(
+        new QPrinterSurface(path, pdfLayout(pageSize), false, Naming::Replace));
+}
+
+void QPrinterSurface::setStagedHook(std::function<void(const QString &)> hook)
+{
+    stagedHook() = std::move(hook);
 }
 
 const QPaintDevice *QPrinterSurface::device() const
 {
-    return m_printer.get();
+    return m_device;
 }
 
 QString QPrinterSurface::destination(Languages::Id language) const
 {
     const QString &file = m_pdfPath;
-    if (file.isEmpty())
+    if (m_printer)
         return Messages::in(language).printerNamed.arg(m_printer->printerName());
     return Messages::in(language).fileNamed.arg(file);
 }
@@ -123,7 +163,7 @@ void QPrinterSurface::fontChanged()
 const QFontMetricsF &QPrinterSurface::metrics()
 {
     if (!m_metrics)
-        m_metrics.emplace(m_font, m_printer.get());
+        m_metrics.emplace(m_font, m_device);
     return *m_metrics;
 }
 
@@ -172,16 +212,27 @@ void QPrinterSurface::start()
                             "is missing (on Debian the package fonts-liberation brings it)")
                             .arg(m_font.family())});
     }
-    if (!m_pdfPath.isEmpty()) {
+    if (m_pdf) {
         // A PDF is written beside its place under a name of this job's own,
         // and takes the place only once complete.
-        const QString place = WorkingFiles::writablePath(m_pdfPath, m_pdfPath);
+        const bool replaces = m_naming == Naming::Replace;
+        const QString place =
+            replaces ? WorkingFiles::writablePath(m_pdfPath, m_pdfPath) : m_pdfPath;
         const QFileInfo info(place);
-        WorkingFiles::clearLeftovers(info.absolutePath(), {info.fileName()});
-        m_part = std::make_unique<WorkingFiles::StagedFile>(place, m_pdfPath);
-        m_printer->setOutputFileName(m_part->path());
+        WorkingFiles::clearLeftovers(info.path(), {info.fileName()});
+        m_part = std::make_unique<WorkingFiles::StagedFile>(
+            place, m_pdfPath,
+            replaces ? WorkingFiles::StagedFile::Placing::Replace
+                     : WorkingFiles::StagedFile::Placing::New);
+        if (stagedHook())
+            stagedHook()(m_part->path());
+        // Through the descriptor created: whatever the staging name comes
+        // to mean meanwhile, no other file is written.
+        if (!m_file.open(m_part->descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            fail({.fr = QStringLiteral("le document n'a pas pu être commencé"),
+                  .en = QStringLiteral("the document could not be started")});
     }
-    if (!m_painter.begin(m_printer.get()))
+    if (!m_painter.begin(m_device))
         fail({.fr = QStringLiteral("le document n'a pas pu être commencé"),
               .en = QStringLiteral("the document could not be started")});
     m_painter.setPen(m_color);
@@ -223,7 +274,7 @@ void QPrinterSurface::setFontItalic(bool italic)
 
 double QPrinterSurface::pageWidth()
 {
-    return std::floor(m_printer->width() / m_unitsPerTwip);
+    return std::floor(m_device->width() / m_unitsPerTwip);
 }
 
 void QPrinterSurface::setCurrentX(double x)
@@ -283,7 +334,7 @@ void QPrinterSurface::printLine(const QString &text)
             start = tab + 1;
         }
         m_painter.drawText(baseline, start ? text.mid(start) : text);
-        if (m_printer->printerState() == QPrinter::Error)
+        if (failed())
             fail({.fr = QStringLiteral("une ligne n'a pas pu être imprimée"),
                   .en = QStringLiteral("a line could not be printed")});
     }
@@ -294,11 +345,18 @@ void QPrinterSurface::printLine(const QString &text)
 void QPrinterSurface::newPage()
 {
     start();
-    if (!m_printer->newPage())
+    if (!m_device->newPage())
         fail({.fr = QStringLiteral("une nouvelle page n'a pas pu être commencée"),
               .en = QStringLiteral("a new page could not be begun")});
     m_x = 0;
     m_y = 0;
+}
+
+bool QPrinterSurface::failed() const
+{
+    if (m_printer)
+        return m_printer->printerState() == QPrinter::Error;
+    return m_file.error() != QFileDevice::NoError;
 }
 
 void QPrinterSurface::endDoc()
@@ -306,22 +364,47 @@ void QPrinterSurface::endDoc()
     if (!m_painter.isActive())
         return;
     const bool ended = m_painter.end();
-    if (!ended || m_printer->printerState() == QPrinter::Error) {
+    if (!ended || (m_printer && failed())) {
+        m_file.close();
         m_part.reset();
         fail({.fr = QStringLiteral("le document n'a pas pu être terminé"),
               .en = QStringLiteral("the document could not be completed")});
     }
-    if (m_part) {
-        // Qt's PDF writer does not report failed writes: a document is
-        // complete when its file ends with the end-of-file marker.
-        const auto part = std::move(m_part);
-        if (part->tail(6) != "%%EOF\n")
-            fail({.fr = QStringLiteral("le document n'a pas pu être écrit en entier"),
-                  .en = QStringLiteral("the document could not be written whole")});
+    if (m_part)
+        commitPdf();
+    else if (m_insteadOfPrinter)
+        m_savedInstead = m_pdfPath;
+}
+
+void QPrinterSurface::commitPdf()
+{
+    const auto part = std::move(m_part);
+    const bool flushed = m_file.flush();
+    m_file.close();
+    // Qt's PDF writer does not report every failed write: a document is
+    // complete when its file ends with the end-of-file marker.
+    if (!flushed || m_file.error() != QFileDevice::NoError || part->tail(6) != "%%EOF\n")
+        fail({.fr = QStringLiteral("le document n'a pas pu être écrit en entier"),
+              .en = QStringLiteral("the document could not be written whole")});
+    QString placed;
+    if (m_naming == Naming::Replace) {
         part->commit();
+        placed = m_pdfPath;
+    } else {
+        // Never over a file that is there, nor one that came meanwhile.
+        for (int n = 1; n <= NameChoices && placed.isEmpty(); ++n) {
+            const QString path = n == 1 ? m_pdfPath : Printing::numberedPath(m_pdfPath, n);
+            if (part->commitAsNew(path))
+                placed = path;
+        }
+        if (placed.isEmpty())
+            fail({.fr = QStringLiteral("tous les noms de ce document sont pris, jusqu'à (%1)")
+                            .arg(NameChoices),
+                  .en = QStringLiteral("every name of this document is taken, up to (%1)")
+                            .arg(NameChoices)});
     }
     if (m_insteadOfPrinter)
-        m_savedInstead = m_pdfPath;
+        m_savedInstead = placed;
 }
 
 QString QPrinterSurface::savedInstead() const
@@ -334,9 +417,9 @@ void Printing::setSurfaceFactory(SurfaceOpener factory)
     surfaceFactory() = std::move(factory);
 }
 
-std::unique_ptr<PrinterSurface> Printing::openSurface()
+std::unique_ptr<PrinterSurface> Printing::openSurface(const QString &documentName)
 {
     if (surfaceFactory())
         return surfaceFactory()();
-    return QPrinterSurface::forDefaultPrinter();
+    return QPrinterSurface::forDefaultPrinter(documentName);
 }

@@ -6,6 +6,7 @@
 #include "workingfiles.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -13,24 +14,40 @@
 #include <QPainter>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QPageLayout;
+class QPagedPaintDevice;
 class QPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 // A printer through Qt: the system's default printer, or a PDF file. One
-// document per surface, begun by the first output. The printer's
+// document per surface, begun by the first output. A PDF is written through
+// the descriptor of the file the program created, never opened again by
+// name. The printer's
 // resolution is set to 1440 dots an inch, so that a device unit is a twip;
 // positions are taken from the top-left corner of the printable area.
 class QPrinterSurface : public PrinterSurface
 {
 public:
-    // The system's default printer; when the system has none, the PDF file
-    // Texte.pdf (see pdfplace.h), named by savedInstead() once complete.
-    static std::unique_ptr<QPrinterSurface> forDefaultPrinter();
+    // The system's default printer; when the system has none, a PDF file
+    // (see forNoPrinter).
+    static std::unique_ptr<QPrinterSurface> forDefaultPrinter(const QString &documentName);
+    // The PDF in place of a printer, named by savedInstead() once complete:
+    // Texte.pdf beside the program run in place, or the document's own name
+    // in the user's documents for the installed program (see pdfplace.h),
+    // numbered "(2)", "(3)"... past any name already taken there.
+    static std::unique_ptr<QPrinterSurface> forNoPrinter(bool installed,
+                                                         const QString &documentName);
+    // A PDF file at path, replaced once the document is complete.
     static std::unique_ptr<QPrinterSurface>
     forPdfFile(const QString &path, const QPageSize &pageSize = QPageSize(QPageSize::A4));
+    // Called with the staging file's path the moment it is created, before
+    // a byte is written: lets a test play a race there.
+    static void setStagedHook(std::function<void(const QString &)> hook);
     ~QPrinterSurface() override;
 
     void setForeColor(int red, int green, int blue) override;
@@ -54,9 +71,14 @@ public:
     const QPaintDevice *device() const;
 
 private:
-    // pdfPath: the PDF file written, or empty for a printer.
-    QPrinterSurface(std::unique_ptr<QPrinter> printer, QString pdfPath, bool insteadOfPrinter);
+    enum class Naming { Replace, NewName };
+    explicit QPrinterSurface(std::unique_ptr<QPrinter> printer);
+    QPrinterSurface(QString pdfPath, const QPageLayout &layout, bool insteadOfPrinter,
+                    Naming naming);
+    void setUp();
     void start();
+    bool failed() const;
+    void commitPdf();
     void fontChanged();
     const QFontMetricsF &metrics();
     double advance(QChar c);
@@ -66,11 +88,17 @@ private:
     QString destination(Languages::Id language) const;
     [[noreturn]] void fail(const VbError::Detail &what) const;
 
+    // A printer, or a PDF writer on a file; m_device is the one there is.
     std::unique_ptr<QPrinter> m_printer;
+    QFile m_file;
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QPagedPaintDevice *m_device = nullptr;
     QPainter m_painter;
-    // Written to Texte.pdf because the system has no printer.
+    // Written to a PDF because the system has no printer.
     bool m_insteadOfPrinter = false;
-    // The PDF file being written, or empty for a printer.
+    Naming m_naming = Naming::Replace;
+    // The PDF file being written (the first choice of its name), or empty
+    // for a printer.
     QString m_pdfPath;
     // Set once the document is complete, when it went to a file in place
     // of a printer.
@@ -94,7 +122,8 @@ namespace Printing
 
 // Where print jobs print: by default the system's printer (see above).
 // Tests and benchmarks give their own; an empty factory restores the default.
+// documentName: the PDF's name when there is no printer (see pdfplace.h).
 void setSurfaceFactory(SurfaceOpener factory);
-std::unique_ptr<PrinterSurface> openSurface();
+std::unique_ptr<PrinterSurface> openSurface(const QString &documentName = QString());
 
 } // namespace Printing

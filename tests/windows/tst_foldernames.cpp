@@ -1,0 +1,187 @@
+// Working folders whose names are not UTF-8, beside a look-alike whose name
+// is what a text decoding makes of them (U+FFFD for the odd byte): a start,
+// a print into a PDF and the help all work in the folder the program runs
+// in, and nothing lands in the look-alike.
+
+#include "fixture.h"
+#include "recordingsurface.h"
+
+#include "form/launcher.h"
+#include "form/registry.h"
+#include "main/liresylve.h"
+#include "print/pdfplace.h"
+#include "print/qprintersurface.h"
+#include "singleinstance.h"
+#include "splash/copyright.h"
+#include "startup.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Fixture::WorkingDir;
+
+namespace
+{
+
+// The names in a folder, as the system holds them.
+QList<QByteArray> entries(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *d = ::opendir(folder.constData())) {
+        while (const dirent *e = ::readdir(d)) {
+            const QByteArray name(e->d_name);
+            if (name != "." && name != "..")
+                names << name;
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// QTemporaryDir removes by decoded names, which miss these folders.
+void removeTree(const QByteArray &folder)
+{
+    for (const QByteArray &name : entries(folder)) {
+        const QByteArray path = folder + '/' + name;
+        struct stat st {
+        };
+        if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            removeTree(path);
+        else
+            ::unlink(path.constData());
+    }
+    ::rmdir(folder.constData());
+}
+
+// Back to the scratch folder, and both folders gone, however the test ends.
+struct Cleanup {
+    QByteArray base, work, other;
+    ~Cleanup()
+    {
+        SingleInstance::release();
+        if (::chdir(base.constData()) != 0)
+            qWarning("cannot go back to %s", base.constData());
+        removeTree(work);
+        removeTree(other);
+    }
+};
+
+bool sameFile(const QByteArray &a, const QByteArray &b)
+{
+    struct stat sa {
+    };
+    struct stat sb {
+    };
+    return ::stat(a.constData(), &sa) == 0 && ::stat(b.constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+class TestFolderNames : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void workInTheirOwnFolder_data();
+    void workInTheirOwnFolder();
+
+private:
+    Program::Hooks hooks();
+
+    QStringList m_messages;
+    QStringList m_started;
+};
+
+void TestFolderNames::initTestCase()
+{
+    Startup::prepare();
+    Printing::setSurfaceFactory([]() -> std::unique_ptr<PrinterSurface> {
+        return QPrinterSurface::forPdfFile(
+            Printing::noPrinterPdfPath(false, Printing::documentName({}, {}, {})));
+    });
+}
+
+Program::Hooks TestFolderNames::hooks()
+{
+    Program::Hooks hooks;
+    hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
+    hooks.starter = [this](const QString &program, const QStringList &args, auto) {
+        m_started << program << args;
+        return true;
+    };
+    return hooks;
+}
+
+void TestFolderNames::workInTheirOwnFolder_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("lookAlike");
+
+    QTest::newRow("byte 0xEF") << QByteArray("orbe-\xEF") << QByteArray("orbe-\xEF\xBF\xBD");
+    QTest::newRow("Latin-1 e acute") << QByteArray("Ann\xE9"
+                                                   "e")
+                                     << QByteArray("Ann\xEF\xBF\xBD"
+                                                   "e");
+    QTest::newRow("cut UTF-8 sequence") << QByteArray("x\xC3") << QByteArray("x\xEF\xBF\xBD");
+    // A name that reads back as text: the same, through full paths.
+    QTest::newRow("UTF-8 e acute") << QByteArray("Ann\xC3\xA9"
+                                                 "e")
+                                   << QByteArray("Anne");
+}
+
+void TestFolderNames::workInTheirOwnFolder()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, lookAlike);
+    WorkingDir dir(hooks());
+    const QByteArray base = QFile::encodeName(dir.path());
+    const QByteArray work = base + '/' + name;
+    const QByteArray other = base + '/' + lookAlike;
+    const Cleanup cleanup{base, work, other};
+    QVERIFY(::mkdir(work.constData(), 0700) == 0 && ::mkdir(other.constData(), 0700) == 0);
+    const QList<QByteArray> delivered = entries(base);
+    for (const QByteArray &file : delivered)
+        if (file != name && file != lookAlike)
+            QVERIFY(::rename((base + '/' + file).constData(), (work + '/' + file).constData()) ==
+                    0);
+    QVERIFY(::chdir(work.constData()) == 0);
+    m_messages.clear();
+    m_started.clear();
+
+    // The start and its lock, the introduction in Texte.txt, then a print
+    // into Texte.pdf with its log, and the help.
+    QCOMPARE(SingleInstance::tryClaim(), SingleInstance::Outcome::Claimed);
+    Program::run([] { Copyright.Load(); });
+    LireSylveForm *w = LireSylve.loaded();
+    QVERIFY2(w && !dir.program().hasEnded(), qPrintable(m_messages.join('\n')));
+    w->Imprime->trigger();
+    w->Lire->trigger();
+    // The viewer is given a path that reaches this folder's help.
+    QCOMPARE(m_started.size(), 2);
+    const QByteArray help = QFile::encodeName(m_started.at(1));
+    QVERIFY2(sameFile(help, "Sylve.Chm"), help.constData());
+    const QList<QByteArray> made = entries(work);
+    const QList<QByteArray> beside = entries(other);
+    const QString said = m_messages.join('\n');
+
+    QVERIFY2(m_messages.isEmpty() && !dir.program().hasEnded(), qPrintable(said));
+    QList<QByteArray> expected = delivered;
+    expected.removeAll(name);
+    expected.removeAll(lookAlike);
+    expected << ".orbelune.lock"
+             << "Texte.pdf"
+             << "Texte.txt"
+             << "Texte2.txt";
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(made, expected);
+    QCOMPARE(beside, QList<QByteArray>());
+}
+
+QTEST_MAIN(TestFolderNames)
+#include "tst_foldernames.moc"
