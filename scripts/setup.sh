@@ -33,6 +33,8 @@ if [ "${1:-}" = "--tests" ]; then
     qt6-translations-l10n
     # A Wayland compositor and Qt's Wayland platform, for the desktop tests.
     weston qt6-wayland
+    # Window managers with thicker frames than openbox's, for the window sizes.
+    metacity xfwm4 dbus-daemon
   )
 fi
 

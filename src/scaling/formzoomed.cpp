@@ -3,6 +3,8 @@
 #include "errors.h"
 #include "integers.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -88,7 +90,10 @@ void FormZoomed::AjusteFenetre(ScalableWindow &window)
         window.setOuterHeightTwips(DesignHeight / 100 * ratioH);
         controlRatio = ratioH;
     }
-    if (screenWidth >= 12000 && screenWidth <= 21000) {
+    // A screen wider than the range gets its full width as well, as one
+    // within it does: the design width would leave the controls, scaled
+    // from the height, running past the window's right edge.
+    if (screenWidth >= 12000) {
         window.setOuterWidthTwips(DesignWidth / 100 * (screenWidth / 120));
     }
 
@@ -119,6 +124,14 @@ void FormZoomed::AjusteFenetre(ScalableWindow &window)
         });
         ++index;
     }
+}
+
+BoxGeometry FormZoomed::ShortenedToFit(BoxGeometry box, double insideWidth, double insideHeight)
+{
+    // Only the size gives way: the place stays where the rules put it.
+    box.width = std::max(0.0, std::min(box.width, insideWidth - box.left));
+    box.height = std::max(0.0, std::min(box.height, insideHeight - box.top));
+    return box;
 }
 
 const FormZoomed::Record &FormZoomed::record() const

@@ -21,6 +21,12 @@ public:
     // Sizes the window to the screen and rescales its controls from the record.
     void AjusteFenetre(ScalableWindow &window);
 
+    // A control's box shortened so that it ends within an inside of that
+    // size (from 0,0, in the box's unit): a control the rules place past
+    // the window's inside, whose frame took more than the screen alone
+    // foresaw, loses what would be cut off. Its place does not change.
+    static BoxGeometry ShortenedToFit(BoxGeometry box, double insideWidth, double insideHeight);
+
     void setScreenProvider(ScreenProvider provider);
     QSizeF screenSize() const;
 

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void tablesKeepEntriesOfEarlierWindows();
     void valueOutOfRangeKeepsItsEntry();
     void screenFailureReachesCaller();
+    void shortensToTheInside_data();
+    void shortensToTheInside();
 };
 
 void TestFormZoomed::fitsScreens_data()
@@ -77,11 +79,15 @@ void TestFormZoomed::fitsScreens_data()
         << QSizeF(12000, 9000) << 12000.0 << 9000 * 90.0 / 93 << 9000 / 9300.0;
     QTest::newRow("1024 x 768") << QSizeF(15360, 11520) << 15360.0 << 11520 * 90.0 / 93
                                 << 11520 / 9300.0;
-    // Too wide: the width keeps its design value, the controls follow the height.
-    QTest::newRow("1920 x 1080") << QSizeF(28800, 16200) << 12000.0 << 16200 * 90.0 / 93
+    // Wider than the range: the full width all the same, or the controls,
+    // scaled from the height, would run past the design width's 12000.
+    QTest::newRow("1920 x 1080") << QSizeF(28800, 16200) << 28800.0 << 16200 * 90.0 / 93
                                  << 16200 / 9300.0;
-    // Too high as well: everything keeps its design geometry.
-    QTest::newRow("1920 x 1200") << QSizeF(28800, 18000) << 12000.0 << 9000.0 << 1.0;
+    QTest::newRow("upper ends") << QSizeF(21000, 17000) << 21000.0 << 17000 * 90.0 / 93
+                                << 17000 / 9300.0;
+    // Too high: the height and the controls keep their design geometry.
+    QTest::newRow("1920 x 1200") << QSizeF(28800, 18000) << 28800.0 << 9000.0 << 1.0;
+    QTest::newRow("3840 x 2160") << QSizeF(57600, 32400) << 57600.0 << 9000.0 << 1.0;
     QTest::newRow("640 x 480") << QSizeF(9600, 7200) << 12000.0 << 9000.0 << 1.0;
 }
 
@@ -187,6 +193,38 @@ void TestFormZoomed::screenFailureReachesCaller()
     FakeWindow w = designWindow();
     zoom.RetientPositions(w);
     QVERIFY_THROWS_EXCEPTION(VbError, zoom.AjusteFenetre(w));
+}
+
+void TestFormZoomed::shortensToTheInside_data()
+{
+    QTest::addColumn<double>("insideWidth");
+    QTest::addColumn<double>("insideHeight");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    // The text box at 1024 x 768 (left 45, top 1226, 15405 x 9227 twips),
+    // in insides of several frames.
+    QTest::newRow("fits exactly") << 15450.0 << 10453.0 << 15405.0 << 9227.0;
+    QTest::newRow("larger inside") << 20000.0 << 20000.0 << 15405.0 << 9227.0;
+    QTest::newRow("7 px off the right") << 15345.0 << 10453.0 << 15300.0 << 9227.0;
+    QTest::newRow("11 px off the bottom") << 15450.0 << 10288.0 << 15405.0 << 9062.0;
+    QTest::newRow("both") << 15345.0 << 10288.0 << 15300.0 << 9062.0;
+    QTest::newRow("placed past the inside") << 30.0 << 1000.0 << 0.0 << 0.0;
+}
+
+void TestFormZoomed::shortensToTheInside()
+{
+    QFETCH(double, insideWidth);
+    QFETCH(double, insideHeight);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    const BoxGeometry texte{1226, 45, 9227, 15405, 15.15};
+    const BoxGeometry fitted = FormZoomed::ShortenedToFit(texte, insideWidth, insideHeight);
+    QCOMPARE(fitted.width, width);
+    QCOMPARE(fitted.height, height);
+    // Its place and font stay as the rules gave them.
+    QCOMPARE(fitted.top, texte.top);
+    QCOMPARE(fitted.left, texte.left);
+    QCOMPARE(fitted.fontSize, texte.fontSize);
 }
 
 QTEST_APPLESS_MAIN(TestFormZoomed)

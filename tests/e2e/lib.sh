@@ -8,7 +8,7 @@
 #   e2e_begin OUTDIR           output folder (emptied), private temp folder,
 #                              and an EXIT trap that stops everything started
 #   e2e_start_display          Xvfb on a free display (E2E_SCREEN, 1024x768 unless
-#                              set), openbox on it
+#                              set), openbox on it (or E2E_WM)
 #   e2e_workdir RUNDIR [LANG]  a fresh copy of the delivered files, with
 #                              Langue.dat holding LANG when given
 #   e2e_start                  orbelune in that copy
@@ -134,10 +134,17 @@ e2e_try_server() {
   return 1
 }
 
-# Starts openbox on DISPLAY; succeeds once it manages the screen.
+# Starts the window manager (E2E_WM: openbox unless set; also metacity,
+# xfwm4) on DISPLAY; succeeds once it manages the screen.
 e2e_try_wm() {
   local i
-  openbox --sm-disable >"$E2E_TMP/logs/openbox.log" 2>&1 &
+  case ${E2E_WM:-openbox} in
+    openbox) openbox --sm-disable ;;
+    metacity) metacity --sm-disable ;;
+    # Its settings come over a session bus.
+    xfwm4) dbus-run-session xfwm4 --compositor=off --sm-client-disable ;;
+    *) e2e_fail "unknown window manager $E2E_WM" ;;
+  esac >"$E2E_TMP/logs/wm.log" 2>&1 &
   E2E_WM_PID=$!
   for i in $(seq 1 100); do
     kill -0 "$E2E_WM_PID" 2>/dev/null || break
@@ -159,14 +166,14 @@ e2e_start_display() {
     e2e_try_server "$n" || continue
     export DISPLAY=:$n
     if e2e_try_wm; then
-      e2e_log "display $DISPLAY with openbox"
+      e2e_log "display $DISPLAY with ${E2E_WM:-openbox}"
       return 0
     fi
-    e2e_log "openbox failed on $DISPLAY (attempt $attempt): $(tr '\n' ' ' <"$E2E_TMP/logs/openbox.log")"
+    e2e_log "${E2E_WM:-openbox} failed on $DISPLAY (attempt $attempt): $(tr '\n' ' ' <"$E2E_TMP/logs/wm.log")"
     e2e_stop "$E2E_SERVER_PID"
     unset DISPLAY
   done
-  e2e_fail "no display with a window manager could be started: $(cat "$E2E_TMP/logs/xvfb.log" "$E2E_TMP/logs/openbox.log" 2>/dev/null)"
+  e2e_fail "no display with a window manager could be started: $(cat "$E2E_TMP/logs/xvfb.log" "$E2E_TMP/logs/wm.log" 2>/dev/null)"
 }
 
 # The usual opening of a scenario: its folders, a display, a working copy.

@@ -72,7 +72,18 @@ void Form::learnFrame()
 {
     if (!hasTitleBar(this) || titledFrame() || !framedBySystem(this).isNull() || isVisible())
         return;
-    if (const std::optional<QMargins> announced = WindowFrame::announced(this))
+    // The window manager announces the frame for the hints it finds.
+    if (m_withoutButtons)
+        WindowFrame::withoutWindowButtons(this);
+    const std::optional<QMargins> announced = WindowFrame::announced(this);
+    qCDebug(lcProgram).noquote() << "window" << objectName() << "frame announced"
+                                 << (announced ? QStringLiteral("%1 %2 %3 %4")
+                                                     .arg(announced->left())
+                                                     .arg(announced->top())
+                                                     .arg(announced->right())
+                                                     .arg(announced->bottom())
+                                               : QStringLiteral("none"));
+    if (announced)
         titledFrame() = announced;
 }
 
@@ -169,11 +180,93 @@ void Form::fitToFrame()
         placeFrameAt(m_frameAt);
 }
 
+void Form::keepInside(QWidget *area, std::initializer_list<QWidget *> controls)
+{
+    if (m_area)
+        m_area->removeEventFilter(this);
+    m_area = area;
+    m_wanted.clear();
+    for (QWidget *control : controls)
+        m_wanted.emplace_back(control, control->geometry());
+    area->installEventFilter(this);
+    shortenToArea();
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_area && event->type() == QEvent::Resize)
+        shortenToArea();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Some window managers draw the buttons whatever the hints say (openbox
+    // on purpose): minimised, the window would leave nothing to click.
+    if (m_withoutButtons && event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        QMetaObject::invokeMethod(this, &Form::comeBack, Qt::QueuedConnection);
+}
+
+void Form::comeBack()
+{
+    if (!isVisible() && !isMinimized())
+        return;
+    setWindowState(Qt::WindowNoState);
+    showInFront();
+}
+
+void Form::shortenToArea()
+{
+    if (!m_area)
+        return;
+    const double x = Twips::perPixelX();
+    const double y = Twips::perPixelY();
+    for (const auto &[control, wanted] : m_wanted) {
+        if (!control)
+            continue;
+        const BoxGeometry box{
+            wanted.y() * y, wanted.x() * x, wanted.height() * y, wanted.width() * x, {}};
+        const BoxGeometry fitted =
+            FormZoomed::ShortenedToFit(box, m_area->width() * x, m_area->height() * y);
+        control->setGeometry(QRect(wanted.topLeft(), QSize(Twips::toPixelsX(fitted.width),
+                                                           Twips::toPixelsY(fitted.height))));
+        const QRect g = control->geometry();
+        qCDebug(lcProgram).noquote()
+            << "window" << objectName() << "control" << control->objectName() << "at" << g.x()
+            << g.y() << "size" << g.width() << g.height() << "within" << m_area->width()
+            << m_area->height();
+    }
+}
+
 void Form::setVisible(bool visible)
 {
     if (visible != isVisible())
         notify(this, visible ? "show" : "hide");
+    // After Qt's own hints, which it writes again with every change of flags.
+    if (visible && m_withoutButtons)
+        WindowFrame::withoutWindowButtons(this);
     QWidget::setVisible(visible);
+    if (visible && hasTitleBar(this) && framedBySystem(this).isNull() &&
+        QGuiApplication::platformName() == QLatin1String("xcb"))
+        watchForFrame();
+}
+
+void Form::watchForFrame()
+{
+    if (!m_frameWatch) {
+        // Not a child: the windows' own timers are found among their children.
+        m_frameWatch = std::make_unique<QTimer>();
+        m_frameWatch->setInterval(10);
+        Program::connect(m_frameWatch.get(), &QTimer::timeout, this, [this] {
+            fitToFrame();
+            if (!framedBySystem(this).isNull() || !isVisible() || ++m_frameWatchTicks >= 200)
+                m_frameWatch->stop();
+        });
+    }
+    m_frameWatchTicks = 0;
+    m_frameWatch->start();
 }
 
 void Form::notify(const QWidget *window, const char *event)

@@ -3,10 +3,15 @@
 #include "formzoomed.h"
 
 #include <QMargins>
+#include <QPointer>
 #include <QWidget>
 
+class QTimer;
+
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A window of the program. Loading creates it and runs its load handler;
@@ -57,19 +62,33 @@ protected:
     // closed from their frame, whatever the window manager offers.
     void closeEvent(QCloseEvent *event) override;
     void setClosable(bool closable) { m_closable = closable; }
+    // A title bar without any button, and nothing in the window manager's
+    // menus to minimise or maximise the window.
+    void setWithoutWindowButtons() { m_withoutButtons = true; }
     // Places the window by its outer box, frame included: its top-left
     // corner at a point of the screen, or in the middle of the screen's
     // available area.
     void placeFrameAt(QPoint topLeft);
     void centreOnScreen();
     bool event(QEvent *event) override;
+    // Keeps the controls within the area they are laid out in: a control
+    // that would reach past it is shortened to end at its edge, from the
+    // geometry it has now (what the rules gave), again each time the area
+    // changes size (a frame known only once shown takes from the inside).
+    void keepInside(QWidget *area, std::initializer_list<QWidget *> controls);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void shortenToArea();
     // Makes the frame known before the window is first shown.
     void learnFrame();
     // Sizes and places the window again for the frame it was given, when
     // that differs from the one it was sized for.
     void fitToFrame();
+    void watchForFrame();
+    // Undoes a minimise or maximise of a window without window buttons.
+    void comeBack();
 
     // The outer size the program set, in pixels (negative: not set), the
     // frame it was set with, and where the program placed the frame.
@@ -77,9 +96,16 @@ private:
     QMargins m_sizedFor;
     enum class Placement { None, At, Centred } m_placement = Placement::None;
     QPoint m_frameAt;
+    // Polls for the frame a window manager that announces none draws
+    // around a window just shown, for it sends no event Qt turns into one.
+    std::unique_ptr<QTimer> m_frameWatch;
+    int m_frameWatchTicks = 0;
+    QPointer<QWidget> m_area;
+    std::vector<std::pair<QPointer<QWidget>, QRect>> m_wanted;
     std::vector<std::unique_ptr<ScalableControl>> m_controls;
     bool m_controlsBuilt = false;
     bool m_closable = false;
+    bool m_withoutButtons = false;
     std::function<void()> m_unloader;
 };
 

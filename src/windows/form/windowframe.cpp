@@ -94,12 +94,33 @@ std::optional<QMargins> announced(QWidget *window)
     return std::nullopt;
 }
 
+void withoutWindowButtons(QWidget *window)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
+    const xcb_atom_t hints = atom(c, "_MOTIF_WM_HINTS");
+    if (hints == XCB_ATOM_NONE)
+        return;
+    // Flags (functions and decorations given), functions (move), decorations
+    // (border, title), input mode, status. Not resizable either: openbox and
+    // KWin offer maximising to any window that can be resized, whatever the
+    // hints say, and the chooser's controls keep their place at any size.
+    const uint32_t value[5] = {1 | 2, 4, 2 | 8, 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), hints, hints, 32,
+                        5, value);
+    xcb_flush(c);
+}
+
 #else
 
 std::optional<QMargins> announced(QWidget *)
 {
     return std::nullopt;
 }
+
+void withoutWindowButtons(QWidget *) {}
 
 #endif
 

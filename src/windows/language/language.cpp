@@ -25,6 +25,7 @@ LanguageForm::LanguageForm()
     setWindowTitle(QStringLiteral("Language"));
     // A title bar without any window button: OK is the only way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWithoutWindowButtons();
     resize(Twips::toPixelsX(3263), Twips::toPixelsY(1846));
 
     Combo1 = new QComboBox(this);

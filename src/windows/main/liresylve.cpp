@@ -371,6 +371,10 @@ void LireSylveForm::Form_Load()
     WidgetControl texte(Texte);
     texte.setWidth(outerWidthTwips() - 100);
     texte.setLeft((outerWidthTwips() - texte.box().width) / 2);
+    // A frame thicker than foreseen takes from the inside, not from the
+    // outer size: what would be cut off is shortened instead.
+    layout()->activate();
+    keepInside(m_client, {Text1, Texte, List1, Label3, Label2, Label1});
 
     // The stored language; the title is the same in both.
     Program::current().setLangue(Donnee::readLangueFile());
