@@ -140,9 +140,17 @@ void Form::centreOnScreen()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize outer = size().grownBy(frame());
-    placeFrameAt(QPoint(area.x() + (area.width() - outer.width()) / 2,
-                        area.y() + (area.height() - outer.height()) / 2));
+    const auto centredFor = [&](const QMargins &f) {
+        const QSize outer = size().grownBy(f);
+        return QPoint(area.x() + (area.width() - outer.width()) / 2,
+                      area.y() + (area.height() - outer.height()) / 2);
+    };
+    const QMargins used = frame();
+    placeFrameAt(centredFor(used));
+    // The window manager's answer may come only to the second asking (mutter
+    // answers late): centred again for the frame it announced.
+    if (frame() != used)
+        placeFrameAt(centredFor(frame()));
 }
 
 bool Form::event(QEvent *event)
