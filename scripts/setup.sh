@@ -34,7 +34,7 @@ if [ "${1:-}" = "--tests" ]; then
     # A Wayland compositor and Qt's Wayland platform, for the desktop tests.
     weston qt6-wayland
     # Window managers with thicker frames than openbox's, for the window sizes.
-    metacity xfwm4 dbus-daemon
+    metacity xfwm4 dbus-daemon mutter xwayland
   )
 fi
 

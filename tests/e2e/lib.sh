@@ -155,9 +155,42 @@ e2e_try_wm() {
   return 1
 }
 
+# GNOME's compositor without a screen: it runs XWayland for X programs, on
+# an X display of its own choosing, reached with its own authority file.
+e2e_start_mutter() {
+  local rt=$E2E_TMP/mutter-runtime i n
+  mkdir -m 700 "$rt"
+  # A session bus of its own, stopped with the test, and mutter's own pid.
+  local bus
+  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+    e2e_fail "no session bus for mutter"
+  E2E_PIDS+=("$(sed -n 2p <<<"$bus")")
+  XDG_RUNTIME_DIR=$rt DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus") mutter --headless \
+    --wayland --virtual-monitor "${E2E_SCREEN:-1024x768}" >"$E2E_TMP/logs/wm.log" 2>&1 &
+  E2E_WM_PID=$!
+  for i in $(seq 1 300); do
+    n=$(sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$E2E_TMP/logs/wm.log")
+    if [ -n "$n" ]; then
+      export DISPLAY=:$n XAUTHORITY
+      XAUTHORITY=$(find "$rt" -maxdepth 1 -name '.mutter-Xwaylandauth*' | head -n 1)
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && {
+        e2e_log "display $DISPLAY with mutter"
+        return 0
+      }
+    fi
+    kill -0 "$E2E_WM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  e2e_fail "mutter did not start: $(tr '\n' ' ' <"$E2E_TMP/logs/wm.log")"
+}
+
 e2e_start_display() {
   mkdir -p "$E2E_TMP/logs"
   local n attempt
+  [ "${E2E_WM:-}" != mutter ] || {
+    e2e_start_mutter
+    return
+  }
   # A display number of the test's own, from its process id; the next one
   # when it is taken or the start fails.
   n=$((100 + $$ % 400))
@@ -245,6 +278,8 @@ e2e_wait_exit() {
 }
 
 e2e_shot() {
+  # A rootless XWayland has no picture of its root window.
+  [ "${E2E_WM:-}" != mutter ] || return 0
   /usr/bin/import -window root "$E2E_OUT/$1.png" || e2e_fail "screenshot $1 failed"
 }
 
