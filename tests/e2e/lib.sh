@@ -157,15 +157,28 @@ e2e_try_wm() {
 
 # GNOME's compositor without a screen: it runs XWayland for X programs, on
 # an X display of its own choosing, reached with its own authority file.
+# Now and then it ends at once, failing to reach its fresh session bus:
+# tried again then, as the X servers are.
 e2e_start_mutter() {
-  local rt=$E2E_TMP/mutter-runtime i n
-  mkdir -m 700 "$rt"
+  local attempt
+  for attempt in 1 2 3; do
+    e2e_try_mutter && return 0
+    e2e_log "mutter failed (attempt $attempt): $(grep -v '^libmutter-Message' "$E2E_TMP/logs/wm.log" | tail -n 2 | tr '\n' ' ')"
+  done
+  e2e_fail "mutter did not start: $(tr '\n' ' ' <"$E2E_TMP/logs/wm.log")"
+}
+
+e2e_try_mutter() {
+  local rt=$E2E_TMP/mutter-runtime i n bus
+  rm -rf "$rt" && mkdir -m 700 "$rt"
   # A session bus of its own, stopped with the test, and mutter's own pid.
-  local bus
-  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
-    e2e_fail "no session bus for mutter"
-  E2E_PIDS+=("$(sed -n 2p <<<"$bus")")
-  XDG_RUNTIME_DIR=$rt DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$bus") mutter --headless \
+  # Address and pid each to a file of its own: written by two processes
+  # (the daemon forks), on one stream their order is not fixed.
+  dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+    3>"$E2E_TMP/bus.address" 4>"$E2E_TMP/bus.pid" || e2e_fail "no session bus for mutter"
+  bus=$(head -n 1 "$E2E_TMP/bus.pid")
+  E2E_PIDS+=("$bus")
+  XDG_RUNTIME_DIR=$rt DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus.address") mutter --headless \
     --wayland --virtual-monitor "${E2E_SCREEN:-1024x768}" >"$E2E_TMP/logs/wm.log" 2>&1 &
   E2E_WM_PID=$!
   for i in $(seq 1 300); do
@@ -173,15 +186,17 @@ e2e_start_mutter() {
     if [ -n "$n" ]; then
       export DISPLAY=:$n XAUTHORITY
       XAUTHORITY=$(find "$rt" -maxdepth 1 -name '.mutter-Xwaylandauth*' | head -n 1)
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && {
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
         e2e_log "display $DISPLAY with mutter"
         return 0
-      }
+      fi
     fi
     kill -0 "$E2E_WM_PID" 2>/dev/null || break
     sleep 0.1
   done
-  e2e_fail "mutter did not start: $(tr '\n' ' ' <"$E2E_TMP/logs/wm.log")"
+  e2e_stop "$E2E_WM_PID"
+  e2e_stop "$bus"
+  return 1
 }
 
 e2e_start_display() {
