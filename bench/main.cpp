@@ -93,13 +93,9 @@ int main(int argc, char *argv[])
     if (only.contains(QLatin1String("startup")))
         rows += Bench::measureStartup(options);
     if (only.contains(QLatin1String("search")))
-        rows += Bench::measureSearch(options);
+        rows += Bench::measureSearch(options, program);
     if (only.contains(QLatin1String("print")))
-        rows += Bench::measurePrint(options);
-
-    // The windows go while Qt is still there.
-    FormRefBase::destroyAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        rows += Bench::measurePrint(options, program);
 
     std::printf("\n| Measurement | Orbelune | Floor or peer | Ratio | Target | Met |\n");
     std::printf("|---|---|---|---|---|---|\n");

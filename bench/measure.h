@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class Program;
+
 namespace Bench
 {
 
@@ -32,8 +34,8 @@ QString number(double value, int decimals);
 QString verdict(bool met);
 
 QList<Row> measureStartup(const Options &options);
-QList<Row> measureSearch(const Options &options);
-QList<Row> measurePrint(const Options &options);
+QList<Row> measureSearch(const Options &options, Program &program);
+QList<Row> measurePrint(const Options &options, Program &program);
 
 // Runs a program and waits for it; its standard output is returned. The
 // clock is read just before the process is created.

@@ -7,7 +7,6 @@
 
 #include "cp1252.h"
 #include "form/program.h"
-#include "form/registry.h"
 #include "main/liresylve.h"
 #include "print/qprintersurface.h"
 #include "workingfiles.h"
@@ -71,14 +70,14 @@ int pdfPages(const QString &pdf)
 }
 
 // The print command of the main window, as its menu runs it.
-double printWithOrbelune(const QString &pdf)
+double printWithOrbelune(Program &program, const QString &pdf)
 {
-    Printing::setSurfaceFactory([pdf] { return QPrinterSurface::forPdfFile(pdf); });
+    program.setPrinter([pdf](const QString &) { return QPrinterSurface::forPdfFile(pdf); });
     const long long t0 = monotonicNs();
-    Program::run([] { LireSylve->Imprime_Click(); });
+    program.run([&] { program.loaded<LireSylveForm>()->Imprime_Click(); });
     const long long t1 = monotonicNs();
-    Printing::setSurfaceFactory({});
-    return Program::current().hasEnded() ? -1 : (t1 - t0) / 1e6;
+    program.setPrinter({});
+    return program.hasEnded() ? -1 : (t1 - t0) / 1e6;
 }
 
 // Qt's own way: the same file read, laid out and printed by QTextDocument,
@@ -124,17 +123,16 @@ bool haveEnscript()
 
 } // namespace
 
-QList<Row> measurePrint(const Options &options)
+QList<Row> measurePrint(const Options &options, Program &program)
 {
     QStringList messages;
-    Program::current().setMessageSink(
-        [&](Program::MessageKind, const QString &t) { messages << t; });
+    program.setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
     // Printing is a command of the main window, which the search may have
     // left loaded; its start rewrites the current text, so it comes first.
-    if (!LireSylve.isLoaded())
-        Program::run([] { LireSylve.Load(); });
+    if (!program.loaded(Window::LireSylve))
+        program.run([&] { program.load(Window::LireSylve); });
     const QStringList lines = portraitLines();
-    if (lines.isEmpty() || Program::current().hasEnded())
+    if (lines.isEmpty() || program.hasEnded())
         return {};
     writeCurrentText(lines);
     const QDir dir(options.workDir);
@@ -146,7 +144,7 @@ QList<Row> measurePrint(const Options &options)
     Samples ours, document, piped;
     // One warm-up each, then the runs, the three sides in turn.
     for (int run = -1; run < options.runs; ++run) {
-        const double a = printWithOrbelune(ourPdf);
+        const double a = printWithOrbelune(program, ourPdf);
         const double b = printWithTextDocument(documentPdf);
         const double c = enscript ? printWithEnscript(enscriptPdf, options.workDir) : -1;
         if (run < 0)
@@ -197,7 +195,7 @@ QList<Row> measurePrint(const Options &options)
             Samples s;
             int printed = 0;
             for (int run = -1; run < options.runs; ++run) {
-                const double ms = printWithOrbelune(ourPdf);
+                const double ms = printWithOrbelune(program, ourPdf);
                 if (run == -1)
                     printed = pdfPages(ourPdf);
                 else if (ms >= 0 && printed > 0)

@@ -5,7 +5,6 @@
 #include "measure.h"
 
 #include "form/program.h"
-#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "workingfiles.h"
@@ -49,28 +48,27 @@ QList<Date> datesOf(const QString &file)
 
 // The main window started in a language, as the user gets there: the first
 // time by loading it, afterwards through its language command and the chooser.
-LireSylveForm *startIn(const QString &langue)
+LireSylveForm *startIn(Program &program, const QString &langue)
 {
-    if (!LireSylve.isLoaded()) {
+    if (!program.loaded(Window::LireSylve)) {
         WorkingFiles::rewrite(QStringLiteral("Langue.dat"), langue);
-        Program::run([] { LireSylve.Load(); });
+        program.run([&] { program.load(Window::LireSylve); });
     } else {
-        Program::run([] { LireSylve->Languer_Click(); });
-        Program::run([&] {
-            Language->Combo1->setEditText(langue);
-            Language->Command1_Click();
+        program.run([&] { program.loaded<LireSylveForm>()->Languer_Click(); });
+        program.run([&] {
+            program.loaded<LanguageForm>()->Combo1->setEditText(langue);
+            program.loaded<LanguageForm>()->Command1_Click();
         });
     }
-    return Program::current().hasEnded() ? nullptr : LireSylve.loaded();
+    return program.hasEnded() ? nullptr : program.loaded<LireSylveForm>();
 }
 
 } // namespace
 
-QList<Row> measureSearch(const Options &options)
+QList<Row> measureSearch(const Options &options, Program &program)
 {
     QStringList messages;
-    Program::current().setMessageSink(
-        [&](Program::MessageKind, const QString &t) { messages << t; });
+    program.setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
     const QList<Date> dates = datesOf(QStringLiteral("Orbe.mdq"));
 
     Samples shown, handler, query;
@@ -80,7 +78,7 @@ QList<Row> measureSearch(const Options &options)
         {QStringLiteral("Français"), QStringLiteral("Orbe.mdq")},
         {QStringLiteral("English"), QStringLiteral("OrbeEng.mdq")}};
     for (const auto &[langue, file] : languages) {
-        LireSylveForm *w = startIn(langue);
+        LireSylveForm *w = startIn(program, langue);
         if (!w) {
             std::fprintf(stderr, "search: the main window did not start: %s\n",
                          qPrintable(messages.join(QLatin1Char('\n'))));
@@ -112,7 +110,7 @@ QList<Row> measureSearch(const Options &options)
                     w->Text1->setText(d.jours + QLatin1Char('/') + d.mois);
                     qint16 KeyAscii = 13;
                     const long long t0 = monotonicNs();
-                    Program::run([&] { w->Text1_keyPress(KeyAscii); });
+                    program.run([&] { w->Text1_keyPress(KeyAscii); });
                     const long long t1 = monotonicNs();
                     // Until the window has painted the text.
                     QCoreApplication::processEvents();
@@ -138,10 +136,10 @@ QList<Row> measureSearch(const Options &options)
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(connection);
-        if (Program::current().hasEnded())
+        if (program.hasEnded())
             break;
     }
-    if (Program::current().hasEnded() || mismatches || sink == 0 || !messages.isEmpty()) {
+    if (program.hasEnded() || mismatches || sink == 0 || !messages.isEmpty()) {
         std::fprintf(stderr, "search: %lld wrong results; %s\n", static_cast<long long>(mismatches),
                      qPrintable(messages.join(QLatin1Char('\n'))));
     }

@@ -5,7 +5,6 @@
 #include "childreport.h"
 
 #include "form/program.h"
-#include "form/registry.h"
 #include "splash/copyright.h"
 #include "startup.h"
 
@@ -20,7 +19,7 @@ int main(int argc, char *argv[])
     program.setMessageSink([](Program::MessageKind, const QString &text) {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     });
-    Program::run([] { Copyright.Load(); });
+    program.run([&] { program.load(Window::Copyright); });
     if (program.hasEnded())
         return 1;
     // The same pass of the event loop as the bare window gets.

@@ -2,8 +2,8 @@
 """Fails when the folders of src/ include each other in a cycle (the windows'
 subfolders count as folders of their own), or when a window's handler can
 fail outside the failure boundary: a lambda or a member function connected
-other than through Program::connect, or an event override that calls a
-handler (Control_Event) or Errors::fail outside Program::run.
+other than through the program's connect, or an event override that calls a
+handler (Control_Event) or Errors::fail outside the program's run.
 Prints the include edges between folders."""
 import pathlib
 import re
@@ -41,10 +41,13 @@ def body_at(text, open_brace):
                 return text[open_brace:i + 1]
     return text[open_brace:]
 
+# The program object as the windows and the start-up reach it.
+PROGRAM = r'(?:program\(\)|m_program|program)\s*(?:\.|->)\s*'
+
 def outside_run(body):
-    """The body with every Program::run(...) call taken out."""
+    """The body with every program.run(...) call taken out."""
     out, i = [], 0
-    for m in re.finditer(r'Program::run\s*\(', body):
+    for m in re.finditer(PROGRAM + r'run\s*\(', body):
         if m.start() < i:
             continue
         out.append(body[i:m.start()])
@@ -83,14 +86,16 @@ for f in sorted(src.rglob("*")):
     if rel.parts[0] not in ("windows", "app") or f.name.startswith("program."):
         continue
     for m in re.finditer(r'(?<![\w:])(?:QObject::)?connect\(', text):
+        if re.search(PROGRAM + r'$', text[max(0, m.start() - 40):m.start()]):
+            continue
         call = text[m.end():text.find(";", m.end())]
         line = text.count("\n", 0, m.start()) + 1
         slot = re.search(r'&\w+::(\w+)\s*\)?\s*$', call.strip())
         if "[" in call:
-            problems.append(f"{rel}:{line}: connect a handler with Program::connect")
+            problems.append(f"{rel}:{line}: connect a handler with the program's connect")
         elif call.count(",") >= 3 and slot and slot.group(1) not in QT_SLOTS:
             problems.append(f"{rel}:{line}: connect the member function {slot.group(1)} "
-                            "with Program::connect")
+                            "with the program's connect")
     for pattern in (EVENT_OVERRIDE, INLINE_OVERRIDE):
         for m in pattern.finditer(text):
             body = body_at(text, m.end() - 1)
@@ -98,7 +103,7 @@ for f in sorted(src.rglob("*")):
             if call:
                 line = text.count("\n", 0, m.start()) + 1
                 problems.append(f"{rel}:{line}: {m.group(m.lastindex)} calls "
-                                f"{call.group(0).rstrip('( ')} outside Program::run")
+                                f"{call.group(0).rstrip('( ')} outside the program's run")
 
 # Depth-first search for a cycle.
 state = {}

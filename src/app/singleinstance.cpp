@@ -166,11 +166,11 @@ void bringToFront()
 class Visitor : public QObject
 {
 public:
-    Visitor(int fd, std::list<Visitor *> *all, QObject *parent)
+    Visitor(Program &program, int fd, std::list<Visitor *> *all, QObject *parent)
         : QObject(parent), m_fd(fd), m_all(all), m_notifier(fd, QSocketNotifier::Read, this)
     {
         m_place = m_all->insert(m_all->end(), this);
-        Program::connect(&m_notifier, &QSocketNotifier::activated, this, [this] { read(); });
+        program.connect(&m_notifier, &QSocketNotifier::activated, this, [this] { read(); });
         QTimer::singleShot(visitorTimeoutMs, this, [this] { finish(); });
     }
     ~Visitor() override { m_all->erase(m_place); }
@@ -215,15 +215,17 @@ private:
     bool m_finished = false;
 };
 
+} // namespace
+
 // The listening socket, on the main thread's event loop.
 class Listener : public QObject
 {
 public:
-    Listener(int fd, const QByteArray &path, const struct stat &bound)
-        : QObject(qApp), m_fd(fd), m_path(path), m_bound(bound),
+    Listener(Program &program, int fd, const QByteArray &path, const struct stat &bound)
+        : m_program(program), m_fd(fd), m_path(path), m_bound(bound),
           m_notifier(fd, QSocketNotifier::Read, this)
     {
-        Program::connect(&m_notifier, &QSocketNotifier::activated, this, [this] { accept(); });
+        program.connect(&m_notifier, &QSocketNotifier::activated, this, [this] { accept(); });
     }
     ~Listener() override
     {
@@ -265,10 +267,11 @@ private:
                     v->finish();
                     --waiting;
                 }
-            new Visitor(fd.take(), &m_visitors, this);
+            new Visitor(m_program, fd.take(), &m_visitors, this);
         }
     }
 
+    Program &m_program;
     Fd m_fd;
     QByteArray m_path;
     struct stat m_bound;
@@ -276,15 +279,16 @@ private:
     std::list<Visitor *> m_visitors;
 };
 
-void listen()
+namespace
 {
-    bool tooLong = false;
-    const QByteArray path = address(&tooLong);
+
+std::unique_ptr<Listener> listen(Program &program, const QByteArray &path, bool tooLong)
+{
     sockaddr_un to;
     if (!toSocketAddress(path, &to)) {
         qCWarning(lcProgram) << "a second start cannot reach this one:"
                              << (tooLong ? "the address is too long" : "no private folder");
-        return;
+        return {};
     }
     // The lock is ours: a socket left there is a dead program's.
     struct stat st {
@@ -296,16 +300,14 @@ void listen()
         ::listen(fd.get(), 64) != 0 || ::lstat(path.constData(), &st) != 0) {
         qCWarning(lcProgram) << "a second start cannot reach this one:" << path
                              << std::strerror(errno);
-        return;
+        return {};
     }
-    new Listener(fd.take(), path, st);
+    return std::make_unique<Listener>(program, fd.take(), path, st);
 }
 
 // Gives Brought once the running program has come to the front.
-Outcome askRunningProgram()
+Outcome askRunningProgram(const QByteArray &path, bool tooLong)
 {
-    bool tooLong = false;
-    const QByteArray path = address(&tooLong);
     if (tooLong)
         return Outcome::AddressTooLong;
     sockaddr_un to;
@@ -357,9 +359,13 @@ Outcome askRunningProgram()
 
 enum class LockState { Held, Busy, NotALock, NoLock };
 
+} // namespace
+
 // The lock this program holds: the descriptor keeps the flock, the status
 // says which file to remove at the end.
-struct HeldLock {
+class HeldLock
+{
+public:
     Fd fd;
     struct stat st {
     };
@@ -374,11 +380,8 @@ struct HeldLock {
     }
 };
 
-HeldLock &heldLock()
+namespace
 {
-    static HeldLock held;
-    return held;
-}
 
 void writeProcessNumber(int fd)
 {
@@ -410,7 +413,7 @@ void replaceLock(Fd &old, struct stat *st)
 
 // Opens the lock without following a link or waiting on a pipe, and takes
 // it if no live program holds it.
-LockState takeLock()
+LockState takeLock(HeldLock &held)
 {
     const char *name = lockName();
     // A start that lost a race with another's replacement tries again.
@@ -448,7 +451,6 @@ LockState takeLock()
             writeProcessNumber(fd.get());
         else
             replaceLock(fd, &st);
-        HeldLock &held = heldLock();
         held.fd.reset(fd.take());
         held.st = st;
         return LockState::Held;
@@ -487,7 +489,7 @@ QString lockKind(Languages::Id language)
     return kind[language];
 }
 
-void report(Outcome outcome)
+void report(Program &program, Outcome outcome)
 {
     const Languages::Id lang = language();
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
@@ -509,7 +511,7 @@ void report(Outcome outcome)
         break;
     }
     qCWarning(lcProgram).noquote() << text;
-    Program::message(Program::MessageKind::Critical, text);
+    program.message(Program::MessageKind::Critical, text);
 }
 
 } // namespace
@@ -519,11 +521,18 @@ const char *lockName()
     return ".orbelune.lock";
 }
 
-QByteArray address(bool *tooLong)
+Claim::Claim(Program &program) : m_program(program), m_held(std::make_unique<HeldLock>()) {}
+
+Claim::~Claim()
+{
+    release();
+}
+
+QByteArray Claim::address(bool *tooLong) const
 {
     if (tooLong)
         *tooLong = false;
-    const QByteArray folder = runtimeFolder(heldLock().fd.get() >= 0);
+    const QByteArray folder = runtimeFolder(m_held->fd.get() >= 0);
     if (folder.isEmpty())
         return {};
     const QByteArray hash =
@@ -537,15 +546,18 @@ QByteArray address(bool *tooLong)
     return path;
 }
 
-Outcome tryClaim()
+Outcome Claim::tryClaim()
 {
     // A program that ends between our look at its lock and at its address
     // leaves the folder free: look again.
     for (int attempt = 0;; ++attempt) {
-        switch (takeLock()) {
-        case LockState::Held:
-            listen();
+        bool tooLong = false;
+        switch (takeLock(*m_held)) {
+        case LockState::Held: {
+            const QByteArray path = address(&tooLong);
+            m_listener = listen(m_program, path, tooLong);
             return Outcome::Claimed;
+        }
         case LockState::NoLock:
             // A folder where no lock can be made (read-only, say): run
             // unguarded and let the working files report what fails.
@@ -556,13 +568,14 @@ Outcome tryClaim()
             break;
         }
         qCInfo(lcProgram) << "Orbelune already runs in" << QDir::currentPath();
-        const Outcome asked = askRunningProgram();
+        const QByteArray path = address(&tooLong);
+        const Outcome asked = askRunningProgram(path, tooLong);
         if (asked != Outcome::Unreachable || attempt == 1)
             return asked;
     }
 }
 
-std::optional<int> claim()
+std::optional<int> Claim::claim()
 {
     const Outcome outcome = tryClaim();
     switch (outcome) {
@@ -572,18 +585,15 @@ std::optional<int> claim()
     case Outcome::Brought:
         return 0;
     default:
-        report(outcome);
+        report(m_program, outcome);
         return 1;
     }
 }
 
-void release()
+void Claim::release()
 {
-    const QObjectList children = qApp->children();
-    for (QObject *child : children)
-        if (auto *listener = dynamic_cast<Listener *>(child))
-            delete listener;
-    heldLock().drop();
+    m_listener.reset();
+    m_held->drop();
 }
 
 } // namespace SingleInstance

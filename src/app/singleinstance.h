@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 
+#include <memory>
 #include <optional>
+
+class Program;
 
 // One program per working folder: two would rewrite Texte.txt under each
 // other.
@@ -27,22 +30,43 @@ enum class Outcome {
     AddressTooLong, // the address would not fit in a socket's name
 };
 
-// Claims the working folder for this program, for as long as it runs. When a
-// program already runs there, asks it to bring its visible window to the
-// front and gives the status this one should end with: 0 once it has, 1
-// after a message saying why it cannot.
-std::optional<int> claim();
-// claim() without the message.
-Outcome tryClaim();
-// Lets go of the lock and the address: at the end of the run (done by
-// itself after main()), or between the lives of a test.
-void release();
-
 // The claim's file in the working folder.
 const char *lockName();
-// The socket path of the working folder's program; empty when the folder
-// it belongs in is not the user's own. tooLong is set when the path would
-// not fit in a socket's name.
-QByteArray address(bool *tooLong = nullptr);
+
+class HeldLock;
+class Listener;
+
+// This program's claim on its working folder, held from claim() until
+// release() or the object's end.
+class Claim
+{
+public:
+    // program: the failure boundary the address's handlers run in, and
+    // where a refused start's message goes.
+    explicit Claim(Program &program);
+    ~Claim();
+    Claim(const Claim &) = delete;
+    Claim &operator=(const Claim &) = delete;
+
+    // Claims the working folder. When a program already runs there, asks it
+    // to bring its visible window to the front and gives the status this
+    // one should end with: 0 once it has, 1 after a message saying why it
+    // cannot.
+    std::optional<int> claim();
+    // claim() without the message.
+    Outcome tryClaim();
+    // Lets go of the lock and the address.
+    void release();
+
+    // The socket path of the working folder's program; empty when the
+    // folder it belongs in is not the user's own. tooLong is set when the
+    // path would not fit in a socket's name.
+    QByteArray address(bool *tooLong = nullptr) const;
+
+private:
+    Program &m_program;
+    std::unique_ptr<HeldLock> m_held;
+    std::unique_ptr<Listener> m_listener;
+};
 
 } // namespace SingleInstance

@@ -2,10 +2,8 @@
 
 #include "form/menuitemaccessible.h"
 #include "form/program.h"
-#include "form/registry.h"
 #include "pictures.h"
 #include "singleinstance.h"
-#include "splash/copyright.h"
 #include "textsdatabase.h"
 #include "workingfiles.h"
 
@@ -51,10 +49,6 @@ void prepare()
     // loaded first: the texts database's driver here, the picture's image
     // plugin by the prefetch before its thread starts.
     TextsDatabase::loadDriver();
-    // The background covers the screen: its picture decodes on another
-    // thread while the windows are built.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        Pictures::prefetch(Pictures::background(), screen->size() * screen->devicePixelRatio());
     // The program ends when its last loaded window is unloaded, hidden
     // windows included: not when the last visible one closes.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -70,22 +64,28 @@ void prepare()
 
 int run(QApplication &app)
 {
-    // An end other than Quit leaves the database open: it closes with the
-    // program, at the end of this function, while Qt's SQL layer still
-    // exists, not from the static destructors after main().
+    // Everything the run holds ends with this function, while the
+    // application still exists: the windows, then the database (an end
+    // other than Quit leaves it open), then the claim on the folder.
     Program program;
     // Before anything is read or written: a second start only asks the
     // running program to come to the front.
-    if (const std::optional<int> status = SingleInstance::claim())
+    SingleInstance::Claim claim(program);
+    if (const std::optional<int> status = claim.claim())
         return *status;
     prepare();
+    // The background covers the screen: its picture decodes on another
+    // thread while the windows are built.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        program.backgroundPicture().start(Pictures::background(),
+                                          screen->size() * screen->devicePixelRatio());
     // Half-written files of a run that was killed before it could tidy up.
     WorkingFiles::clearLeftovers();
-    Program::run([] { Copyright.Load(); });
+    // The splash's load runs the start-up: the main window hidden (or the
+    // chooser on a first start), the background, then the splash's timer.
+    program.run([&program] { program.load(Window::Copyright); });
     if (!program.hasEnded())
         app.exec();
-    // Windows unloaded last are deleted later: let that happen before exit.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return program.exitCode();
 }
 

@@ -1,6 +1,5 @@
 #include "pictures.h"
 
-#include <QCoreApplication>
 #include <QImageReader>
 
 #include <array>
@@ -58,61 +57,38 @@ QImage decode(const QString &fileName, QSize size)
     return reader.read();
 }
 
-struct Prefetched {
-    std::mutex lock;
-    QString fileName;
-    std::future<QImage> image;
-};
-
-Prefetched &prefetched()
-{
-    static Prefetched p;
-    return p;
-}
-
-// A decode still running when the program ends must not outlive the
-// application object: the image plugins go with it.
-void dropPrefetched()
-{
-    Prefetched &p = prefetched();
-    const std::lock_guard guard(p.lock);
-    if (p.image.valid())
-        p.image.wait();
-    p.image = {};
-}
-
 } // namespace
 
-void prefetch(const QString &fileName, QSize size)
+Prefetch::~Prefetch()
 {
-    Prefetched &p = prefetched();
-    const std::lock_guard guard(p.lock);
-    if (p.image.valid() || size.isEmpty())
+    const std::lock_guard guard(m_lock);
+    if (m_image.valid())
+        m_image.wait();
+}
+
+void Prefetch::start(const QString &fileName, QSize size)
+{
+    const std::lock_guard guard(m_lock);
+    if (m_image.valid() || size.isEmpty())
         return;
-    static const bool dropRegistered = [] {
-        qAddPostRoutine(dropPrefetched);
-        return true;
-    }();
-    Q_UNUSED(dropRegistered);
     // The image plugin is loaded here, before the thread starts, so that
     // the thread only decodes: Qt's plugin loading must not run on two
     // threads at once.
     QImageReader(fileName).canRead();
     try {
-        p.image = std::async(std::launch::async, decode, fileName, size);
-        p.fileName = fileName;
+        m_image = std::async(std::launch::async, decode, fileName, size);
+        m_fileName = fileName;
     } catch (const std::system_error &) {
         // No thread to be had: the picture decodes when first shown.
     }
 }
 
-QImage decoded(const QString &fileName, QSize size)
+QImage Prefetch::take(const QString &fileName, QSize size)
 {
     {
-        Prefetched &p = prefetched();
-        const std::lock_guard guard(p.lock);
-        if (p.image.valid() && p.fileName == fileName) {
-            QImage image = p.image.get();
+        const std::lock_guard guard(m_lock);
+        if (m_image.valid() && m_fileName == fileName) {
+            QImage image = m_image.get();
             if (!image.isNull())
                 return image;
         }

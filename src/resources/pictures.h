@@ -5,6 +5,9 @@
 #include <QSize>
 #include <QString>
 
+#include <future>
+#include <mutex>
+
 // The program's pictures, drawn at build time and embedded under :/pictures.
 namespace Pictures
 {
@@ -23,12 +26,28 @@ QIcon toolbarIcon(int index);
 // The windows' icon, at 16, 32, 48, 64 and 128 pixels.
 QIcon programIcon();
 
-// Starts decoding picture `fileName` at `size` pixels on a thread of its
-// own, so that start-up goes on meanwhile. One picture at a time.
-void prefetch(const QString &fileName, QSize size);
+// A picture decoding on a thread of its own, so that start-up goes on
+// meanwhile. Its owner keeps it until the picture is taken or the program
+// ends; a decode still running then is waited for, since the image plugins
+// must not go before it.
+class Prefetch
+{
+public:
+    Prefetch() = default;
+    ~Prefetch();
+    Prefetch(const Prefetch &) = delete;
+    Prefetch &operator=(const Prefetch &) = delete;
 
-// Picture `fileName`: the one prefetched (waited for if still decoding),
-// whatever its size, or else decoded now at `size` pixels.
-QImage decoded(const QString &fileName, QSize size);
+    // Starts decoding picture `fileName` at `size` pixels; once only.
+    void start(const QString &fileName, QSize size);
+    // Picture `fileName`: the one started (waited for if still decoding),
+    // whatever its size, or else decoded now at `size` pixels.
+    QImage take(const QString &fileName, QSize size);
+
+private:
+    std::mutex m_lock;
+    QString m_fileName;
+    std::future<QImage> m_image;
+};
 
 } // namespace Pictures

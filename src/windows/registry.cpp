@@ -1,4 +1,4 @@
-#include "form/registry.h"
+#include "form/program.h"
 
 #include "background/fond.h"
 #include "language/language.h"
@@ -6,29 +6,23 @@
 #include "print/imprimer.h"
 #include "splash/copyright.h"
 
-FormRef<CopyrightForm> Copyright;
-FormRef<FondForm> Fond;
-FormRef<LireSylveForm> LireSylve;
-FormRef<LanguageForm> Language;
-FormRef<ImprimeRForm> ImprimeR;
+#include <QtGlobal>
 
-template <> Form *FormRef<CopyrightForm>::create()
+// The one place that knows every window's class: the windows load each
+// other through the program, by name, without including one another.
+std::unique_ptr<Form> Program::create(Window which, Program &program)
 {
-    return new CopyrightForm;
-}
-template <> Form *FormRef<FondForm>::create()
-{
-    return new FondForm;
-}
-template <> Form *FormRef<LireSylveForm>::create()
-{
-    return new LireSylveForm;
-}
-template <> Form *FormRef<LanguageForm>::create()
-{
-    return new LanguageForm;
-}
-template <> Form *FormRef<ImprimeRForm>::create()
-{
-    return new ImprimeRForm;
+    switch (which) {
+    case Window::Copyright:
+        return std::make_unique<CopyrightForm>(program);
+    case Window::Fond:
+        return std::make_unique<FondForm>(program);
+    case Window::LireSylve:
+        return std::make_unique<LireSylveForm>(program);
+    case Window::Language:
+        return std::make_unique<LanguageForm>(program);
+    case Window::ImprimeR:
+        return std::make_unique<ImprimeRForm>(program);
+    }
+    Q_UNREACHABLE();
 }

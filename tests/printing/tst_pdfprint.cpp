@@ -167,13 +167,10 @@ void TestPdfPrint::init()
     m_program->setMessageSink([this](Program::MessageKind kind, const QString &text) {
         m_messages.append({kind, text});
     });
-    Printing::setSurfaceFactory({});
 }
 
 void TestPdfPrint::cleanup()
 {
-    QPrinterSurface::setStagedHook({});
-    Printing::setSurfaceFactory({});
     m_program.reset();
     m_dir.reset();
 }
@@ -291,15 +288,14 @@ void TestPdfPrint::printsPages()
     const QString pdf = m_dir->filePath(QStringLiteral("pages.pdf"));
     double pageWidth = 0;
     double leftMarginTwips = 0;
-    Printing::setSurfaceFactory([&]() -> std::unique_ptr<PrinterSurface> {
-        auto surface = QPrinterSurface::forPdfFile(pdf);
-        pageWidth = surface->pageWidth();
-        const auto *printer = static_cast<const QPagedPaintDevice *>(surface->device());
-        leftMarginTwips = printer->pageLayout().paintRect(QPageLayout::Point).left() * 20;
-        return surface;
-    });
     const Printing::JobReport report =
-        Printing::PrintJob(m_program->donnee()).run([] { return Printing::openSurface(); });
+        Printing::PrintJob(m_program->donnee()).run([&]() -> std::unique_ptr<PrinterSurface> {
+            auto surface = QPrinterSurface::forPdfFile(pdf);
+            pageWidth = surface->pageWidth();
+            const auto *printer = static_cast<const QPagedPaintDevice *>(surface->device());
+            leftMarginTwips = printer->pageLayout().paintRect(QPageLayout::Point).left() * 20;
+            return surface;
+        });
     QVERIFY(report.textRead);
     QCOMPARE(report.failures, 0);
     QCOMPARE(pageWidth, 11500.0);
@@ -515,14 +511,14 @@ void TestPdfPrint::noPrinterSavesPdf()
             action = a;
         });
     QStringList started;
-    m_program->setStarter(
+    m_program->launcher().setStarter(
         [&](const QString &program, const QStringList &args, Launcher::EarlyFailure) {
             started << program + u' ' + args.join(u' ');
             return true;
         });
 
     // The print command: the job saves the file, the window tells the user.
-    Printing::Imprime();
+    Printing::Imprime(*m_program);
     // Run in place, beside the program's other files.
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
     QVERIFY(QFileInfo(path).size() > 0);
@@ -703,16 +699,17 @@ void TestPdfPrint::installedNeverReplaces()
             f.write(name.toUtf8());
         }
     }
-    QPrinterSurface::setStagedHook([&](const QString &) {
+    const auto takeTheName = [&](const QString &) {
         if (meanwhile.isEmpty())
             return;
         QFile f(documents.filePath(meanwhile));
         QVERIFY(f.open(QIODevice::NewOnly));
         f.write(meanwhile.toUtf8());
-    });
+    };
 
-    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([] {
-        return QPrinterSurface::forNoPrinter(true, QStringLiteral("Orbelune - Peuplier - 12-05"));
+    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([&] {
+        return QPrinterSurface::forNoPrinter(true, QStringLiteral("Orbelune - Peuplier - 12-05"),
+                                             takeTheName);
     });
     QCOMPARE(report.failures, 0);
     QCOMPARE(report.savedInstead, documents.filePath(expected));
@@ -758,14 +755,15 @@ void TestPdfPrint::stagedFileSwappedForLink()
         f.write(thesis);
     }
     QString staged;
-    QPrinterSurface::setStagedHook([&](const QString &path) {
+    const auto swapForLink = [&](const QString &path) {
         staged = path;
         QVERIFY(QFile::remove(path));
         QVERIFY(QFile::link(victim, path));
-    });
+    };
 
     const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([&] {
-        return QPrinterSurface::forNoPrinter(installed, QStringLiteral("Orbelune - Introduction"));
+        return QPrinterSurface::forNoPrinter(installed, QStringLiteral("Orbelune - Introduction"),
+                                             swapForLink);
     });
     QVERIFY(!staged.isEmpty());
     QCOMPARE(bytesOf(victim), thesis);

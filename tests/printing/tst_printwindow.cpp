@@ -1,6 +1,5 @@
 #include "donnee.h"
 #include "form/program.h"
-#include "form/registry.h"
 #include "print/imprimer.h"
 #include "print/printcommand.h"
 #include "print/qprintersurface.h"
@@ -57,8 +56,8 @@ void TestPrintWindow::init()
     m_program->setMessageSink([this](Program::MessageKind kind, const QString &text) {
         m_messages.append({kind, text});
     });
-    Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
-        ImprimeRForm *window = ImprimeR.loaded();
+    m_program->setPrinter([this](const QString &) -> std::unique_ptr<PrinterSurface> {
+        ImprimeRForm *window = m_program->loaded<ImprimeRForm>();
         if (window) {
             auto *list = window->findChild<QListWidget *>(QStringLiteral("List1"));
             m_list1Hidden = list && !list->isVisible();
@@ -75,7 +74,6 @@ void TestPrintWindow::init()
 
 void TestPrintWindow::cleanup()
 {
-    Printing::setSurfaceFactory({});
     m_program.reset();
     m_dir.reset();
 }
@@ -85,7 +83,7 @@ void TestPrintWindow::printsAndUnloads()
     writeBytes(QStringLiteral("Texte.txt"), "Le Gui\r\nArbre de l'an\r\n");
     writeBytes(QStringLiteral("Texte2.txt"), "an earlier print\r\n");
 
-    Printing::Imprime();
+    Printing::Imprime(*m_program);
 
     QCOMPARE(m_jobs.size(), 1);
     QCOMPARE(m_jobs.at(0)->texts(), (QStringList{"", "", "Le Gui", "Arbre de l'an"}));
@@ -96,15 +94,18 @@ void TestPrintWindow::printsAndUnloads()
     QCOMPARE(m_list1, (QStringList{"Le Gui", "Arbre de l'an"}));
     QVERIFY(m_list1Hidden);
     QVERIFY(!m_windowShown);
-    QVERIFY(!ImprimeR.isLoaded());
+    QVERIFY(!m_program->loaded(Window::ImprimeR));
     QVERIFY(m_messages.isEmpty());
 }
 
 void TestPrintWindow::eachCommandPrintsOnce()
 {
     writeBytes(QStringLiteral("Texte.txt"), "Le Gui\r\n");
-    Printing::Imprime();
-    Printing::Imprime();
+    // Another window keeps the program alive between the two, as the main
+    // window does.
+    m_program->load(Window::Fond);
+    Printing::Imprime(*m_program);
+    Printing::Imprime(*m_program);
 
     QCOMPARE(m_jobs.size(), 2);
     for (const auto &job : m_jobs)
@@ -136,14 +137,14 @@ void TestPrintWindow::nothingToPrint()
 
     m_program->donnee().Langue = langue;
     writeBytes(QStringLiteral("Texte2.txt"), "an earlier print\r\n");
-    Printing::Imprime();
+    Printing::Imprime(*m_program);
 
     QVERIFY(m_jobs.isEmpty());
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")), QByteArray());
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Warning);
     QCOMPARE(m_messages.at(0).second, message);
-    QVERIFY(!ImprimeR.isLoaded());
+    QVERIFY(!m_program->loaded(Window::ImprimeR));
 }
 
 void TestPrintWindow::failedPrintIsTold()
@@ -151,8 +152,8 @@ void TestPrintWindow::failedPrintIsTold()
     // A printer that refuses the document: the job ends, and the user knows.
     writeBytes(QStringLiteral("Texte.txt"), "Le Gui\r\n");
     m_failOnEnd = true;
-    Printing::Imprime();
-    QVERIFY(!ImprimeR.isLoaded());
+    Printing::Imprime(*m_program);
+    QVERIFY(!m_program->loaded(Window::ImprimeR));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Warning);
     QVERIFY2(m_messages.at(0).second.contains(QLatin1String("First error")),

@@ -33,7 +33,8 @@ int claim(int argc, char **argv)
         std::printf("message %s\n", qPrintable(text));
         std::fflush(stdout);
     });
-    if (const std::optional<int> status = SingleInstance::claim()) {
+    SingleInstance::Claim claim(program);
+    if (const std::optional<int> status = claim.claim()) {
         std::printf("status %d\n", *status);
         return *status;
     }

@@ -11,10 +11,34 @@
 #include "form/forms.h"
 #include "form/program.h"
 
+#include "background/fond.h"
+#include "language/language.h"
+#include "main/liresylve.h"
+#include "print/imprimer.h"
+#include "splash/copyright.h"
+
 #include <QCoreApplication>
 
 namespace Fixture
 {
+
+// The program of the case that runs now: the hooks a test program sets up
+// once reach the case's program through it.
+inline Program *&liveProgram()
+{
+    static Program *live = nullptr;
+    return live;
+}
+inline Program &program()
+{
+    Q_ASSERT(liveProgram());
+    return *liveProgram();
+}
+// A window of the case's program if it is loaded, else null.
+template <class F> F *window()
+{
+    return program().loaded<F>();
+}
 
 using TestFiles::readBytes;
 using TestFiles::writeBytes;
@@ -27,6 +51,7 @@ public:
                                                                                          "ais\r\n"))
         : m_program(std::move(hooks))
     {
+        liveProgram() = &m_program;
         if (!langue.isNull())
             writeBytes(QStringLiteral("Langue.dat"), langue);
         writeBytes(QStringLiteral("Sylve.tnx"),
@@ -43,11 +68,7 @@ public:
             QStringLiteral("OrbeEng.mdq"),
             {{"05", "12", "Poplar\r\nBorn on 12 May\r\nThird"}, {"01", "01", "Apple"}});
     }
-    ~WorkingDir()
-    {
-        FormRefBase::destroyAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ~WorkingDir() { liveProgram() = nullptr; }
     QString path() const { return m_folder.path(); }
     Program &program() { return m_program; }
 

@@ -7,7 +7,6 @@
 #include "fulldisk.h"
 #include "recordingsurface.h"
 
-#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "print/qprintersurface.h"
@@ -194,9 +193,9 @@ void TestBadFiles::initTestCase()
 {
     Startup::prepare();
     m_hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
-    Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
+    m_hooks.printer = [this](const QString &) -> std::unique_ptr<PrinterSurface> {
         return RecordingSurface::calling([this](const QString &t) { m_printed << t; });
-    });
+    };
 }
 
 void TestBadFiles::files_data()
@@ -278,8 +277,8 @@ void TestBadFiles::files()
         if (folder != Folder::Writable)
             writeBytes("Texte.txt", "the text of before\r\n");
     } else {
-        Program::run([] { Copyright.Load(); });
-        QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
+        Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
+        QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
         if (workingFile)
             damage(file);
     }
@@ -301,16 +300,16 @@ void TestBadFiles::files()
 
         switch (command) {
         case Command::Start:
-            Program::run([] { Copyright.Load(); });
+            Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
             break;
         case Command::Choose:
-            Program::run([] { Copyright.Load(); });
-            QVERIFY(Language.isLoaded());
-            Language->Combo1->setEditText(QStringLiteral("English"));
-            Program::run([] { Language->Command1_Click(); });
+            Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
+            QVERIFY(bool(Fixture::program().loaded(Window::Language)));
+            Fixture::window<LanguageForm>()->Combo1->setEditText(QStringLiteral("English"));
+            Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
             break;
         case Command::Search: {
-            LireSylveForm *w = LireSylve.loaded();
+            LireSylveForm *w = Fixture::window<LireSylveForm>();
             QVERIFY(w);
             w->Nom->trigger();
             QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
@@ -318,8 +317,8 @@ void TestBadFiles::files()
             break;
         }
         case Command::Print:
-            QVERIFY(LireSylve.isLoaded());
-            LireSylve.loaded()->Imprime->trigger();
+            QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)));
+            Fixture::window<LireSylveForm>()->Imprime->trigger();
             break;
         }
     }
@@ -336,26 +335,28 @@ void TestBadFiles::files()
     switch (outcome) {
     case Outcome::Ends:
     case Outcome::Told:
-        QCOMPARE(Program::current().hasEnded(), outcome == Outcome::Ends);
-        if (Program::current().hasEnded())
-            QCOMPARE(Program::current().exitCode(), 1);
+        QCOMPARE(Fixture::program().hasEnded(), outcome == Outcome::Ends);
+        if (Fixture::program().hasEnded())
+            QCOMPARE(Fixture::program().exitCode(), 1);
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(said.contains(named, Qt::CaseInsensitive), qPrintable(said));
         // Not a word of the text on paper: at most the empty lines of the top.
         QVERIFY2(m_printed.join(QString()).isEmpty(), qPrintable(m_printed.join('\n')));
         break;
     case Outcome::Chooser:
-        QVERIFY2(!Program::current().hasEnded() && m_messages.isEmpty(), qPrintable(said));
-        QVERIFY(Language.isLoaded() && Language->isVisible());
-        QVERIFY(!LireSylve.isLoaded());
+        QVERIFY2(!Fixture::program().hasEnded() && m_messages.isEmpty(), qPrintable(said));
+        QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
+                Fixture::window<LanguageForm>()->isVisible());
+        QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
         break;
     case Outcome::French:
     case Outcome::English: {
-        QVERIFY2(!Program::current().hasEnded() && m_messages.isEmpty(), qPrintable(said));
-        QVERIFY(LireSylve.isLoaded() && Copyright.isLoaded());
+        QVERIFY2(!Fixture::program().hasEnded() && m_messages.isEmpty(), qPrintable(said));
+        QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
+                bool(Fixture::program().loaded(Window::Copyright)));
         const bool french = outcome == Outcome::French;
-        QCOMPARE(Program::current().donnee().language() == Languages::Id::fr, french);
-        QCOMPARE(Copyright->LabelNom->text(),
+        QCOMPARE(Fixture::program().donnee().language() == Languages::Id::fr, french);
+        QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(),
                  french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
         // The introduction of the language is the current text.
         const QByteArray intro = readBytes(french ? "Sylve.tnx" : "SylveEng.tnx");

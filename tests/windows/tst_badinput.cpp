@@ -7,7 +7,6 @@
 #include "fixture.h"
 #include "typing.h"
 
-#include "form/registry.h"
 #include "main/liresylve.h"
 #include "startup.h"
 
@@ -170,9 +169,9 @@ void TestBadInput::entries()
     QFETCH(QString, outcome);
     WorkingDir dir(m_hooks);
     m_messages.clear();
-    Program::run([] { LireSylve.Load(); });
-    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
-    LireSylveForm *w = LireSylve.loaded();
+    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
+    LireSylveForm *w = Fixture::window<LireSylveForm>();
     const QMap<QString, QByteArray> before = folder();
     const QStringList listBefore = items(w->List1);
 
@@ -183,8 +182,8 @@ void TestBadInput::entries()
         paste(w->Text1, entry);
     QCOMPARE(w->Text1->text(), shown);
     QTest::keyClick(w->Text1, Qt::Key_Return);
-    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
-    QVERIFY(!Program::current().donnee().Fiche);
+    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY(!Fixture::program().donnee().Fiche);
 
     // The databases byte for byte, no file added or removed, and the
     // current text replaced only by a text found.

@@ -2,7 +2,6 @@
 // hears, the keyboard alone, and a dark theme.
 #include "fixture.h"
 
-#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "splash/copyright.h"
@@ -194,13 +193,13 @@ QWidget *TestDesktop::control(const QString &path, CopyrightForm *splash)
     const QString name = path.section('/', 1);
     QWidget *form = nullptr;
     if (window == QLatin1String("LireSylve"))
-        form = LireSylve.loaded();
+        form = Fixture::window<LireSylveForm>();
     else if (window == QLatin1String("Language"))
-        form = Language.loaded();
+        form = Fixture::window<LanguageForm>();
     else if (window == QLatin1String("Copyright"))
         form = splash;
-    else if (window == QLatin1String("Fond") && Fond.isLoaded())
-        form = &Fond.form();
+    else if (window == QLatin1String("Fond") && bool(Fixture::program().loaded(Window::Fond)))
+        form = &(*Fixture::program().loaded(Window::Fond));
     if (!form || name.isEmpty())
         return form;
     // An editable combo box is named on Linux by its field: the box's own
@@ -283,15 +282,15 @@ void TestDesktop::accessibleNames()
 
     WorkingDir dir(m_hooks, langue);
     // The splash alone: its load would run the whole start-up.
-    CopyrightForm splash;
+    CopyrightForm splash(dir.program());
     splash.Timer1->stop();
-    Program::run([&splash] {
-        LireSylve.Load();
-        splash.setSplashTexts(Program::current().donnee().Langue, 3, 2, 0);
-        Fond.Load();
-        Language.Load();
+    Fixture::program().run([&splash] {
+        Fixture::program().load(Window::LireSylve);
+        splash.setSplashTexts(Fixture::program().donnee().Langue, 3, 2, 0);
+        Fixture::program().load(Window::Fond);
+        Fixture::program().load(Window::Language);
     });
-    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
     QWidget *w = this->control(control, &splash);
     QVERIFY2(w, qPrintable(control));
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
@@ -307,8 +306,8 @@ void TestDesktop::accessibleNames()
 void TestDesktop::dateBoxIsLabelledByItsPrompt()
 {
     WorkingDir dir(m_hooks, french);
-    Program::run([] { LireSylve.Load(); });
-    LireSylveForm *w = LireSylve.loaded();
+    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     QCOMPARE(w->Label2->buddy(), w->Text1);
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w->Text1);
@@ -318,7 +317,7 @@ void TestDesktop::dateBoxIsLabelledByItsPrompt()
         labelled = labelled || (other == prompt && (relation & QAccessible::Label));
     QVERIFY(labelled);
     // No access key: the prompt reads as before.
-    Program::run([w] { w->Jours_Click(); });
+    Fixture::program().run([w] { w->Jours_Click(); });
     QCOMPARE(w->Label2->text(), QStringLiteral("DATE  JJ/MM"));
 }
 
@@ -367,8 +366,8 @@ void TestDesktop::menuItemsAreDescribed()
     QFETCH(QString, keys);
 
     WorkingDir dir(m_hooks, langue);
-    Program::run([] { LireSylve.Load(); });
-    LireSylveForm *w = LireSylve.loaded();
+    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     // As a screen reader walks it: the menu, then its items.
     QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(w->Menu);
@@ -409,8 +408,8 @@ void TestDesktop::qtTextsFollowTheLanguage()
         return texts.join(QLatin1Char('|'));
     };
     WorkingDir dir(m_hooks, french);
-    Program::run([] { LireSylve.Load(); });
-    LireSylveForm *w = LireSylve.loaded();
+    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     QString text = menuTexts(w->Texte);
     QVERIFY2(text.contains(QStringLiteral("Cop&ier")) &&
@@ -420,14 +419,14 @@ void TestDesktop::qtTextsFollowTheLanguage()
              qPrintable(menuTexts(w->Text1)));
 
     // Switched to English at run time through the chooser.
-    Program::run([w] { w->Languer_Click(); });
-    LanguageForm *chooser = Language.loaded();
+    Fixture::program().run([w] { w->Languer_Click(); });
+    LanguageForm *chooser = Fixture::window<LanguageForm>();
     QVERIFY(chooser);
     QVERIFY(menuTexts(chooser->Combo1->lineEdit()).contains(QStringLiteral("Co&ller")));
     chooser->Combo1->setEditText(QStringLiteral("English"));
     QTest::mouseClick(chooser->Command1, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    w = LireSylve.loaded();
+    w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     text = menuTexts(w->Texte);
     QVERIFY2(text.contains(QStringLiteral("&Copy")) && text.contains(QStringLiteral("Select All")),
@@ -455,13 +454,13 @@ void TestDesktop::chooserKeys()
     QFETCH(bool, confirms);
 
     WorkingDir dir(m_hooks, QByteArray("English\r\n"));
-    Program::run([] {
-        LireSylve.Load();
-        Program::current().donnee().Origine = Donnee::OrigineMainWindow;
-        Language.Load();
-        LireSylve.Unload();
+    Fixture::program().run([] {
+        Fixture::program().load(Window::LireSylve);
+        Fixture::program().donnee().Origine = Donnee::OrigineMainWindow;
+        Fixture::program().load(Window::Language);
+        Fixture::program().unload(Window::LireSylve);
     });
-    LanguageForm *chooser = Language.loaded();
+    LanguageForm *chooser = Fixture::window<LanguageForm>();
     QVERIFY(chooser);
     QVERIFY(QTest::qWaitForWindowActive(chooser));
     QCOMPARE(QApplication::focusWidget(), chooser->Combo1);
@@ -471,23 +470,23 @@ void TestDesktop::chooserKeys()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(Language.isLoaded(), !confirms);
-    QCOMPARE(LireSylve.isLoaded(), confirms);
+    QCOMPARE(bool(Fixture::program().loaded(Window::Language)), !confirms);
+    QCOMPARE(bool(Fixture::program().loaded(Window::LireSylve)), confirms);
     QCOMPARE(readBytes(QStringLiteral("Langue.dat")),
              confirms ? french : QByteArray("English\r\n"));
     if (confirms)
-        QVERIFY(QTest::qWaitForWindowActive(LireSylve.loaded()));
+        QVERIFY(QTest::qWaitForWindowActive(Fixture::window<LireSylveForm>()));
 }
 
 void TestDesktop::tabReachesTheDateBox()
 {
     WorkingDir dir(m_hooks, french);
-    Program::run([] { LireSylve.Load(); });
-    LireSylveForm *w = LireSylve.loaded();
+    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
     for (int round = 0; round < 2; ++round) {
-        Program::run([w] { w->Jours_Click(); });
+        Fixture::program().run([w] { w->Jours_Click(); });
         // From the introduction the command gives the date box no focus;
         // after a search the box never lost it.
         if (round == 0)
@@ -507,11 +506,11 @@ void TestDesktop::tabReachesTheDateBox()
 void TestDesktop::hiddenDateBoxTakesNoKeys()
 {
     WorkingDir dir(m_hooks, french);
-    Program::run([] { LireSylve.Load(); });
-    LireSylveForm *w = LireSylve.loaded();
+    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
-    Program::run([w] { w->Jours_Click(); });
+    Fixture::program().run([w] { w->Jours_Click(); });
     w->Text1->setFocus();
     QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
@@ -553,11 +552,11 @@ void TestDesktop::forcedBackgroundsKeepTheirText()
     QFETCH(int, text);
     QFETCH(int, background);
 
-    const Program program(m_hooks);
+    Program program(m_hooks);
     const auto measure = [&](const QPalette &theme) {
         QApplication::setPalette(theme);
-        LireSylveForm main;
-        CopyrightForm splash;
+        LireSylveForm main(program);
+        CopyrightForm splash(program);
         splash.Timer1->stop();
         QWidget *form = control.startsWith(QLatin1String("Copyright"))
                             ? static_cast<QWidget *>(&splash)
@@ -583,10 +582,10 @@ void TestDesktop::menuBarTextAsDrawn()
 {
     // The menu bar as painted: its darkest and lightest pixels against the
     // green, in the light theme and in a dark one.
-    const Program program(m_hooks);
-    const auto drawn = [](const QPalette &theme) {
+    Program program(m_hooks);
+    const auto drawn = [&program](const QPalette &theme) {
         QApplication::setPalette(theme);
-        LireSylveForm main;
+        LireSylveForm main(program);
         main.resize(800, 600);
         main.show();
         // Inside the title "Menu" only: the bar's own edges are no text.
@@ -616,10 +615,10 @@ void TestDesktop::toolbarStripAsDrawn()
 {
     // The icons' dark strokes (the door, the magnifier's handle) need the
     // light strip: a dark theme must draw the toolbar as the light one does.
-    const Program program(m_hooks);
-    const auto drawn = [](const QPalette &theme) {
+    Program program(m_hooks);
+    const auto drawn = [&program](const QPalette &theme) {
         QApplication::setPalette(theme);
-        LireSylveForm main;
+        LireSylveForm main(program);
         main.resize(800, 600);
         main.show();
         QImage image = main.Toolbar1->grab().toImage();

@@ -7,7 +7,6 @@
 #include "recordingsurface.h"
 
 #include "form/launcher.h"
-#include "form/registry.h"
 #include "main/liresylve.h"
 #include "print/pdfplace.h"
 #include "print/qprintersurface.h"
@@ -63,7 +62,6 @@ struct Cleanup {
     QByteArray base, work, other;
     ~Cleanup()
     {
-        SingleInstance::release();
         if (::chdir(base.constData()) != 0)
             qWarning("cannot go back to %s", base.constData());
         removeTree(work);
@@ -101,10 +99,6 @@ private:
 void TestFolderNames::initTestCase()
 {
     Startup::prepare();
-    Printing::setSurfaceFactory([]() -> std::unique_ptr<PrinterSurface> {
-        return QPrinterSurface::forPdfFile(
-            Printing::noPrinterPdfPath(false, Printing::documentName({}, {}, {})));
-    });
 }
 
 Program::Hooks TestFolderNames::hooks()
@@ -114,6 +108,10 @@ Program::Hooks TestFolderNames::hooks()
     hooks.starter = [this](const QString &program, const QStringList &args, auto) {
         m_started << program << args;
         return true;
+    };
+    hooks.printer = [](const QString &) -> std::unique_ptr<PrinterSurface> {
+        return QPrinterSurface::forPdfFile(
+            Printing::noPrinterPdfPath(false, Printing::documentName({}, {}, {})));
     };
     return hooks;
 }
@@ -156,9 +154,11 @@ void TestFolderNames::workInTheirOwnFolder()
 
     // The start and its lock, the introduction in Texte.txt, then a print
     // into Texte.pdf with its log, and the help.
-    QCOMPARE(SingleInstance::tryClaim(), SingleInstance::Outcome::Claimed);
-    Program::run([] { Copyright.Load(); });
-    LireSylveForm *w = LireSylve.loaded();
+    // Let go before the folders are removed.
+    SingleInstance::Claim claim(dir.program());
+    QCOMPARE(claim.tryClaim(), SingleInstance::Outcome::Claimed);
+    Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
+    LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY2(w && !dir.program().hasEnded(), qPrintable(m_messages.join('\n')));
     w->Imprime->trigger();
     w->Lire->trigger();

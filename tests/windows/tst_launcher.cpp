@@ -81,7 +81,7 @@ void TestLauncher::cleanup()
 
 void TestLauncher::recordStarts()
 {
-    m_program->setStarter(
+    m_program->launcher().setStarter(
         [this](const QString &program, const QStringList &args, Launcher::EarlyFailure failed) {
             m_started << program + u' ' + args.join(u' ');
             m_failures << failed;
@@ -143,7 +143,7 @@ void TestLauncher::helpInViewerOrBrowser()
             writeBytes(base + QStringLiteral("/index.html"), "<html></html>");
         }
     }
-    Launcher::openHelp(help);
+    m_program->launcher().openHelp(help);
 
     for (QString &s : started)
         s = s.arg(work.path());
@@ -220,11 +220,11 @@ void TestLauncher::failuresTold()
 
     m_starterWorks = starts;
     if (command == QLatin1String("help") || command == QLatin1String("html"))
-        Launcher::openHelp(QStringLiteral("Sylve.Chm"));
+        m_program->launcher().openHelp(QStringLiteral("Sylve.Chm"));
     else if (command == QLatin1String("site"))
-        Launcher::openWebSite(QStringLiteral("https://www.example.org"));
+        m_program->launcher().openWebSite(QStringLiteral("https://www.example.org"));
     else
-        Launcher::openDocument(pdf);
+        m_program->launcher().openDocument(pdf);
     QVERIFY(!m_started.isEmpty());
     if (starts) {
         // Started, and nothing said until the program fails.
@@ -263,8 +263,8 @@ void TestLauncher::realProgramsWatched()
                     "printf '%s' \"$1\" > '" + QFile::encodeName(done) + "'\n" + script);
     }
     const OnlyOnPath path(bin.path());
-    m_program->setStarter({});
-    Launcher::openWebSite(QStringLiteral("https://www.example.org"));
+    m_program->launcher().setStarter({});
+    m_program->launcher().openWebSite(QStringLiteral("https://www.example.org"));
     if (!script.isNull()) {
         // The address reached the program, which ran without Orbelune waiting.
         QTRY_COMPARE(Fixture::readBytes(done), QByteArray("https://www.example.org"));

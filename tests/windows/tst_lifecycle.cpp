@@ -6,32 +6,46 @@
 #include <QPointer>
 #include <QTest>
 
+#include <optional>
+
 namespace
 {
 
-int loads = 0;
-bool unloadInLoad = false;
-bool failInLoad = false;
+// What the test window does in its load handler, and how often it ran.
+struct Behaviour {
+    int loads = 0;
+    bool unloadInLoad = false;
+    bool failInLoad = false;
+};
 
+// Stands for the splash: counts its loads, may unload itself or fail.
 class TestForm : public Form
 {
 public:
+    static constexpr Window Id = Window::Copyright;
+    TestForm(Program &program, Behaviour &behaviour) : Form(program, Id), m_behaviour(behaviour) {}
     void Form_Load() override
     {
-        ++loads;
-        if (failInLoad)
+        ++m_behaviour.loads;
+        if (m_behaviour.failInLoad)
             Errors::fail(Errors::FileNotFound, QStringLiteral("Sylve.tnx"));
-        if (unloadInLoad)
+        if (m_behaviour.unloadInLoad)
             Unload();
     }
+
+private:
+    Behaviour &m_behaviour;
 };
 
+// Stands for the background: does nothing.
 class OtherForm : public Form
 {
+public:
+    explicit OtherForm(Program &program) : Form(program, Window::Fond) {}
 };
 
-FormRef<TestForm> Test;
-FormRef<OtherForm> Other;
+constexpr Window Test = Window::Copyright;
+constexpr Window Other = Window::Fond;
 
 } // namespace
 
@@ -44,120 +58,127 @@ private Q_SLOTS:
     void loadingTwiceRunsTheHandlerOnce();
     void unloadedWindowLoadsAfresh();
     void windowMayUnloadItselfWhileLoading();
-    void referringLoads();
+    void lookingDoesNotLoad();
     void hiddenWindowKeepsTheProgramAlive();
     void endStopsEverythingAtOnce();
     void failureIsReportedAndEnds();
     void noHandlerRunsWhileAFailureIsReported();
 
 private:
+    Program &program() { return *m_program; }
+    Behaviour m_behaviour;
     std::optional<Program> m_program;
     QStringList m_messages;
 };
 
 void TestLifecycle::init()
 {
-    loads = 0;
-    unloadInLoad = false;
-    failInLoad = false;
+    m_behaviour = {};
     m_messages.clear();
-    m_program.emplace();
-    m_program->setMessageSink(
-        [this](Program::MessageKind, const QString &text) { m_messages << text; });
+    Program::Hooks hooks;
+    hooks.messageSink = [this](Program::MessageKind, const QString &text) { m_messages << text; };
+    hooks.windowMaker = [this](Window which, Program &program) -> std::unique_ptr<Form> {
+        if (which == Test)
+            return std::make_unique<TestForm>(program, m_behaviour);
+        return std::make_unique<OtherForm>(program);
+    };
+    m_program.emplace(std::move(hooks));
 }
 
 void TestLifecycle::cleanup()
 {
-    FormRefBase::destroyAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_program.reset();
 }
 
 void TestLifecycle::loadingTwiceRunsTheHandlerOnce()
 {
-    Test.Load();
-    TestForm *first = Test.loaded();
-    Test.Load();
-    QCOMPARE(loads, 1);
-    QCOMPARE(Test.loaded(), first);
+    program().load(Test);
+    Form *first = program().loaded(Test);
+    program().load(Test);
+    QCOMPARE(m_behaviour.loads, 1);
+    QCOMPARE(program().loaded(Test), first);
 }
 
 void TestLifecycle::unloadedWindowLoadsAfresh()
 {
-    Test.Load();
-    QPointer<TestForm> first = Test.loaded();
-    Other.Load(); // keeps the program alive
-    Test.Unload();
-    QVERIFY(!Test.isLoaded());
+    program().load(Test);
+    QPointer<Form> first = program().loaded(Test);
+    program().load(Other); // keeps the program alive
+    program().unload(Test);
+    QVERIFY(!program().loaded(Test));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
-    Test.Load();
-    QCOMPARE(loads, 2);
-    QVERIFY(Test.loaded() != nullptr);
-    QVERIFY(!Program::current().hasEnded());
+    program().load(Test);
+    QCOMPARE(m_behaviour.loads, 2);
+    QVERIFY(program().loaded(Test) != nullptr);
+    QVERIFY(!program().hasEnded());
 }
 
 void TestLifecycle::windowMayUnloadItselfWhileLoading()
 {
-    Other.Load();
-    unloadInLoad = true;
-    Test.Load();
-    QCOMPARE(loads, 1);
-    QVERIFY(!Test.isLoaded());
+    program().load(Other);
+    m_behaviour.unloadInLoad = true;
+    program().load(Test);
+    QCOMPARE(m_behaviour.loads, 1);
+    QVERIFY(!program().loaded(Test));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(FormRefBase::loadedCount(), 1);
+    QCOMPARE(program().loadedCount(), 1);
 }
 
-void TestLifecycle::referringLoads()
+void TestLifecycle::lookingDoesNotLoad()
 {
-    QVERIFY(!Test.isLoaded());
-    Test->setVisible(false);
-    QVERIFY(Test.isLoaded());
-    QCOMPARE(loads, 1);
+    // Only load() makes a window: asking for one that is not there gives
+    // nothing and runs nothing.
+    QVERIFY(!program().loaded(Test));
+    QVERIFY(!program().loaded<TestForm>());
+    QCOMPARE(m_behaviour.loads, 0);
+    QCOMPARE(program().loadedCount(), 0);
 }
 
 void TestLifecycle::hiddenWindowKeepsTheProgramAlive()
 {
-    Test.Load();
-    Other.Load();
-    Other->setVisible(false);
-    Test.Unload();
-    QVERIFY2(!Program::current().hasEnded(),
-             "a hidden loaded window must keep the program running");
-    Other.Unload();
-    QVERIFY(Program::current().hasEnded());
-    QCOMPARE(Program::current().exitCode(), 0);
+    program().load(Test);
+    program().load(Other);
+    program().loaded(Other)->setVisible(false);
+    program().unload(Test);
+    QVERIFY2(!program().hasEnded(), "a hidden loaded window must keep the program running");
+    program().unload(Other);
+    QVERIFY(program().hasEnded());
+    QCOMPARE(program().exitCode(), 0);
 }
 
 void TestLifecycle::endStopsEverythingAtOnce()
 {
-    Test.Load();
-    Other.Load();
-    bool after = false;
-    Program::run([&] {
-        Program::End();
-        after = true;
+    program().load(Test);
+    program().load(Other);
+    bool goneAtOnce = false;
+    program().run([&] {
+        program().end();
+        // The handler that asked goes on to its end, with the windows gone.
+        goneAtOnce = program().loadedCount() == 0 && !program().loaded(Test);
     });
+    QVERIFY(goneAtOnce);
+    QVERIFY(program().hasEnded());
+    QCOMPARE(program().exitCode(), 0);
+    // Nothing runs once the program has ended, nothing loads either.
+    bool after = false;
+    program().run([&] { after = true; });
     QVERIFY(!after);
-    QVERIFY(Program::current().hasEnded());
-    QCOMPARE(Program::current().exitCode(), 0);
-    QVERIFY(!Test.isLoaded());
-    QVERIFY(!Other.isLoaded());
-    QCOMPARE(FormRefBase::loadedCount(), 0);
-    // Nothing runs once the program has ended.
-    Program::run([&] { after = true; });
-    QVERIFY(!after);
+    program().load(Test);
+    QCOMPARE(m_behaviour.loads, 1);
+    QVERIFY(!program().loaded(Test));
 }
 
 void TestLifecycle::failureIsReportedAndEnds()
 {
-    failInLoad = true;
-    Program::run([] { Test.Load(); });
-    QVERIFY(Program::current().hasEnded());
-    QCOMPARE(Program::current().exitCode(), 1);
+    m_behaviour.failInLoad = true;
+    program().run([this] { program().load(Test); });
+    QVERIFY(program().hasEnded());
+    QCOMPARE(program().exitCode(), 1);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(QLatin1String("53")) && m_messages[0].contains("Sylve.tnx"),
              qPrintable(m_messages[0]));
+    QCOMPARE(program().loadedCount(), 0);
 }
 
 void TestLifecycle::noHandlerRunsWhileAFailureIsReported()
@@ -167,11 +188,11 @@ void TestLifecycle::noHandlerRunsWhileAFailureIsReported()
     bool ranDuringReport = false;
     m_program->setMessageSink([&](Program::MessageKind, const QString &text) {
         m_messages << text;
-        Program::run([&] { ranDuringReport = true; });
+        program().run([&] { ranDuringReport = true; });
     });
-    failInLoad = true;
-    Program::run([] { Test.Load(); });
-    QVERIFY(Program::current().hasEnded());
+    m_behaviour.failInLoad = true;
+    program().run([this] { program().load(Test); });
+    QVERIFY(program().hasEnded());
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(!ranDuringReport);
 }

@@ -3,7 +3,6 @@
 #include "typing.h"
 
 #include "form/launcher.h"
-#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "print/qprintersurface.h"
@@ -90,7 +89,9 @@ void TestLireSylve::initTestCase()
         m_messages << t;
         // What a message shows over: the main window's captions, if it is up.
         m_captionsAtMessage.clear();
-        if (const LireSylveForm *w = LireSylve.isLoaded() ? LireSylve.loaded() : nullptr;
+        if (const LireSylveForm *w = bool(Fixture::program().loaded(Window::LireSylve))
+                                         ? Fixture::window<LireSylveForm>()
+                                         : nullptr;
             w && w->isVisible()) {
             for (const QAction *a : {w->Nom, w->Lire, w->Tavrel, w->Imprime, w->Languer, w->Fin})
                 m_captionsAtMessage << a->text();
@@ -104,14 +105,15 @@ void TestLireSylve::initTestCase()
         m_started << program + QLatin1Char(' ') + args.join(QLatin1Char(' '));
         return m_starterWorks;
     };
-    Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
+    m_hooks.printer = [this](const QString &) -> std::unique_ptr<PrinterSurface> {
         return RecordingSurface::calling([this](const QString &text) {
             // Whether the toolbar is enabled while the job prints.
-            if (m_printed.isEmpty() && LireSylve.isLoaded())
-                m_toolbarEnabledWhilePrinting = LireSylve.loaded()->Toolbar1->isEnabled();
+            if (m_printed.isEmpty() && bool(Fixture::program().loaded(Window::LireSylve)))
+                m_toolbarEnabledWhilePrinting =
+                    Fixture::window<LireSylveForm>()->Toolbar1->isEnabled();
             m_printed << text;
         });
-    });
+    };
 }
 
 void TestLireSylve::init()
@@ -125,9 +127,9 @@ void TestLireSylve::init()
 
 void TestLireSylve::start(LireSylveForm *&window)
 {
-    Program::run([] { LireSylve.Load(); });
-    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
-    window = LireSylve.loaded();
+    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
+    window = Fixture::window<LireSylveForm>();
     QVERIFY(window);
 }
 
@@ -178,10 +180,10 @@ void TestLireSylve::startsInTheStoredLanguage()
     QCOMPARE(w->Menu->title(), QStringLiteral("&Menu"));
     QCOMPARE(items(w->List1), intro);
     QCOMPARE(w->texteText(), intro.join(QStringLiteral("\r\n")));
-    QCOMPARE(Program::current().donnee().Base != nullptr, true);
+    QCOMPARE(Fixture::program().donnee().Base != nullptr, true);
     // The introduction is the current text, followed by CR LF.
     const QByteArray introBytes =
-        readBytes(Program::current().donnee().language() == Languages::Id::fr
+        readBytes(Fixture::program().donnee().language() == Languages::Id::fr
                       ? QStringLiteral("Sylve.tnx")
                       : QStringLiteral("SylveEng.tnx"));
     QCOMPARE(readBytes("Texte.txt"), introBytes + "\r\n");
@@ -264,7 +266,7 @@ void TestLireSylve::facesFollowTheSearch()
     using Face = LireSylveForm::Face;
     QCOMPARE(face(), QStringLiteral("Texte - - Imprime - 8"));
     QCOMPARE(w->face(), Face::Introduction);
-    Program::run([w] { w->Toolbar1_ButtonClick(2); });
+    Fixture::program().run([w] { w->Toolbar1_ButtonClick(2); });
     QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
     QCOMPARE(w->face(), Face::Entry);
     QCOMPARE(w->Label2->text(), QStringLiteral("DATE  JJ/MM"));
@@ -342,7 +344,7 @@ void TestLireSylve::committedByAnInputMethod()
     Typing::commit(w->Text1, committed);
     QCOMPARE(w->Text1->text(), shown);
     QTest::keyClick(w->Text1, Qt::Key_Return);
-    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
     QCOMPARE(items(w->List1), found);
 }
 
@@ -350,7 +352,9 @@ void TestLireSylve::committedByAnInputMethod()
 QString TestLireSylve::effect() const
 {
     QStringList seen;
-    const LireSylveForm *w = LireSylve.isLoaded() ? LireSylve.loaded() : nullptr;
+    const LireSylveForm *w = bool(Fixture::program().loaded(Window::LireSylve))
+                                 ? Fixture::window<LireSylveForm>()
+                                 : nullptr;
     if (w && w->Text1->isVisible())
         seen << QStringLiteral("entry ") + w->Label2->text();
     for (const QString &started : m_started) {
@@ -370,12 +374,12 @@ QString TestLireSylve::effect() const
     if (!m_printed.isEmpty())
         seen << (m_toolbarEnabledWhilePrinting ? QStringLiteral("printed")
                                                : QStringLiteral("printed, toolbar off"));
-    if (Language.isLoaded())
-        seen << QStringLiteral("chooser from %1").arg(Program::current().donnee().Origine);
+    if (bool(Fixture::program().loaded(Window::Language)))
+        seen << QStringLiteral("chooser from %1").arg(Fixture::program().donnee().Origine);
     if (!w)
         seen << QStringLiteral("main window gone");
-    if (Program::current().hasEnded())
-        seen << QStringLiteral("ended %1").arg(Program::current().exitCode());
+    if (Fixture::program().hasEnded())
+        seen << QStringLiteral("ended %1").arg(Fixture::program().exitCode());
     if (!databaseOpen())
         seen << QStringLiteral("database closed");
     seen << m_messages;
@@ -477,7 +481,7 @@ void TestLireSylve::commands()
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::keySequence(w, keys);
     } else {
-        Program::run([w, which] { w->Toolbar1_ButtonClick(which.toInt()); });
+        Fixture::program().run([w, which] { w->Toolbar1_ButtonClick(which.toInt()); });
     }
     QCOMPARE(this->effect(), effect);
 }
@@ -488,14 +492,14 @@ void TestLireSylve::printFromButtonAndMenu()
     LireSylveForm *w = nullptr;
     start(w);
     Fixture::writeBytes("Texte2.txt", "old log\r\n");
-    Program::run([w] { w->Toolbar1_ButtonClick(8); });
+    Fixture::program().run([w] { w->Toolbar1_ButtonClick(8); });
     QVERIFY(!m_toolbarEnabledWhilePrinting);
     QVERIFY(w->Toolbar1->isEnabled());
     // The introduction, first line first; the log holds this job only.
     QVERIFY(m_printed.contains(QStringLiteral("Bienvenue")));
     const QByteArray log = readBytes("Texte2.txt");
     QVERIFY2(!log.contains("old log") && log.contains("Bienvenue"), log.constData());
-    QVERIFY(!ImprimeR.isLoaded());
+    QVERIFY(!bool(Fixture::program().loaded(Window::ImprimeR)));
 
     m_printed.clear();
     m_toolbarEnabledWhilePrinting = false;
@@ -517,7 +521,7 @@ void TestLireSylve::shortcutsOnlyWhileOffered()
     w->Menu->close();
     const QKeySequence print(QStringLiteral("Ctrl+P"));
     // The entry offers no Print: Ctrl+P in the date box prints nothing.
-    Program::run([w] { w->Jours_Click(); });
+    Fixture::program().run([w] { w->Jours_Click(); });
     w->Text1->setFocus();
     QTest::keyClicks(w->Text1, QStringLiteral("12"));
     QTest::keySequence(w->Text1, print);
@@ -547,7 +551,7 @@ void TestLireSylve::viewerThatCannotStart()
     start(w);
     m_starterWorks = false;
     w->Lire->trigger();
-    QVERIFY(!Program::current().hasEnded());
+    QVERIFY(!Fixture::program().hasEnded());
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("SylveEng.Chm"), qPrintable(m_messages[0]));
     // The desktop's opener was tried last.
@@ -561,11 +565,12 @@ void TestLireSylve::quitEndsAtOnce()
     WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
-    Language.Load(); // another window loaded does not delay the end
+    Fixture::program().load(Window::Language); // another window loaded does not delay the end
     w->Fin->trigger();
-    QVERIFY(Program::current().hasEnded());
-    QCOMPARE(Program::current().exitCode(), 0);
-    QVERIFY(!LireSylve.isLoaded() && !Language.isLoaded());
+    QVERIFY(Fixture::program().hasEnded());
+    QCOMPARE(Fixture::program().exitCode(), 0);
+    QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)) &&
+            !bool(Fixture::program().loaded(Window::Language)));
 }
 
 void TestLireSylve::closeBoxUnloads()
@@ -574,18 +579,18 @@ void TestLireSylve::closeBoxUnloads()
     LireSylveForm *w = nullptr;
     start(w);
     w->close();
-    QVERIFY(!LireSylve.isLoaded());
-    QVERIFY(Program::current().hasEnded());
-    QCOMPARE(Program::current().exitCode(), 0);
+    QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
+    QVERIFY(Fixture::program().hasEnded());
+    QCOMPARE(Fixture::program().exitCode(), 0);
 }
 
 void TestLireSylve::missingDatabaseFailsWithItsName()
 {
     WorkingDir dir(m_hooks);
     QFile::remove("Orbe.mdq");
-    Program::run([] { LireSylve.Load(); });
-    QVERIFY(Program::current().hasEnded());
-    QCOMPARE(Program::current().exitCode(), 1);
+    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    QVERIFY(Fixture::program().hasEnded());
+    QCOMPARE(Fixture::program().exitCode(), 1);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("Orbe.mdq"), qPrintable(m_messages[0]));
     QVERIFY(!QFile::exists("Orbe.mdq"));

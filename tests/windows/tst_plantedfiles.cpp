@@ -7,7 +7,6 @@
 #include "fixture.h"
 #include "recordingsurface.h"
 
-#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "print/qprintersurface.h"
@@ -78,11 +77,11 @@ void TestPlantedFiles::initTestCase()
 {
     Startup::prepare();
     m_hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
-    Printing::setSurfaceFactory([this]() -> std::unique_ptr<PrinterSurface> {
+    m_hooks.printer = [this](const QString &) -> std::unique_ptr<PrinterSurface> {
         if (m_toPdf)
             return QPrinterSurface::forPdfFile(QDir::current().absoluteFilePath("Texte.pdf"));
         return RecordingSurface::calling([](const QString &) {});
-    });
+    };
 }
 
 bool TestPlantedFiles::plant(const QString &name, const QString &what, const QString &outside)
@@ -163,9 +162,9 @@ void TestPlantedFiles::planted()
     QTemporaryDir outside;
     m_messages.clear();
     m_toPdf = file == QLatin1String("Texte.pdf");
-    Program::run([] { Copyright.Load(); });
-    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
-    LireSylveForm *w = LireSylve.loaded();
+    Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
+    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
+    LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     if (!plant(file, what, outside.path()))
         QSKIP("cannot plant that here");
@@ -174,9 +173,9 @@ void TestPlantedFiles::planted()
 
     if (file == QLatin1String("Langue.dat")) {
         w->Languer->trigger();
-        QVERIFY(Language.isLoaded());
-        Language->Combo1->setEditText(QStringLiteral("English"));
-        Program::run([] { Language->Command1_Click(); });
+        QVERIFY(bool(Fixture::program().loaded(Window::Language)));
+        Fixture::window<LanguageForm>()->Combo1->setEditText(QStringLiteral("English"));
+        Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
     } else if (file == QLatin1String("Texte.txt")) {
         w->Nom->trigger();
         QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
@@ -189,7 +188,7 @@ void TestPlantedFiles::planted()
     QMap<QString, QString> after = snapshot(dir.path());
     QMap<QString, QString> expected = before;
     if (named.isEmpty()) {
-        QVERIFY2(!Program::current().hasEnded() && m_messages.isEmpty(), qPrintable(said));
+        QVERIFY2(!Fixture::program().hasEnded() && m_messages.isEmpty(), qPrintable(said));
         const QString linked =
             what == QLatin1String("old part file linked") ? file + QStringLiteral(".part") : file;
         QVERIFY(QFileInfo(linked).isSymLink());
@@ -231,7 +230,7 @@ void TestPlantedFiles::planted()
     QCOMPARE(snapshot(outside.path()), outsideBefore);
     // Printing into a refused PDF is told and the program goes on; the
     // other commands end it.
-    QCOMPARE(Program::current().hasEnded(), !m_toPdf);
+    QCOMPARE(Fixture::program().hasEnded(), !m_toPdf);
 }
 
 QTEST_MAIN(TestPlantedFiles)

@@ -9,7 +9,6 @@
 #include "recordingsurface.h"
 
 #include "cp1252.h"
-#include "form/registry.h"
 #include "main/liresylve.h"
 #include "print/qprintersurface.h"
 #include "printersurface.h"
@@ -94,17 +93,17 @@ void TestSoak::searchAndPrintAThousandTimes()
     Startup::prepare();
     QStringList messages;
     int printed = 0;
-    Printing::setSurfaceFactory([&]() -> std::unique_ptr<PrinterSurface> {
+    Program::Hooks hooks;
+    hooks.printer = [&printed](const QString &) -> std::unique_ptr<PrinterSurface> {
         return RecordingSurface::calling([&printed](const QString &) { ++printed; });
-    });
-
-    WorkingDir dir;
+    };
+    WorkingDir dir(std::move(hooks));
     dir.program().setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
     const QList<TextsFixture::Row> rows = year();
     TextsFixture::write(QStringLiteral("Orbe.mdq"), rows);
-    Program::run([] { LireSylve.Load(); });
-    QVERIFY2(!Program::current().hasEnded(), qPrintable(messages.join('\n')));
-    LireSylveForm *w = LireSylve.loaded();
+    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(messages.join('\n')));
+    LireSylveForm *w = Fixture::window<LireSylveForm>();
 
     // Fifty dates spread over the year, each searched once in the warm-up:
     // a first reading of a text fills caches (SQLite's pages among them), a
@@ -130,7 +129,7 @@ void TestSoak::searchAndPrintAThousandTimes()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QVERIFY2(!Program::current().hasEnded() && messages.isEmpty(),
+        QVERIFY2(!Fixture::program().hasEnded() && messages.isEmpty(),
                  qPrintable(messages.join('\n')));
         // Every line of the text printed, long ones in several pieces, and
         // the two empty lines at the top of the first page.
@@ -144,13 +143,12 @@ void TestSoak::searchAndPrintAThousandTimes()
     QCOMPARE(
         readBytes("Texte.txt"),
         Cp1252::encode(dates.at((WarmUp + Cycles - 1) % dates.size()).texte.toString() + "\r\n"));
-    QVERIFY(!ImprimeR.isLoaded());
+    QVERIFY(!bool(Fixture::program().loaded(Window::ImprimeR)));
 
     const long peak = statusKb("VmHWM:");
     const double growth = 100.0 * (peak - before) / before;
     std::printf("RSS after %d cycles: %ld kB; peak over the next %d: %ld kB (%+.2f %%)\n", WarmUp,
                 before, Cycles, peak, growth);
-    Printing::setSurfaceFactory({});
 #ifndef ORBELUNE_SANITIZED
     QVERIFY2(before > 0 && peak > 0, "no memory figures in /proc/self/status");
     QVERIFY2(growth < 5.0, qPrintable(QString::number(growth, 'f', 2) + " %"));

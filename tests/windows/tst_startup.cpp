@@ -2,7 +2,6 @@
 
 #include "background/fond.h"
 #include "background/stretchedimage.h"
-#include "form/registry.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "messages.h"
@@ -104,16 +103,12 @@ void TestStartup::init()
     m_messages.clear();
 }
 
-void TestStartup::cleanup()
-{
-    // A test that failed half-way leaves no claim to the next.
-    SingleInstance::release();
-}
+void TestStartup::cleanup() {}
 
 void TestStartup::start()
 {
-    Program::run([] { Copyright.Load(); });
-    QVERIFY2(!Program::current().hasEnded(), qPrintable(m_messages.join('\n')));
+    Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
+    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
 }
 
 void TestStartup::normalStartInItsOrder()
@@ -125,24 +120,25 @@ void TestStartup::normalStartInItsOrder()
         "Fond load",      "Fond show",      "Copyright topmost", "Copyright show",
     };
     QCOMPARE(m_events, expected);
-    QCOMPARE(Program::current().donnee().Langue, QStringLiteral("Français"));
-    QCOMPARE(Program::current().donnee().Compteur, std::optional<qint16>(1));
-    QVERIFY(Copyright->isVisible());
-    QVERIFY(Fond->isVisible());
-    QVERIFY(LireSylve.isLoaded() && !LireSylve.loaded()->isVisible());
-    QVERIFY(Copyright->Timer1->isActive());
-    QCOMPARE(Copyright->Timer1->interval(), 100);
+    QCOMPARE(Fixture::program().donnee().Langue, QStringLiteral("Français"));
+    QCOMPARE(Fixture::program().donnee().Compteur, std::optional<qint16>(1));
+    QVERIFY(Fixture::window<CopyrightForm>()->isVisible());
+    QVERIFY(Fixture::window<FondForm>()->isVisible());
+    QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
+            !Fixture::window<LireSylveForm>()->isVisible());
+    QVERIFY(Fixture::window<CopyrightForm>()->Timer1->isActive());
+    QCOMPARE(Fixture::window<CopyrightForm>()->Timer1->interval(), 100);
     // The splash is topmost; the background is not.
-    QVERIFY(Copyright->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(!(Fond->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(Fixture::window<CopyrightForm>()->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(Fixture::window<FondForm>()->windowFlags() & Qt::WindowStaysOnTopHint));
     // The background covers the screen fitted to it: 1024 wide, 90/93 high.
-    QCOMPARE(Fond->frameGeometry().width(), 1024);
-    QCOMPARE(Fond->frameGeometry().height(), qRound(768 * 90.0 / 93));
-    QCOMPARE(Fond->Image1->geometry(), Fond->rect());
+    QCOMPARE(Fixture::window<FondForm>()->frameGeometry().width(), 1024);
+    QCOMPARE(Fixture::window<FondForm>()->frameGeometry().height(), qRound(768 * 90.0 / 93));
+    QCOMPARE(Fixture::window<FondForm>()->Image1->geometry(), Fixture::window<FondForm>()->rect());
 
     // The picture (decoded while the windows were built) is stretched over
     // the whole window: compare a grid of points with the picture scaled.
-    const QImage shown = Fond->grab().toImage();
+    const QImage shown = Fixture::window<FondForm>()->grab().toImage();
     const QImage picture =
         QImage(Pictures::background())
             .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -177,7 +173,8 @@ void TestStartup::splashTexts()
     QFETCH(bool, french);
     WorkingDir dir(m_hooks, langue);
     start();
-    CopyrightForm &s = *Copyright;
+    QVERIFY(Fixture::window<CopyrightForm>());
+    CopyrightForm &s = *Fixture::window<CopyrightForm>();
     QCOMPARE(s.LabelNom->text(), french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
     QCOMPARE(s.LabelVersion->text(), QStringLiteral("Version 3.2.0"));
     QCOMPARE(s.LabelCopyright->text(), french ? QStringLiteral("Entreprise Virtuelle TAVREL  ")
@@ -204,7 +201,8 @@ void TestStartup::splashDrawsItsDialogFrame()
 {
     WorkingDir dir(m_hooks);
     start();
-    CopyrightForm &s = *Copyright;
+    QVERIFY(Fixture::window<CopyrightForm>());
+    CopyrightForm &s = *Fixture::window<CopyrightForm>();
     const int frame = CopyrightForm::FrameWidth;
     // The client area keeps its design size, 8827 x 4589 twips, inside the
     // frame; the whole window is centred on the screen and cannot be resized.
@@ -235,56 +233,62 @@ void TestStartup::ticksHandOverOnTheNinetyNinth()
 {
     WorkingDir dir(m_hooks);
     start();
-    QProgressBar *bar = Copyright->ProgressBar1;
+    QProgressBar *bar = Fixture::window<CopyrightForm>()->ProgressBar1;
     QCOMPARE(bar->maximum(), 100);
     for (int tick = 1; tick <= 98; ++tick) {
-        Copyright->Timer1_Timer();
+        Fixture::window<CopyrightForm>()->Timer1_Timer();
         QCOMPARE(bar->value(), tick);
     }
-    QVERIFY(Copyright.isLoaded() && Fond.isLoaded());
-    QVERIFY(!LireSylve.loaded()->isVisible());
+    QVERIFY(bool(Fixture::program().loaded(Window::Copyright)) &&
+            bool(Fixture::program().loaded(Window::Fond)));
+    QVERIFY(!Fixture::window<LireSylveForm>()->isVisible());
     m_events.clear();
-    Program::run([] { Copyright->Timer1_Timer(); });
+    Fixture::program().run([] { Fixture::window<CopyrightForm>()->Timer1_Timer(); });
     QCOMPARE(bar->value(), 99);
-    QCOMPARE(Program::current().donnee().Compteur, std::optional<qint16>(100));
-    QVERIFY(!Copyright.isLoaded());
-    QVERIFY(!Fond.isLoaded());
-    QVERIFY(LireSylve.loaded()->isVisible());
+    QCOMPARE(Fixture::program().donnee().Compteur, std::optional<qint16>(100));
+    QVERIFY(!bool(Fixture::program().loaded(Window::Copyright)));
+    QVERIFY(!bool(Fixture::program().loaded(Window::Fond)));
+    QVERIFY(Fixture::window<LireSylveForm>()->isVisible());
     QCOMPARE(m_events.filter(QRegularExpression(" (unload|show)$")),
              (QStringList{"Copyright unload", "Fond unload", "LireSylve show"}));
-    QVERIFY(!Program::current().hasEnded());
+    QVERIFY(!Fixture::program().hasEnded());
 }
 
 void TestStartup::firstStartGoesThroughTheChooser()
 {
     WorkingDir dir(m_hooks, QByteArray{});
     start();
-    QVERIFY(!LireSylve.isLoaded());
-    QVERIFY(!Copyright.isLoaded());
-    QVERIFY(Fond.isLoaded() && Fond->isVisible());
-    QVERIFY(Language.isLoaded() && Language->isVisible());
-    QCOMPARE(Program::current().donnee().Origine, 33.0);
-    QVERIFY(Language->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(Language->windowTitle(), QStringLiteral("Language"));
-    QCOMPARE(Language->Combo1->currentText(), QStringLiteral("Français"));
-    QVERIFY(!(Language->windowFlags() & Qt::WindowCloseButtonHint));
-    FondForm *background = Fond.loaded();
+    QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
+    QVERIFY(!bool(Fixture::program().loaded(Window::Copyright)));
+    QVERIFY(bool(Fixture::program().loaded(Window::Fond)) &&
+            Fixture::window<FondForm>()->isVisible());
+    QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
+            Fixture::window<LanguageForm>()->isVisible());
+    QCOMPARE(Fixture::program().donnee().Origine, 33.0);
+    QVERIFY(Fixture::window<LanguageForm>()->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(Fixture::window<LanguageForm>()->windowTitle(), QStringLiteral("Language"));
+    QCOMPARE(Fixture::window<LanguageForm>()->Combo1->currentText(), QStringLiteral("Français"));
+    QVERIFY(!(Fixture::window<LanguageForm>()->windowFlags() & Qt::WindowCloseButtonHint));
+    FondForm *background = Fixture::window<FondForm>();
     // Only OK leaves the chooser.
-    Language->close();
-    QVERIFY(Language.isLoaded() && Language->isVisible());
+    Fixture::window<LanguageForm>()->close();
+    QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
+            Fixture::window<LanguageForm>()->isVisible());
 
     m_events.clear();
-    Program::run([] { Language->Command1_Click(); });
+    Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
     QCOMPARE(readBytes("Langue.dat"), QByteArray::fromHex("4672616EE76169730D0A"));
-    QCOMPARE(Program::current().donnee().Origine, 0.0);
-    QVERIFY(!Language.isLoaded());
+    QCOMPARE(Fixture::program().donnee().Origine, 0.0);
+    QVERIFY(!bool(Fixture::program().loaded(Window::Language)));
     // The start-up runs again and takes the normal path; the background stays.
-    QVERIFY(Copyright.isLoaded() && Copyright->isVisible());
-    QCOMPARE(Fond.loaded(), background);
+    QVERIFY(bool(Fixture::program().loaded(Window::Copyright)) &&
+            Fixture::window<CopyrightForm>()->isVisible());
+    QCOMPARE(Fixture::window<FondForm>(), background);
     QVERIFY(!m_events.contains("Fond load"));
-    QVERIFY(LireSylve.isLoaded() && !LireSylve.loaded()->isVisible());
-    QCOMPARE(Copyright->LabelNom->text(), QStringLiteral("ORBELUNE"));
-    QCOMPARE(Program::current().donnee().Compteur, std::optional<qint16>(1));
+    QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
+            !Fixture::window<LireSylveForm>()->isVisible());
+    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), QStringLiteral("ORBELUNE"));
+    QCOMPARE(Fixture::program().donnee().Compteur, std::optional<qint16>(1));
 }
 
 void TestStartup::chooserWritesWhatIsTyped_data()
@@ -308,11 +312,11 @@ void TestStartup::chooserWritesWhatIsTyped()
     QFETCH(QString, readBack);
     WorkingDir dir(m_hooks, QByteArray{});
     start();
-    Language->Combo1->setEditText(typed);
-    Program::run([] { Language->Command1_Click(); });
+    Fixture::window<LanguageForm>()->Combo1->setEditText(typed);
+    Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
     QCOMPARE(readBytes("Langue.dat"), bytes);
-    QCOMPARE(Program::current().donnee().Langue, readBack);
-    QCOMPARE(Copyright->LabelNom->text(), QStringLiteral("ZUROVIZ"));
+    QCOMPARE(Fixture::program().donnee().Langue, readBack);
+    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), QStringLiteral("ZUROVIZ"));
 }
 
 void TestStartup::chooserKeepsTypedKeys_data()
@@ -339,9 +343,9 @@ void TestStartup::chooserKeepsTypedKeys()
     QFETCH(bool, french);
     WorkingDir dir(m_hooks, QByteArray{});
     start();
-    QLineEdit *field = Language->Combo1->lineEdit();
+    QLineEdit *field = Fixture::window<LanguageForm>()->Combo1->lineEdit();
     // The field has the focus, as on screen: what completes text hangs on it.
-    QVERIFY(QTest::qWaitForWindowActive(Language.loaded()));
+    QVERIFY(QTest::qWaitForWindowActive(Fixture::window<LanguageForm>()));
     QTRY_VERIFY(field->hasFocus());
     // Typed over the design text, then OK clicked.
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -352,10 +356,10 @@ void TestStartup::chooserKeepsTypedKeys()
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key(c.toUpper().unicode()), QString(c),
                             Qt::NoModifier);
     QCOMPARE(field->text(), typed);
-    QTest::mouseClick(Language->Command1, Qt::LeftButton);
+    QTest::mouseClick(Fixture::window<LanguageForm>()->Command1, Qt::LeftButton);
     QCOMPARE(readBytes("Langue.dat"), bytes);
-    QCOMPARE(Program::current().donnee().Langue, typed);
-    QCOMPARE(Copyright->LabelNom->text(),
+    QCOMPARE(Fixture::program().donnee().Langue, typed);
+    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(),
              french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
 }
 
@@ -363,7 +367,7 @@ void TestStartup::chooserListHoldsTwoEntries()
 {
     WorkingDir dir(m_hooks, QByteArray{});
     start();
-    QComboBox *combo = Language->Combo1;
+    QComboBox *combo = Fixture::window<LanguageForm>()->Combo1;
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->itemText(0), QStringLiteral("Français"));
     QCOMPARE(combo->itemText(1), QStringLiteral("English"));
@@ -371,7 +375,7 @@ void TestStartup::chooserListHoldsTwoEntries()
     // Enter in the field neither confirms nor adds an entry.
     combo->setEditText(QStringLiteral("Other"));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    QVERIFY(Language.isLoaded());
+    QVERIFY(bool(Fixture::program().loaded(Window::Language)));
     QCOMPARE(combo->count(), 2);
 }
 
@@ -380,39 +384,43 @@ void TestStartup::languageChangeRoundTrip()
     WorkingDir dir(m_hooks);
     start();
     for (int tick = 0; tick < 99; ++tick)
-        Copyright->Timer1_Timer();
-    QVERIFY(LireSylve.loaded()->isVisible());
+        Fixture::window<CopyrightForm>()->Timer1_Timer();
+    QVERIFY(Fixture::window<LireSylveForm>()->isVisible());
 
-    Program::run([] { LireSylve->Languer_Click(); });
-    QCOMPARE(Program::current().donnee().Origine, 44.0);
-    QVERIFY(!LireSylve.isLoaded());
-    QVERIFY(Language.isLoaded() && Language->isVisible());
-    QCOMPARE(Language->Combo1->count(), 2);
+    Fixture::program().run([] { Fixture::window<LireSylveForm>()->Languer_Click(); });
+    QCOMPARE(Fixture::program().donnee().Origine, 44.0);
+    QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
+    QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
+            Fixture::window<LanguageForm>()->isVisible());
+    QCOMPARE(Fixture::window<LanguageForm>()->Combo1->count(), 2);
 
-    Language->Combo1->setCurrentIndex(1);
+    Fixture::window<LanguageForm>()->Combo1->setCurrentIndex(1);
     m_events.clear();
-    Program::run([] { Language->Command1_Click(); });
-    QCOMPARE(Program::current().donnee().Origine, 0.0);
+    Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
+    QCOMPARE(Fixture::program().donnee().Origine, 0.0);
     QCOMPARE(readBytes("Langue.dat"), QByteArray("English\r\n"));
-    QVERIFY(LireSylve.isLoaded() && LireSylve->isVisible());
-    QCOMPARE(LireSylve->Label1->text(), QStringLiteral("DRUIDIQUE ASTROLOGY"));
-    QVERIFY(!Copyright.isLoaded());
-    QVERIFY(!Fond.isLoaded());
+    QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
+            Fixture::window<LireSylveForm>()->isVisible());
+    QCOMPARE(Fixture::window<LireSylveForm>()->Label1->text(),
+             QStringLiteral("DRUIDIQUE ASTROLOGY"));
+    QVERIFY(!bool(Fixture::program().loaded(Window::Copyright)));
+    QVERIFY(!bool(Fixture::program().loaded(Window::Fond)));
     QVERIFY(!m_events.contains("Copyright load"));
-    QVERIFY(!Program::current().hasEnded());
+    QVERIFY(!Fixture::program().hasEnded());
 
     // A second change shows the same two entries again.
-    Program::run([] { LireSylve->Languer_Click(); });
-    QCOMPARE(Language->Combo1->count(), 2);
+    Fixture::program().run([] { Fixture::window<LireSylveForm>()->Languer_Click(); });
+    QCOMPARE(Fixture::window<LanguageForm>()->Combo1->count(), 2);
 }
 
 void TestStartup::emptyLanguageFileMeansEnglish()
 {
     WorkingDir dir(m_hooks, QByteArray(""));
     start();
-    QCOMPARE(Program::current().donnee().Langue, QString());
-    QCOMPARE(Copyright->LabelNom->text(), QStringLiteral("ZUROVIZ"));
-    QCOMPARE(LireSylve.loaded()->Label1->text(), QStringLiteral("DRUIDIQUE ASTROLOGY"));
+    QCOMPARE(Fixture::program().donnee().Langue, QString());
+    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), QStringLiteral("ZUROVIZ"));
+    QCOMPARE(Fixture::window<LireSylveForm>()->Label1->text(),
+             QStringLiteral("DRUIDIQUE ASTROLOGY"));
 }
 
 namespace
@@ -667,6 +675,8 @@ void TestStartup::plantedLocks()
     clock.start();
     std::optional<int> status;
     QString message;
+    Program program(m_hooks);
+    SingleInstance::Claim claim(program);
     if (user) {
         QTemporaryDir temp;
         QVERIFY(::chmod(QFile::encodeName(temp.path()).constData(), 01777) == 0);
@@ -684,8 +694,7 @@ void TestStartup::plantedLocks()
                 message = QString::fromUtf8(line.mid(8));
         }
     } else {
-        const Program program(m_hooks);
-        status = SingleInstance::claim();
+        status = claim.claim();
         message = m_messages.join(QLatin1Char('\n'));
     }
     ::getrusage(RUSAGE_SELF, &after);
@@ -704,7 +713,7 @@ void TestStartup::plantedLocks()
             QCOMPARE(lockType(), mode_t(S_IFREG));
             QCOMPARE(readBytes(SingleInstance::lockName()),
                      QByteArray::number(qint64(::getpid())) + '\n');
-            SingleInstance::release();
+            claim.release();
             QCOMPARE(lockType(), mode_t(0));
         }
         if (plant == "hardlink")
@@ -753,6 +762,10 @@ void TestStartup::secondStarts()
     ScratchFolder dir;
     writeBytes("Langue.dat", "Fran\xE7"
                              "ais\r\n");
+    // The running program answers on this event loop's turns only when it
+    // is this process: here it never is, so a blocking claim is fine.
+    Program program(m_hooks);
+    SingleInstance::Claim claim(program);
     QTemporaryDir runtimes;
     // Other users reach the folders below.
     QVERIFY(::chmod(QFile::encodeName(runtimes.path()).constData(), 0755) == 0);
@@ -785,14 +798,14 @@ void TestStartup::secondStarts()
         qunsetenv("XDG_RUNTIME_DIR");
         const QByteArray taken = temp + "/orbelune-" + QByteArray::number(::geteuid());
         QVERIFY(::mkdir(taken.constData(), 0700) == 0);
-        const QByteArray path = SingleInstance::address();
+        const QByteArray path = claim.address();
         QVERIFY(!path.isEmpty());
         chownTree(taken, *user);
         QVERIFY(::chmod(taken.constData(), 0777) == 0);
         peer = helper(
             {QStringLiteral("peer"), QString::fromLocal8Bit(path), QStringLiteral("done")}, user);
         QCOMPARE(lineOf(*peer), QByteArray("ready"));
-        QVERIFY(SingleInstance::address().isEmpty());
+        QVERIFY(claim.address().isEmpty());
         first = helper({QStringLiteral("claim")});
     } else {
         holder.emplace();
@@ -803,13 +816,13 @@ void TestStartup::secondStarts()
             QVERIFY(::kill(pid_t(first->processId()), SIGSTOP) == 0);
     }
     if (running == "slow" || running == "flood" || running == "other") {
-        peer = helper({QStringLiteral("peer"), QString::fromLocal8Bit(SingleInstance::address()),
+        peer = helper({QStringLiteral("peer"), QString::fromLocal8Bit(claim.address()),
                        QString::fromLatin1(running)});
         QCOMPARE(lineOf(*peer), QByteArray("ready"));
     } else if (running == "squatter") {
         // Let the other user in just long enough to put a socket there.
         QVERIFY(::chmod(runtime.constData(), 0777) == 0);
-        peer = helper({QStringLiteral("peer"), QString::fromLocal8Bit(SingleInstance::address()),
+        peer = helper({QStringLiteral("peer"), QString::fromLocal8Bit(claim.address()),
                        QStringLiteral("done")},
                       user);
         QCOMPARE(lineOf(*peer), QByteArray("ready"));
@@ -818,10 +831,7 @@ void TestStartup::secondStarts()
 
     QElapsedTimer clock;
     clock.start();
-    // The running program answers on this event loop's turns only when it
-    // is this process: here it never is, so a blocking claim is fine.
-    const Program program(m_hooks);
-    const std::optional<int> status = SingleInstance::claim();
+    const std::optional<int> status = claim.claim();
     const qint64 took = clock.elapsed();
     endHelper(first);
     if (peer)
@@ -927,9 +937,10 @@ void TestStartup::visitors()
     const QByteArray runtime = QFile::encodeName(runtimes.path()) + "/run";
     QVERIFY(::mkdir(runtime.constData(), 0700) == 0);
     const EnvSetting xdg("XDG_RUNTIME_DIR", runtime);
-    const Program program(m_hooks);
-    QVERIFY(!SingleInstance::claim());
-    const QByteArray path = SingleInstance::address();
+    Program program(m_hooks);
+    SingleInstance::Claim claim(program);
+    QVERIFY(!claim.claim());
+    const QByteArray path = claim.address();
     QVERIFY(!path.isEmpty());
     if (user) {
         QVERIFY(::chmod(runtime.constData(), 0711) == 0 && ::chmod(path.constData(), 0777) == 0);
@@ -964,7 +975,7 @@ void TestStartup::visitors()
     QCOMPARE(visit(path, "front\n", &closed), QByteArray("done\n"));
     for (int fd : idle)
         ::close(fd);
-    SingleInstance::release();
+    claim.release();
     QCOMPARE(lockType(), mode_t(0));
     QVERIFY(!QFile::exists(QString::fromLocal8Bit(path)));
 }

@@ -7,7 +7,7 @@
 #include "pictures.h"
 #include "stretchedimage.h"
 
-FondForm::FondForm()
+FondForm::FondForm(Program &program) : Form(program, Id)
 {
     setObjectName(QStringLiteral("Fond"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -19,7 +19,7 @@ FondForm::FondForm()
     resize(Twips::toPixelsX(11999), Twips::toPixelsY(8996));
     move(0, 0);
 
-    Image1 = new StretchedImage(Pictures::background(), this);
+    Image1 = new StretchedImage(program.backgroundPicture(), Pictures::background(), this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, Twips::toPixelsX(15360), Twips::toPixelsY(15360));
 }
@@ -34,12 +34,11 @@ void FondForm::Form_Load()
 {
     setOuterHeightTwips(9000);
     setOuterWidthTwips(12000);
-    FormZoomed &zoom = Program::current().formZoomed();
+    FormZoomed &zoom = program().formZoomed();
     zoom.RetientPositions(*this);
     zoom.AjusteFenetre(*this);
     // No title to read out: a screen reader names it by these.
-    const Messages::AccessibleTable &a =
-        Messages::accessible(Program::current().donnee().language());
+    const Messages::AccessibleTable &a = Messages::accessible(program().donnee().language());
     setAccessibleName(a.backgroundName);
     setAccessibleDescription(a.backgroundDescription);
     showInFront();

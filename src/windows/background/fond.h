@@ -10,7 +10,8 @@ class FondForm : public Form
 {
     Q_OBJECT
 public:
-    FondForm();
+    static constexpr Window Id = Window::Fond;
+    explicit FondForm(Program &program);
     void Form_Load() override;
 
     StretchedImage *Image1;

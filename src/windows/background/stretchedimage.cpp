@@ -4,8 +4,8 @@
 
 #include <QPainter>
 
-StretchedImage::StretchedImage(const QString &fileName, QWidget *parent)
-    : QWidget(parent), m_fileName(fileName)
+StretchedImage::StretchedImage(Pictures::Prefetch &source, const QString &fileName, QWidget *parent)
+    : QWidget(parent), m_source(source), m_fileName(fileName)
 {
     // Every pixel is painted: nothing underneath needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -17,7 +17,7 @@ void StretchedImage::paintEvent(QPaintEvent *)
     if (wanted.isEmpty())
         return;
     if (m_image.isNull())
-        m_image = Pictures::decoded(m_fileName, wanted);
+        m_image = m_source.take(m_fileName, wanted);
     QPainter painter(this);
     if (m_image.isNull()) {
         painter.fillRect(rect(), palette().window());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -10,12 +12,13 @@
 class StretchedImage : public QWidget
 {
 public:
-    StretchedImage(const QString &fileName, QWidget *parent);
+    StretchedImage(Pictures::Prefetch &source, const QString &fileName, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    Pictures::Prefetch &m_source;
     QString m_fileName;
     QImage m_image;
 };

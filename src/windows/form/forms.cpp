@@ -15,22 +15,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace
-{
-std::vector<Form *> &loadedForms()
-{
-    return Program::current().windows().loaded;
-}
-// The window references are program-wide objects of other files, destroyed
-// at exit in no set order: their list must outlive every one of them.
-std::vector<FormRefBase *> &references()
-{
-    static auto *list = new std::vector<FormRefBase *>;
-    return *list;
-}
-} // namespace
-
-Form::Form(QWidget *parent) : QWidget(parent)
+Form::Form(Program &program, Window which) : m_program(program), m_which(which)
 {
     // Windows are destroyed by unloading, never by Qt's own closing rules.
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -41,11 +26,6 @@ Form::~Form() = default;
 
 namespace
 {
-std::optional<QMargins> &titledFrame()
-{
-    return Program::current().windows().titledFrame;
-}
-
 bool hasTitleBar(const QWidget *window)
 {
     return !(window->windowFlags() & Qt::FramelessWindowHint);
@@ -65,12 +45,13 @@ QMargins Form::frame() const
     const QMargins drawn = framedBySystem(this);
     if (!drawn.isNull())
         return drawn;
-    return titledFrame().value_or(QMargins());
+    return m_program.titledFrame().value_or(QMargins());
 }
 
 void Form::learnFrame()
 {
-    if (!hasTitleBar(this) || titledFrame() || !framedBySystem(this).isNull() || isVisible())
+    if (!hasTitleBar(this) || m_program.titledFrame() || !framedBySystem(this).isNull() ||
+        isVisible())
         return;
     // The window manager announces the frame for the hints it finds.
     if (m_withoutButtons)
@@ -84,7 +65,7 @@ void Form::learnFrame()
                                                      .arg(announced->bottom())
                                                : QStringLiteral("none"));
     if (announced)
-        titledFrame() = announced;
+        m_program.titledFrame() = announced;
 }
 
 // The outer size is the program's: the window manager's frame comes out of
@@ -169,7 +150,7 @@ void Form::fitToFrame()
     const QMargins drawn = framedBySystem(this);
     if (drawn.isNull())
         return;
-    titledFrame() = drawn;
+    m_program.titledFrame() = drawn;
     if (drawn == m_sizedFor)
         return;
     // Framed otherwise than foreseen: once, the outer size and place the
@@ -251,7 +232,7 @@ void Form::shortenToArea()
 void Form::setVisible(bool visible)
 {
     if (visible != isVisible())
-        notify(this, visible ? "show" : "hide");
+        m_program.notify(this, visible ? "show" : "hide");
     // After Qt's own hints, which it writes again with every change of flags.
     if (visible && m_withoutButtons)
         WindowFrame::withoutWindowButtons(this);
@@ -267,7 +248,7 @@ void Form::watchForFrame()
         // Not a child: the windows' own timers are found among their children.
         m_frameWatch = std::make_unique<QTimer>();
         m_frameWatch->setInterval(10);
-        Program::connect(m_frameWatch.get(), &QTimer::timeout, this, [this] {
+        m_program.connect(m_frameWatch.get(), &QTimer::timeout, this, [this] {
             fitToFrame();
             if (!framedBySystem(this).isNull() || !isVisible() || ++m_frameWatchTicks >= 200)
                 m_frameWatch->stop();
@@ -275,15 +256,6 @@ void Form::watchForFrame()
     }
     m_frameWatchTicks = 0;
     m_frameWatch->start();
-}
-
-void Form::notify(const QWidget *window, const char *event)
-{
-    qCDebug(lcProgram).noquote() << "window" << window->objectName() << event;
-    if (!Program::exists())
-        return;
-    if (const Program::WindowObserver &observer = Program::current().windows().observer)
-        observer(window->objectName(), QString::fromLatin1(event));
 }
 
 void Form::showInFront()
@@ -307,63 +279,13 @@ void Form::createControlCollection(std::vector<std::unique_ptr<ScalableControl>>
 
 void Form::Unload()
 {
-    if (m_unloader)
-        m_unloader();
+    m_program.unload(m_which);
 }
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // The window goes away through its reference, which destroys it later.
+    // The window goes away through its program, which destroys it later.
     event->ignore();
     if (m_closable)
-        Program::run([this] { Unload(); });
-}
-
-int FormRefBase::loadedCount()
-{
-    return int(loadedForms().size());
-}
-
-void FormRefBase::destroyAll()
-{
-    for (FormRefBase *ref : references())
-        ref->forget();
-    std::vector<Form *> forms;
-    forms.swap(loadedForms());
-    for (Form *form : forms) {
-        for (QTimer *timer : form->findChildren<QTimer *>())
-            timer->stop();
-        form->hide();
-        form->deleteLater();
-    }
-}
-
-FormRefBase::FormRefBase()
-{
-    references().push_back(this);
-}
-
-FormRefBase::~FormRefBase()
-{
-    std::vector<FormRefBase *> &list = references();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-}
-
-void FormRefBase::attach(Form *form)
-{
-    loadedForms().push_back(form);
-}
-
-void FormRefBase::detach(Form *form)
-{
-    std::vector<Form *> &loaded = loadedForms();
-    loaded.erase(std::remove(loaded.begin(), loaded.end(), form), loaded.end());
-    // Stop its timers now: a tick must not reach a window already unloaded.
-    for (QTimer *timer : form->findChildren<QTimer *>())
-        timer->stop();
-    form->setUnloader({});
-    form->hide();
-    form->deleteLater();
-    if (loaded.empty())
-        Program::current().lastWindowUnloaded();
+        m_program.run([this] { Unload(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/program.h"
 #include "formzoomed.h"
 
 #include <QMargins>
@@ -8,20 +9,23 @@
 
 class QTimer;
 
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
-// A window of the program. Loading creates it and runs its load handler;
-// unloading destroys it; the program ends when no window is loaded.
+// A window of the program, made by the program's load() with the program it
+// belongs to; unloading destroys it; the program ends when no window is
+// loaded.
 class Form : public QWidget, public ScalableWindow
 {
     Q_OBJECT
 public:
-    explicit Form(QWidget *parent = nullptr);
+    Form(Program &program, Window which);
     ~Form() override;
+
+    Window which() const { return m_which; }
+    Program &program() const { return m_program; }
 
     // The load handler, run once by each load.
     virtual void Form_Load() {}
@@ -39,7 +43,7 @@ public:
     // The window's controls in creation order, as the screen fitting sees them.
     const std::vector<std::unique_ptr<ScalableControl>> &Controls() override;
 
-    // Unloads this window through its program-wide reference.
+    // Unloads this window through its program.
     void Unload();
 
     void setVisible(bool visible) override;
@@ -48,12 +52,6 @@ public:
     // it drew once the window is framed; before that the one it announced,
     // or the one an earlier window with a title bar got.
     QMargins frame() const;
-
-    // Tells the program's window observer what happened to a window.
-    static void notify(const QWidget *window, const char *event);
-
-    // Set by the reference that loads the window.
-    void setUnloader(std::function<void()> unloader) { m_unloader = std::move(unloader); }
 
 protected:
     // Builds the control collection; called once, on first use.
@@ -106,83 +104,6 @@ private:
     bool m_controlsBuilt = false;
     bool m_closable = false;
     bool m_withoutButtons = false;
-    std::function<void()> m_unloader;
-};
-
-// The bookkeeping shared by every window reference.
-class FormRefBase
-{
-public:
-    static int loadedCount();
-    // Destroys every loaded window without running any handler.
-    static void destroyAll();
-
-protected:
-    FormRefBase();
-    ~FormRefBase();
-    void attach(Form *form);
-    void detach(Form *form);
-    virtual void forget() = 0;
-};
-
-// The one program-wide reference to a window. Using it loads the window when
-// it is not loaded; loading a loaded window does nothing.
-template <class F> class FormRef : private FormRefBase
-{
-public:
-    FormRef() = default;
-    FormRef(const FormRef &) = delete;
-    FormRef &operator=(const FormRef &) = delete;
-
-    void Load()
-    {
-        if (m_form)
-            return;
-        m_form = create();
-        m_form->setUnloader([this] { Unload(); });
-        attach(m_form);
-        Form::notify(m_form, "load");
-        // The handler may unload the window: use nothing of it afterwards.
-        m_form->Form_Load();
-    }
-
-    void Unload()
-    {
-        if (!m_form)
-            return;
-        Form *form = m_form;
-        m_form = nullptr;
-        Form::notify(form, "unload");
-        detach(form);
-    }
-
-    bool isLoaded() const { return m_form != nullptr; }
-    // The window if loaded, without loading it.
-    F *loaded() const { return static_cast<F *>(m_form); }
-    // The window as every window is, loaded on first use: enough to show,
-    // hide or load it without knowing its class.
-    Form &form()
-    {
-        Load();
-        return *m_form;
-    }
-
-    F *operator->()
-    {
-        Load();
-        return loaded();
-    }
-    F &operator*()
-    {
-        Load();
-        return *loaded();
-    }
-
-private:
-    // The program's windows have theirs in registry.cpp, where every
-    // window's class is known, so that a window loads another without
-    // including it.
-    static Form *create() { return new F; }
-    void forget() override { m_form = nullptr; }
-    Form *m_form = nullptr;
+    Program &m_program;
+    Window m_which;
 };

@@ -16,24 +16,18 @@
 
 #include <algorithm>
 #include <unistd.h>
-#include <vector>
 
-namespace Launcher
+Launcher::Launcher(Program &program, Starter starter)
+    : m_program(program), m_starter(std::move(starter))
 {
-
-namespace
-{
-
-// Programs started and still running. A QProcess kills its program when it
-// is deleted, and the viewer or browser must outlive Orbelune: these are
-// deleted only once their program has ended, never at the program's end.
-std::vector<QProcess *> &running()
-{
-    static std::vector<QProcess *> processes;
-    return processes;
 }
 
-bool startWatched(const QString &program, const QStringList &arguments, EarlyFailure failed)
+// Deleting a QProcess would end its program: the viewers and browsers still
+// open stay open, and their objects go with the process.
+Launcher::~Launcher() = default;
+
+bool Launcher::startWatched(const QString &program, const QStringList &arguments,
+                            EarlyFailure failed)
 {
     auto *process = new QProcess;
     process->setProgram(program);
@@ -53,52 +47,51 @@ bool startWatched(const QString &program, const QStringList &arguments, EarlyFai
         delete process;
         return false;
     }
-    running().push_back(process);
+    m_running.push_back(process);
     QElapsedTimer clock;
     clock.start();
-    Program::connect(process, &QProcess::finished, process,
-                     [process, clock, program,
-                      failed = std::move(failed)](int status, QProcess::ExitStatus how) {
-                         auto &all = running();
-                         all.erase(std::remove(all.begin(), all.end(), process), all.end());
-                         process->deleteLater();
-                         const bool crashed = how == QProcess::CrashExit;
-                         if (!crashed && status == 0)
-                             return;
-                         const qint64 after = clock.elapsed();
-                         qCWarning(lcLaunch).noquote()
-                             << program << (crashed ? "crashed" : "failed") << "with status"
-                             << status << "after" << after << "ms";
-                         if (after < EarlyFailureMs && failed)
-                             failed(crashed ? -1 : status);
-                     });
+    m_program.connect(process, &QProcess::finished, &m_listening,
+                      [this, process, clock, program,
+                       failed = std::move(failed)](int status, QProcess::ExitStatus how) {
+                          m_running.erase(std::remove(m_running.begin(), m_running.end(), process),
+                                          m_running.end());
+                          process->deleteLater();
+                          const bool crashed = how == QProcess::CrashExit;
+                          if (!crashed && status == 0)
+                              return;
+                          const qint64 after = clock.elapsed();
+                          qCWarning(lcLaunch).noquote()
+                              << program << (crashed ? "crashed" : "failed") << "with status"
+                              << status << "after" << after << "ms";
+                          if (after < EarlyFailureMs && failed)
+                              failed(crashed ? -1 : status);
+                      });
     return true;
 }
 
-bool start(const QString &program, const QStringList &arguments, EarlyFailure failed)
+bool Launcher::start(const QString &program, const QStringList &arguments, EarlyFailure failed)
 {
-    if (const Starter &starter = Program::current().starter())
-        return starter(program, arguments, std::move(failed));
+    if (m_starter)
+        return m_starter(program, arguments, std::move(failed));
     return startWatched(program, arguments, std::move(failed));
 }
 
 // Tells the user, in the language of the moment, over the window that gave
 // the command while it still exists.
-void tell(QPointer<QWidget> over, QString Messages::Table::*text, const QString &what)
+void Launcher::tell(QWidget *over, QString Messages::Table::*text, const QString &what)
 {
-    Program::message(Program::MessageKind::Warning,
-                     (Messages::in(Program::current().donnee().language()).*text).arg(what),
-                     over.data());
+    m_program.message(Program::MessageKind::Warning,
+                      (Messages::in(m_program.donnee().language()).*text).arg(what), over);
 }
 
-EarlyFailure telling(QWidget *over, QString Messages::Table::*text, const QString &what)
+Launcher::EarlyFailure Launcher::telling(QWidget *over, QString Messages::Table::*text,
+                                         const QString &what)
 {
-    return [over = QPointer<QWidget>(over), text, what](int) { tell(over, text, what); };
+    return
+        [this, over = QPointer<QWidget>(over), text, what](int) { tell(over.data(), text, what); };
 }
 
-} // namespace
-
-void openHelp(const QString &bareName, QWidget *over)
+void Launcher::openHelp(const QString &bareName, QWidget *over)
 {
     // Checked by bare name; given to other programs as full paths, the web
     // page as a file address built from the folder's own bytes.
@@ -132,18 +125,16 @@ void openHelp(const QString &bareName, QWidget *over)
          bareName);
 }
 
-void openWebSite(const QString &address, QWidget *over)
+void Launcher::openWebSite(const QString &address, QWidget *over)
 {
     if (!start(QStringLiteral("xdg-open"), {address},
                telling(over, &Messages::Table::siteNotOpened, address)))
         tell(over, &Messages::Table::siteNotOpened, address);
 }
 
-void openDocument(const QString &path, QWidget *over)
+void Launcher::openDocument(const QString &path, QWidget *over)
 {
     if (!start(QStringLiteral("xdg-open"), {path},
                telling(over, &Messages::Table::documentNotOpened, path)))
         tell(over, &Messages::Table::documentNotOpened, path);
 }
-
-} // namespace Launcher

@@ -12,17 +12,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-
-#include <cstdio>
+#include <QTimer>
 
 namespace
 {
-
-struct EndRequest {
-};
-
-// The program alive: the one that the start-up, or a test, made last.
-Program *alive = nullptr;
 
 QString title()
 {
@@ -34,20 +27,17 @@ QString title()
 Program::Program(Hooks hooks)
     : m_formZoomed(hooks.screen ? std::move(hooks.screen)
                                 : FormZoomed::ScreenProvider(&Twips::screenSize)),
-      m_sink(std::move(hooks.messageSink)), m_actionSink(std::move(hooks.actionMessageSink)),
-      m_starter(std::move(hooks.starter))
+      m_launcher(*this, std::move(hooks.starter)), m_sink(std::move(hooks.messageSink)),
+      m_actionSink(std::move(hooks.actionMessageSink)), m_observer(std::move(hooks.windowObserver)),
+      m_printer(std::move(hooks.printer)), m_windowMaker(std::move(hooks.windowMaker))
 {
-    Q_ASSERT(!alive);
-    m_windows.observer = std::move(hooks.windowObserver);
-    alive = this;
 }
 
 Program::~Program()
 {
-    if (!m_windows.loaded.empty())
-        FormRefBase::destroyAll();
-    if (alive == this)
-        alive = nullptr;
+    destroyAll();
+    // Windows unloaded last are deleted later: before what they use goes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Program::setLangue(const QString &langue)
@@ -56,15 +46,64 @@ void Program::setLangue(const QString &langue)
     m_qtTranslations.apply(m_donnee.language());
 }
 
-Program &Program::current()
+void Program::load(Window which)
 {
-    Q_ASSERT(alive);
-    return *alive;
+    if (m_ended || m_windows[slot(which)])
+        return;
+    std::unique_ptr<Form> made = m_windowMaker ? m_windowMaker(which, *this) : create(which, *this);
+    Form *form = made.release();
+    m_windows[slot(which)] = form;
+    notify(form, "load");
+    // The handler may unload the window: nothing of it is used afterwards.
+    form->Form_Load();
 }
 
-bool Program::exists()
+void Program::unload(Window which)
 {
-    return alive != nullptr;
+    Form *form = m_windows[slot(which)];
+    if (!form)
+        return;
+    m_windows[slot(which)] = nullptr;
+    notify(form, "unload");
+    // Stop its timers now: a tick must not reach a window already unloaded.
+    for (QTimer *timer : form->findChildren<QTimer *>())
+        timer->stop();
+    form->hide();
+    // Its own handler may be running: it goes once that has returned.
+    form->deleteLater();
+    if (loadedCount() == 0)
+        finish(0);
+}
+
+Form *Program::loaded(Window which) const
+{
+    return m_windows[slot(which)];
+}
+
+int Program::loadedCount() const
+{
+    return int(std::count_if(m_windows.begin(), m_windows.end(),
+                             [](const Form *form) { return form != nullptr; }));
+}
+
+void Program::destroyAll()
+{
+    for (Form *&form : m_windows) {
+        if (!form)
+            continue;
+        for (QTimer *timer : form->findChildren<QTimer *>())
+            timer->stop();
+        form->hide();
+        form->deleteLater();
+        form = nullptr;
+    }
+}
+
+void Program::notify(const QWidget *window, const char *event) const
+{
+    qCDebug(lcProgram).noquote() << "window" << window->objectName() << event;
+    if (m_observer)
+        m_observer(window->objectName(), QString::fromLatin1(event));
 }
 
 void Program::finish(int code)
@@ -73,8 +112,13 @@ void Program::finish(int code)
         return;
     m_ended = true;
     m_status = code;
-    FormRefBase::destroyAll();
+    destroyAll();
     QCoreApplication::exit(code);
+}
+
+void Program::end()
+{
+    finish(0);
 }
 
 void Program::report(const VbError &error)
@@ -97,28 +141,15 @@ void Program::fail(const VbError &error)
 
 void Program::run(const std::function<void()> &handler)
 {
-    Program *program = alive;
-    if (!program || program->m_ended || program->m_failing)
+    if (m_ended || m_failing)
         return;
     try {
         handler();
-    } catch (const EndRequest &) {
-        program->finish(0);
     } catch (const VbError &error) {
-        program->fail(error);
+        fail(error);
     } catch (const std::exception &error) {
-        program->fail(VbError(Errors::InvalidCall, QString::fromLocal8Bit(error.what())));
+        fail(VbError(Errors::InvalidCall, QString::fromLocal8Bit(error.what())));
     }
-}
-
-void Program::End()
-{
-    throw EndRequest{};
-}
-
-void Program::lastWindowUnloaded()
-{
-    finish(0);
 }
 
 void Program::setMessageSink(MessageSink s)
@@ -131,14 +162,14 @@ void Program::setActionMessageSink(ActionMessageSink s)
     m_actionSink = std::move(s);
 }
 
-void Program::setStarter(Launcher::Starter starter)
-{
-    m_starter = std::move(starter);
-}
-
 void Program::setWindowObserver(WindowObserver observer)
 {
-    m_windows.observer = std::move(observer);
+    m_observer = std::move(observer);
+}
+
+void Program::setPrinter(PrinterOpener printer)
+{
+    m_printer = std::move(printer);
 }
 
 void Program::message(MessageKind kind, const QString &text, QWidget *over)
@@ -150,15 +181,13 @@ void Program::message(MessageKind kind, const QString &text, MessageAction actio
 {
     const bool acts = bool(action.run);
     // Tests read the messages through the sinks; the user sees a box.
-    if (alive) {
-        if (acts && alive->m_actionSink) {
-            alive->m_actionSink(kind, text, action);
-            return;
-        }
-        if (alive->m_sink) {
-            alive->m_sink(kind, text);
-            return;
-        }
+    if (acts && m_actionSink) {
+        m_actionSink(kind, text, action);
+        return;
+    }
+    if (m_sink) {
+        m_sink(kind, text);
+        return;
     }
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
@@ -179,11 +208,11 @@ void Program::message(MessageKind kind, const QString &text, MessageAction actio
         // Any button closes the box; this one acts first. Return stays on OK.
         QAbstractButton *act = box->addButton(action.label, QMessageBox::ActionRole);
         box->setDefaultButton(QMessageBox::Ok);
-        Program::connect(box, &QMessageBox::buttonClicked, box,
-                         [act, run = std::move(action.run)](QAbstractButton *clicked) {
-                             if (clicked == act)
-                                 run();
-                         });
+        connect(box, &QMessageBox::buttonClicked, box,
+                [act, run = std::move(action.run)](QAbstractButton *clicked) {
+                    if (clicked == act)
+                        run();
+                });
     }
     box->setWindowModality(Qt::NonModal);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -3,27 +3,37 @@
 #include "donnee.h"
 #include "form/launcher.h"
 #include "formzoomed.h"
+#include "pictures.h"
+#include "printersurface.h"
 #include "qttranslations.h"
 
 #include <QMargins>
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 class Form;
 class QWidget;
 class VbError;
 
-// The program's run and everything it holds for the whole run: the shared
-// variables, the screen fitting's record, the loaded windows, the program
-// end. The start-up makes one and keeps it until the end; a test makes one
-// per case. Every handler goes through run(), which reports an untrapped
-// failure and ends the program, and carries out End().
+// The program's five windows, each loaded at most once at a time.
+enum class Window { Copyright, Fond, LireSylve, Language, ImprimeR };
+
+// The program's run and everything that lives as long as it: the shared
+// variables, the screen fitting's record, the five windows, the launcher,
+// the hooks to the world outside, the program end. The start-up makes one
+// and keeps it until the end; a test makes one per case and throws it away.
+//
+// Windows load, show and end through it: load() makes a window and runs its
+// load handler, unload() takes it away, loaded() finds it without loading
+// it. Every handler goes through run(), the failure boundary, which reports
+// an untrapped failure and ends the program.
 class Program
 {
 public:
@@ -39,16 +49,24 @@ public:
     // What happens to the windows (loaded, unloaded, shown, hidden, topmost),
     // for whoever wants to follow the program's course.
     using WindowObserver = std::function<void(const QString &window, const QString &event)>;
+    // Makes a window for the program, which runs its load handler next.
+    using WindowMaker = std::function<std::unique_ptr<Form>(Window which, Program &program)>;
+    // Opens the surface a print job prints on, for a document of that name.
+    using PrinterOpener = std::function<std::unique_ptr<PrinterSurface>(const QString &document)>;
 
     // Where the program meets the world outside, for tests to take its
     // place: the messages shown to the user, the programs started, the
-    // screen the windows are fitted to (the window system's when empty).
+    // screen the windows are fitted to (the window system's when empty),
+    // the printer (the system's when empty), the windows themselves (the
+    // program's own when empty).
     struct Hooks {
         MessageSink messageSink;
         ActionMessageSink actionMessageSink;
         Launcher::Starter starter;
         WindowObserver windowObserver;
         FormZoomed::ScreenProvider screen;
+        PrinterOpener printer;
+        WindowMaker windowMaker;
     };
 
     explicit Program(Hooks hooks = {});
@@ -57,38 +75,44 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
-    // The one program alive; there is always one while windows exist.
-    static Program &current();
-    static bool exists();
-
     Donnee &donnee() { return m_donnee; }
     // Sets Langue, and Qt's own texts (context menus, standard buttons) with it.
     void setLangue(const QString &langue);
     FormZoomed &formZoomed() { return m_formZoomed; }
+    Launcher &launcher() { return m_launcher; }
+    // The background picture, decoding on another thread from the start-up on.
+    Pictures::Prefetch &backgroundPicture() { return m_background; }
 
-    // The windows' shared bookkeeping (see Form and FormRef).
-    struct Windows {
-        std::vector<Form *> loaded;
-        // The frame of windows with a title bar, once known: the same for
-        // all of them, so a window shown later is sized right before it is
-        // first shown.
-        std::optional<QMargins> titledFrame;
-        WindowObserver observer;
-    };
-    Windows &windows() { return m_windows; }
+    // Loads a window: makes it and runs its load handler, which may unload
+    // it again. A loaded window is left as it is.
+    void load(Window which);
+    // Destroys a window (later, so that its own handler may do it) without
+    // running anything of it; the last one unloaded ends the program.
+    void unload(Window which);
+    // The window if it is loaded, without loading it.
+    Form *loaded(Window which) const;
+    template <class F> F *loaded() const { return static_cast<F *>(loaded(F::Id)); }
+    int loadedCount() const;
+
+    // The frame of windows with a title bar, once known: the same for all
+    // of them, so that a window shown later is sized right before its first
+    // show.
+    std::optional<QMargins> &titledFrame() { return m_titledFrame; }
+    // Tells the window observer what happened to a window.
+    void notify(const QWidget *window, const char *event) const;
 
     // Runs one event handler. A failure shows the report (number and
     // description), goes to standard error, and ends the program with
     // status 1. Nothing runs once the program has ended.
-    static void run(const std::function<void()> &handler);
+    void run(const std::function<void()> &handler);
 
     // The one way the windows connect their handlers: every call goes through
     // run(). The handler takes the signal's arguments, or none.
     template <typename Sender, typename Signal, typename F>
-    static QMetaObject::Connection connect(const Sender *sender, Signal signal,
-                                           const QObject *context, F f)
+    QMetaObject::Connection connect(const Sender *sender, Signal signal, const QObject *context,
+                                    F f)
     {
-        return QObject::connect(sender, signal, context, [f = std::move(f)](auto &&...args) {
+        return QObject::connect(sender, signal, context, [this, f = std::move(f)](auto &&...args) {
             run([&] {
                 if constexpr (std::is_invocable_v<F &, decltype(args)...>)
                     f(std::forward<decltype(args)>(args)...);
@@ -98,41 +122,47 @@ public:
         });
     }
 
-    // Ends the program at once: every window destroyed without further
-    // handlers, open files closed. Does not return.
-    [[noreturn]] static void End();
-
-    // Called when the last loaded window is unloaded.
-    void lastWindowUnloaded();
+    // Ends the program now: every window destroyed without further handlers,
+    // open files closed, the event loop left. The handler that asks returns
+    // as usual, and nothing runs after it.
+    void end();
 
     bool hasEnded() const { return m_ended; }
     int exitCode() const { return m_status; }
 
     // Tells the user something without stopping the program, through the
     // message sink when one is set.
-    static void message(MessageKind kind, const QString &text, QWidget *over = nullptr);
-    void setMessageSink(MessageSink sink);
+    void message(MessageKind kind, const QString &text, QWidget *over = nullptr);
     // A message the user can act on. Tests read it through the action sink,
     // or without one, as its text alone through the message sink.
-    static void message(MessageKind kind, const QString &text, MessageAction action,
-                        QWidget *over = nullptr);
+    void message(MessageKind kind, const QString &text, MessageAction action,
+                 QWidget *over = nullptr);
+    void setMessageSink(MessageSink sink);
     void setActionMessageSink(ActionMessageSink sink);
-
-    // Starts the viewers and the browser for the launcher; empty: for real.
-    void setStarter(Launcher::Starter starter);
-    const Launcher::Starter &starter() const { return m_starter; }
-
     void setWindowObserver(WindowObserver observer);
+    // Where print jobs print: the hook, or else the system's printer.
+    const PrinterOpener &printer() const { return m_printer; }
+    void setPrinter(PrinterOpener printer);
 
 private:
+    // Made in registry.cpp, where every window's class is known, so that a
+    // window loads another without including it.
+    static std::unique_ptr<Form> create(Window which, Program &program);
+    static constexpr int WindowCount = 5;
+    static int slot(Window which) { return int(which); }
+
     void finish(int code);
+    void destroyAll();
     void report(const VbError &error);
     void fail(const VbError &error);
 
     Donnee m_donnee;
     QtTranslations m_qtTranslations;
     FormZoomed m_formZoomed;
-    Windows m_windows;
+    Launcher m_launcher;
+    Pictures::Prefetch m_background;
+    std::array<Form *, WindowCount> m_windows{};
+    std::optional<QMargins> m_titledFrame;
     bool m_ended = false;
     // A failure is being reported and the program ends after it: whatever
     // comes meanwhile (a timer, a click behind the message) runs no handler.
@@ -140,5 +170,7 @@ private:
     int m_status = 0;
     MessageSink m_sink;
     ActionMessageSink m_actionSink;
-    Launcher::Starter m_starter;
+    WindowObserver m_observer;
+    PrinterOpener m_printer;
+    WindowMaker m_windowMaker;
 };

@@ -224,7 +224,7 @@ void PlacelessControl::setGeometry(const ControlGeometry &geometry)
 
 qint32 MetAuPremierPlan(Form &window, bool topmost)
 {
-    Form::notify(&window, topmost ? "topmost" : "not topmost");
+    window.program().notify(&window, topmost ? "topmost" : "not topmost");
     window.setAttribute(Qt::WA_ShowWithoutActivating, true);
     Qt::WindowFlags flags = window.windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, topmost);

@@ -2,7 +2,6 @@
 
 #include "donnee.h"
 #include "form/program.h"
-#include "form/registry.h"
 #include "form/widgetcontrols.h"
 #include "messages.h"
 #include "workingfiles.h"
@@ -19,7 +18,7 @@ namespace
 const QString designText = QStringLiteral("Français");
 }
 
-LanguageForm::LanguageForm()
+LanguageForm::LanguageForm(Program &program) : Form(program, Id)
 {
     setObjectName(QStringLiteral("Language"));
     setWindowTitle(QStringLiteral("Language"));
@@ -46,11 +45,10 @@ LanguageForm::LanguageForm()
     Command1->setDefault(false);
     Command1->setGeometry(Twips::toPixelsX(1013), Twips::toPixelsY(1065), Twips::toPixelsX(1245),
                           Twips::toPixelsY(525));
-    Program::connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    program.connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command1->installEventFilter(this);
 
-    const Messages::AccessibleTable &a =
-        Messages::accessible(Program::current().donnee().language());
+    const Messages::AccessibleTable &a = Messages::accessible(program.donnee().language());
     // On Linux a screen reader names an editable combo box by its field;
     // its drop-down list is read out on its own.
     for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Combo1->lineEdit()),
@@ -93,14 +91,13 @@ bool LanguageForm::eventFilter(QObject *watched, QEvent *event)
 
 void LanguageForm::Command1_Click()
 {
-    Donnee &donnee = Program::current().donnee();
-    Program::current().setLangue(Combo1->currentText());
+    Program &program = this->program();
+    Donnee &donnee = program.donnee();
+    program.setLangue(Combo1->currentText());
     WorkingFiles::rewrite(WorkingFiles::LangueFile, donnee.Langue);
     MetAuPremierPlan(*this, false);
-    if (donnee.Origine == Donnee::OrigineStartUp)
-        Copyright.Load();
-    else
-        LireSylve.Load();
+    // Back to the window that asked: the start-up, or the main window.
+    program.load(donnee.Origine == Donnee::OrigineStartUp ? Window::Copyright : Window::LireSylve);
     donnee.Origine = 0;
     Unload();
 }

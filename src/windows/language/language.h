@@ -11,7 +11,8 @@ class LanguageForm : public Form
 {
     Q_OBJECT
 public:
-    LanguageForm();
+    static constexpr Window Id = Window::Language;
+    explicit LanguageForm(Program &program);
     void Form_Load() override;
     void Command1_Click();
 

@@ -5,7 +5,6 @@
 #include "donnee.h"
 #include "form/launcher.h"
 #include "form/program.h"
-#include "form/registry.h"
 #include "form/widgetcontrols.h"
 #include "formzoomed.h"
 #include "messages.h"
@@ -127,7 +126,7 @@ public:
 
 } // namespace
 
-LireSylveForm::LireSylveForm()
+LireSylveForm::LireSylveForm(Program &program) : Form(program, Id)
 {
     setObjectName(QStringLiteral("LireSylve"));
     // A close box and a system menu; no minimise or maximise button.
@@ -232,12 +231,13 @@ void LireSylveForm::createMenu()
     Imprime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Fin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    Program::connect(Nom, &QAction::triggered, this, [this] { Jours_Click(); });
-    Program::connect(Lire, &QAction::triggered, this, [this] { Lire_Click(); });
-    Program::connect(Tavrel, &QAction::triggered, this, [this] { Tavrel_Click(); });
-    Program::connect(Imprime, &QAction::triggered, this, [this] { Imprime_Click(); });
-    Program::connect(Languer, &QAction::triggered, this, [this] { Languer_Click(); });
-    Program::connect(Fin, &QAction::triggered, this, [this] { Fin_Click(); });
+    Program &program = this->program();
+    program.connect(Nom, &QAction::triggered, this, [this] { Jours_Click(); });
+    program.connect(Lire, &QAction::triggered, this, [this] { Lire_Click(); });
+    program.connect(Tavrel, &QAction::triggered, this, [this] { Tavrel_Click(); });
+    program.connect(Imprime, &QAction::triggered, this, [this] { Imprime_Click(); });
+    program.connect(Languer, &QAction::triggered, this, [this] { Languer_Click(); });
+    program.connect(Fin, &QAction::triggered, this, [this] { Fin_Click(); });
 }
 
 void LireSylveForm::createToolbar()
@@ -272,7 +272,7 @@ void LireSylveForm::createToolbar()
         action->setObjectName(QStringLiteral("Button%1").arg(position));
         m_buttons[position - 1] = action;
     }
-    Program::connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction *action) {
+    program().connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction *action) {
         const auto it = std::find(m_buttons.begin(), m_buttons.end(), action);
         if (it != m_buttons.end())
             Toolbar1_ButtonClick(int(it - m_buttons.begin()) + 1);
@@ -303,7 +303,7 @@ QString LireSylveForm::texteText() const
 void LireSylveForm::showText(const DateText &shown)
 {
     m_shown = shown;
-    Program::current().donnee().DateTexte = shown.date;
+    program().donnee().DateTexte = shown.date;
     QString text = shown.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Texte->setPlainText(text);
@@ -356,12 +356,13 @@ void LireSylveForm::setAccessibleTexts(Languages::Id language)
 
 void LireSylveForm::Form_Load()
 {
-    Donnee &donnee = Program::current().donnee();
+    Program &program = this->program();
+    Donnee &donnee = program.donnee();
     // Design size, then fitted to the screen and kept above.
     setOuterHeightTwips(9000);
     setOuterWidthTwips(12000);
     layout()->activate();
-    FormZoomed &zoom = Program::current().formZoomed();
+    FormZoomed &zoom = program.formZoomed();
     zoom.RetientPositions(*this);
     zoom.AjusteFenetre(*this);
     MetAuPremierPlan(*this);
@@ -377,7 +378,7 @@ void LireSylveForm::Form_Load()
     keepInside(m_client, {Text1, Texte, List1, Label3, Label2, Label1});
 
     // The stored language; the title is the same in both.
-    Program::current().setLangue(Donnee::readLangueFile());
+    program.setLangue(Donnee::readLangueFile());
     setWindowTitle(QStringLiteral("Orbelune"));
 
     // The language's database, introduction and captions.
@@ -433,7 +434,7 @@ void LireSylveForm::showFace(Face face)
 void LireSylveForm::Jours_Click()
 {
     showText({});
-    Label2->setText(Messages::in(Program::current().donnee().language()).datePrompt);
+    Label2->setText(Messages::in(program().donnee().language()).datePrompt);
     showFace(Face::Entry);
 }
 
@@ -450,7 +451,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 
     List1->clear();
     showFace(Face::Searching);
-    Donnee &donnee = Program::current().donnee();
+    Donnee &donnee = program().donnee();
     DateSearch search(donnee.Base, donnee.Fiche);
     const std::optional<DateText> found = search.find(*date);
     if (!found) {
@@ -468,8 +469,8 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 
 void LireSylveForm::showNoTextMessage()
 {
-    Program::message(Program::MessageKind::Information,
-                     Messages::in(Program::current().donnee().language()).noTextForDate, this);
+    program().message(Program::MessageKind::Information,
+                      Messages::in(program().donnee().language()).noTextForDate, this);
 }
 
 bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
@@ -500,7 +501,7 @@ bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     const QByteArray codes = Cp1252::encode(typed);
-    Program::run([this, &codes] {
+    program().run([this, &codes] {
         for (char code : codes) {
             // A full box takes no more characters; Enter still searches.
             if (code != '\r' && Text1->text().size() >= Text1->maxLength())
@@ -547,33 +548,32 @@ void LireSylveForm::Toolbar1_ButtonClick(int index)
 void LireSylveForm::Lire_Click()
 {
     MetAuPremierPlan(*this, false);
-    const QString help =
-        QString::fromUtf8(Languages::row(Program::current().donnee().language()).help);
-    Launcher::openHelp(help, this);
+    const QString help = QString::fromUtf8(Languages::row(program().donnee().language()).help);
+    program().launcher().openHelp(help, this);
 }
 
 void LireSylveForm::Tavrel_Click()
 {
     MetAuPremierPlan(*this, false);
-    Launcher::openWebSite(QStringLiteral(ORBELUNE_WEB_SITE), this);
+    program().launcher().openWebSite(QStringLiteral(ORBELUNE_WEB_SITE), this);
 }
 
 void LireSylveForm::Imprime_Click()
 {
-    Printing::Imprime();
+    Printing::Imprime(program());
 }
 
 void LireSylveForm::Languer_Click()
 {
-    Program::current().donnee().Origine = Donnee::OrigineMainWindow;
-    Language.Load();
+    program().donnee().Origine = Donnee::OrigineMainWindow;
+    program().load(Window::Language);
     Unload();
 }
 
 void LireSylveForm::Fin_Click()
 {
-    Donnee &donnee = Program::current().donnee();
+    Donnee &donnee = program().donnee();
     if (donnee.Base)
         donnee.Base->Close();
-    Program::End();
+    program().end();
 }

@@ -21,7 +21,8 @@ class LireSylveForm : public Form
 {
     Q_OBJECT
 public:
-    LireSylveForm();
+    static constexpr Window Id = Window::LireSylve;
+    explicit LireSylveForm(Program &program);
 
     void Form_Load() override;
 

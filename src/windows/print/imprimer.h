@@ -10,7 +10,8 @@ class ImprimeRForm : public Form
 {
     Q_OBJECT
 public:
-    explicit ImprimeRForm(QWidget *parent = nullptr);
+    static constexpr Window Id = Window::ImprimeR;
+    explicit ImprimeRForm(Program &program);
 
     void Form_Load() override;
 
@@ -19,5 +20,5 @@ public:
 
 private:
     // The name of the PDF made in place of a print (see pdfplace.h).
-    static QString documentName(const QString &title);
+    QString documentName(const QString &title) const;
 };

@@ -1,12 +1,11 @@
 #include "printcommand.h"
 
-#include "form/registry.h"
-#include "print/imprimer.h"
+#include "form/program.h"
 #include "workingfiles.h"
 
-void Printing::Imprime()
+void Printing::Imprime(Program &program)
 {
     // Opening for writing empties the log, and creates it when missing.
     WorkingFiles::OutputFile(WorkingFiles::EmptiedLogFile).close();
-    ImprimeR.Load();
+    program.load(Window::ImprimeR);
 }

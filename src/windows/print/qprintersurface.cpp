@@ -45,18 +45,6 @@ QPageLayout pdfLayout(const std::optional<QPageSize> &pageSize)
 // Beyond that many documents of one name, the folder is not a place for one more.
 constexpr int NameChoices = 999;
 
-std::function<void(const QString &)> &stagedHook()
-{
-    static std::function<void(const QString &)> hook;
-    return hook;
-}
-
-Printing::SurfaceOpener &surfaceFactory()
-{
-    static Printing::SurfaceOpener factory;
-    return factory;
-}
-
 } // namespace
 
 QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer)
@@ -111,12 +99,14 @@ std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter(const QStrin
     return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer)));
 }
 
-std::unique_ptr<QPrinterSurface> QPrinterSurface::forNoPrinter(bool installed,
-                                                               const QString &documentName)
+std::unique_ptr<QPrinterSurface>
+QPrinterSurface::forNoPrinter(bool installed, const QString &documentName, StagedHook staged)
 {
     const QString path = Printing::noPrinterPdfPath(installed, documentName);
-    return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(
+    auto surface = std::unique_ptr<QPrinterSurface>(new QPrinterSurface(
         path, pdfLayout(std::nullopt), true, installed ? Naming::NewName : Naming::Replace));
+    surface->m_staged = std::move(staged);
+    return surface;
 }
 
 std::unique_ptr<QPrinterSurface> QPrinterSurface::forPdfFile(const QString &path,
@@ -124,11 +114,6 @@ std::unique_ptr<QPrinterSurface> QPrinterSurface::forPdfFile(const QString &path
 {
     return std::unique_ptr<QPrinterSurface>(
         new QPrinterSurface(path, pdfLayout(pageSize), false, Naming::Replace));
-}
-
-void QPrinterSurface::setStagedHook(std::function<void(const QString &)> hook)
-{
-    stagedHook() = std::move(hook);
 }
 
 const QPaintDevice *QPrinterSurface::device() const
@@ -224,8 +209,8 @@ void QPrinterSurface::start()
             place, m_pdfPath,
             replaces ? WorkingFiles::StagedFile::Placing::Replace
                      : WorkingFiles::StagedFile::Placing::New);
-        if (stagedHook())
-            stagedHook()(m_part->path());
+        if (m_staged)
+            m_staged(m_part->path());
         // Through the descriptor created: whatever the staging name comes
         // to mean meanwhile, no other file is written.
         if (!m_file.open(m_part->descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
@@ -410,16 +395,4 @@ void QPrinterSurface::commitPdf()
 QString QPrinterSurface::savedInstead() const
 {
     return m_savedInstead;
-}
-
-void Printing::setSurfaceFactory(SurfaceOpener factory)
-{
-    surfaceFactory() = std::move(factory);
-}
-
-std::unique_ptr<PrinterSurface> Printing::openSurface(const QString &documentName)
-{
-    if (surfaceFactory())
-        return surfaceFactory()();
-    return QPrinterSurface::forDefaultPrinter(documentName);
 }

@@ -40,14 +40,14 @@ public:
     // Texte.pdf beside the program run in place, or the document's own name
     // in the user's documents for the installed program (see pdfplace.h),
     // numbered "(2)", "(3)"... past any name already taken there.
-    static std::unique_ptr<QPrinterSurface> forNoPrinter(bool installed,
-                                                         const QString &documentName);
+    // staged: called with the staging file's path the moment it is created,
+    // before a byte is written: lets a test play a race there.
+    using StagedHook = std::function<void(const QString &)>;
+    static std::unique_ptr<QPrinterSurface>
+    forNoPrinter(bool installed, const QString &documentName, StagedHook staged = {});
     // A PDF file at path, replaced once the document is complete.
     static std::unique_ptr<QPrinterSurface>
     forPdfFile(const QString &path, const QPageSize &pageSize = QPageSize(QPageSize::A4));
-    // Called with the staging file's path the moment it is created, before
-    // a byte is written: lets a test play a race there.
-    static void setStagedHook(std::function<void(const QString &)> hook);
     ~QPrinterSurface() override;
 
     void setForeColor(int red, int green, int blue) override;
@@ -105,6 +105,7 @@ private:
     QString m_savedInstead;
     // The PDF while it is written, from the document's start to its end.
     std::unique_ptr<WorkingFiles::StagedFile> m_part;
+    StagedHook m_staged;
     double m_unitsPerTwip = 1.0;
     QColor m_color;
     QFont m_font;
@@ -116,14 +117,3 @@ private:
     std::array<double, 256> m_latin1Advances{};
     QHash<char16_t, double> m_otherAdvances;
 };
-
-namespace Printing
-{
-
-// Where print jobs print: by default the system's printer (see above).
-// Tests and benchmarks give their own; an empty factory restores the default.
-// documentName: the PDF's name when there is no printer (see pdfplace.h).
-void setSurfaceFactory(SurfaceOpener factory);
-std::unique_ptr<PrinterSurface> openSurface(const QString &documentName = QString());
-
-} // namespace Printing

@@ -2,7 +2,6 @@
 
 #include "donnee.h"
 #include "form/program.h"
-#include "form/registry.h"
 #include "form/widgetcontrols.h"
 #include "integers.h"
 #include "messages.h"
@@ -26,7 +25,7 @@ constexpr int ColumnCentre = 6360;
 
 } // namespace
 
-CopyrightForm::CopyrightForm()
+CopyrightForm::CopyrightForm(Program &program) : Form(program, Id)
 {
     setObjectName(QStringLiteral("Copyright"));
     // A thin, fixed dialog frame without caption: no title bar means the
@@ -89,12 +88,11 @@ CopyrightForm::CopyrightForm()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
-    Program::connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    program.connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     Timer1->start();
 
     // Shown before its texts on a first start, while the chooser comes up.
-    const Messages::AccessibleTable &a =
-        Messages::accessible(Program::current().donnee().language());
+    const Messages::AccessibleTable &a = Messages::accessible(program.donnee().language());
     setAccessibleName(a.splashWindowName);
     setAccessibleDescription(a.splashWindowDescription);
 
@@ -168,43 +166,50 @@ void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, 
 
 void CopyrightForm::Form_Load()
 {
-    Donnee &donnee = Program::current().donnee();
+    Program &program = this->program();
+    Donnee &donnee = program.donnee();
     // A stored language means a normal start.
     const bool languageStored = WorkingFiles::exists(WorkingFiles::LangueFile);
     // The main window prepares itself, then waits hidden.
     if (languageStored) {
-        LireSylve.Load();
-        LireSylve.form().setVisible(false);
+        program.load(Window::LireSylve);
+        if (Form *main = program.loaded(Window::LireSylve))
+            main->setVisible(false);
     }
     // The background covers the screen.
-    Fond.Load();
+    program.load(Window::Fond);
     // The splash above it.
     MetAuPremierPlan(*this);
     showInFront();
     if (languageStored) {
         // Normal start: texts, then the timer drives the rest.
-        Program::current().setLangue(Donnee::readLangueFile());
+        program.setLangue(Donnee::readLangueFile());
         setSplashTexts(donnee.Langue, ORBELUNE_VERSION_MAJOR, ORBELUNE_VERSION_MINOR,
                        ORBELUNE_VERSION_PATCH);
         donnee.Compteur = qint16(1);
     } else {
         // First start: the chooser, over the background.
         donnee.Origine = Donnee::OrigineStartUp;
-        Language.Load();
+        program.load(Window::Language);
         Unload();
     }
 }
 
 void CopyrightForm::Timer1_Timer()
 {
-    Donnee &donnee = Program::current().donnee();
+    Program &program = this->program();
+    Donnee &donnee = program.donnee();
     ProgressBar1->setValue(int(float(donnee.Compteur.value_or(0))));
     donnee.Compteur = Int::add16(donnee.Compteur.value_or(0), 1);
     if (*donnee.Compteur == 100) {
         Unload();
-        Fond.Unload();
-        LireSylve.form().setVisible(true);
-        // The splash had the keyboard: the window system hands it to no one.
-        LireSylve.form().activateWindow();
+        program.unload(Window::Fond);
+        // Loaded hidden by the start-up; loaded now if anything took it away.
+        program.load(Window::LireSylve);
+        if (Form *main = program.loaded(Window::LireSylve)) {
+            main->setVisible(true);
+            // The splash had the keyboard: the window system hands it to no one.
+            main->activateWindow();
+        }
     }
 }

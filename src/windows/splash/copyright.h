@@ -13,7 +13,8 @@ class CopyrightForm : public Form
 {
     Q_OBJECT
 public:
-    CopyrightForm();
+    static constexpr Window Id = Window::Copyright;
+    explicit CopyrightForm(Program &program);
 
     void Form_Load() override;
     void Timer1_Timer();
