@@ -265,32 +265,32 @@ void TestLireSylve::facesFollowTheSearch()
     };
     using Face = LireSylveForm::Face;
     QCOMPARE(face(), QStringLiteral("Texte - - Imprime - 8"));
-    QCOMPARE(w->face(), Face::Introduction);
+    QCOMPARE(w->model().face(), Face::Introduction);
     Fixture::program().run([w] { w->Toolbar1_ButtonClick(2); });
     QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
-    QCOMPARE(w->face(), Face::Entry);
+    QCOMPARE(w->model().face(), Face::Entry);
     QCOMPARE(w->Label2->text(), QStringLiteral("DATE  JJ/MM"));
     QCOMPARE(w->texteText(), QString());
     // A date without text: the Entry face again, the box emptied.
     QTest::keyClicks(w->Text1, QStringLiteral("31/02"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
     QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
-    QCOMPARE(w->face(), Face::Entry);
+    QCOMPARE(w->model().face(), Face::Entry);
     QCOMPARE(w->Text1->text(), QString());
     QCOMPARE(m_messages.size(), 1);
     QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
     QCOMPARE(face(), QStringLiteral("Texte - - Imprime vide1 8"));
-    QCOMPARE(w->face(), Face::Result);
-    QCOMPARE(w->shown().date, (DayMonth{"12", "05"}));
-    QCOMPARE(w->shown().text, QStringLiteral("Peuplier\r\nNé le 12 mai\r\nTroisième"));
+    QCOMPARE(w->model().face(), Face::Result);
+    QCOMPARE(w->model().text().date, (DayMonth{"12", "05"}));
+    QCOMPARE(w->model().text().text, QStringLiteral("Peuplier\r\nNé le 12 mai\r\nTroisième"));
     QCOMPARE(items(w->List1), (QStringList{"Peuplier", "Né le 12 mai", "Troisième"}));
     QCOMPARE(readBytes("Texte.txt"), QByteArray("Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n"));
 
     // A new search after a result leaves the list and the file until the next one.
     w->Nom->trigger();
     QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
-    QCOMPARE(w->shown().date, DayMonth());
+    QCOMPARE(w->model().text().date, DayMonth());
     QCOMPARE(w->List1->count(), 3);
     QCOMPARE(readBytes("Texte.txt"), QByteArray("Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n"));
 }

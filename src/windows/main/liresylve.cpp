@@ -191,6 +191,11 @@ LireSylveForm::LireSylveForm(Program &program) : Form(program, Id)
 
     setTabOrder(Label1, Text1);
     setTabOrder(Text1, Texte);
+
+    program.connect(&m_model, &LireSylveModel::faceChanged, this,
+                    [this](LireSylveModel::Face face) { showFace(face); });
+    program.connect(&m_model, &LireSylveModel::textChanged, this,
+                    [this](const DateText &text) { showText(text); });
     // The top-left corner of the screen, title bar included.
     placeFrameAt(QPoint(0, 0));
 }
@@ -297,12 +302,12 @@ void LireSylveForm::createControlCollection(std::vector<std::unique_ptr<Scalable
 
 QString LireSylveForm::texteText() const
 {
-    return m_shown.text;
+    return m_model.text().text;
 }
 
 void LireSylveForm::showText(const DateText &shown)
 {
-    m_shown = shown;
+    // The print names its PDF after the current text's date.
     program().donnee().DateTexte = shown.date;
     QString text = shown.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -385,14 +390,12 @@ void LireSylveForm::Form_Load()
     const Languages::Language &language = Languages::row(donnee.language());
     donnee.Base = TextsDatabase::open(QString::fromUtf8(language.database));
     const WorkingFiles::InputFile introFile(QString::fromUtf8(language.introduction));
-    showText({{}, introFile.text()});
+    m_model.start(introFile.text());
     List1->addItems(introFile.lines());
     setLanguageTexts(language.id);
 
     // The introduction is the current text until the first search.
     WorkingFiles::rewrite(WorkingFiles::TexteFile, texteText());
-
-    showFace(Face::Introduction);
     showInFront();
 }
 
@@ -404,17 +407,16 @@ void LireSylveForm::showFace(Face face)
         if (w->isHidden() == shown)
             w->setVisible(shown);
     };
-    const bool text = face == Face::Introduction || face == Face::Result;
-    // Print goes with a text; its separator only with a date's.
-    Imprime->setVisible(text);
-    vide1->setVisible(face == Face::Result);
-    m_buttons[PrintButton - 1]->setVisible(text);
+    const LireSylveModel::Shown shown = LireSylveModel::shownFor(face);
+    Imprime->setVisible(shown.print);
+    vide1->setVisible(shown.printSeparator);
+    m_buttons[LireSylveModel::PrintButton - 1]->setVisible(shown.print);
     // Hidden, the editable text box would keep the keyboard and take Tab
     // as a character: let Tab go from the window to the date box.
-    if (!text && Texte->hasFocus())
+    if (!shown.text && Texte->hasFocus())
         Texte->clearFocus();
-    setShown(Texte, text);
-    if (face == Face::Entry) {
+    setShown(Texte, shown.text);
+    if (shown.dateBox) {
         // Always an empty box, put away first when it was already out.
         Text1->hide();
         Text1->clear();
@@ -425,46 +427,40 @@ void LireSylveForm::showFace(Face face)
         Text1->hide();
         Label2->hide();
     }
-    // The name prompt and the list never show.
+    // The name prompt and the list never show; a search starts a new list.
     Label3->hide();
     List1->hide();
-    m_face = face;
+    if (face == Face::Searching)
+        List1->clear();
 }
 
 void LireSylveForm::Jours_Click()
 {
-    showText({});
     Label2->setText(Messages::in(program().donnee().language()).datePrompt);
-    showFace(Face::Entry);
+    m_model.newSearch();
 }
 
 void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 {
-    KeyAscii = Cp1252::toUpper(static_cast<unsigned char>(KeyAscii & 0xFF));
-    if (KeyAscii != 13)
+    KeyAscii = LireSylveModel::keyTyped(KeyAscii);
+    if (KeyAscii != LireSylveModel::Enter)
         return;
-    const std::optional<DayMonth> date = DateSearch::readEntry(Text1->text());
-    if (!date) {
-        Text1->clear();
-        return;
-    }
-
-    List1->clear();
-    showFace(Face::Searching);
     Donnee &donnee = program().donnee();
     DateSearch search(donnee.Base, donnee.Fiche);
-    const std::optional<DateText> found = search.find(*date);
-    if (!found) {
-        // No text for that date: back to the entry, the current text kept.
-        showFace(Face::Entry);
+    switch (
+        m_model.search(Text1->text(), [&](const DayMonth &date) { return search.find(date); })) {
+    case LireSylveModel::Searched::TooShort:
+        Text1->clear();
+        break;
+    case LireSylveModel::Searched::NotFound:
+        // Back to the entry, the current text kept.
         Text1->setFocus();
         showNoTextMessage();
-        return;
+        break;
+    case LireSylveModel::Searched::Found:
+        List1->addItems(WorkingFiles::InputFile(WorkingFiles::TexteFile).lines());
+        break;
     }
-    showText(*found);
-    showFace(Face::Result);
-
-    List1->addItems(WorkingFiles::InputFile(WorkingFiles::TexteFile).lines());
 }
 
 void LireSylveForm::showNoTextMessage()
@@ -519,28 +515,29 @@ bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
 
 void LireSylveForm::Toolbar1_ButtonClick(int index)
 {
-    switch (index) {
-    case 2:
+    using Command = LireSylveModel::Command;
+    switch (LireSylveModel::commandOfButton(index)) {
+    case Command::NewSearch:
         Jours_Click();
         break;
-    case 4:
+    case Command::ReadMe:
         Lire_Click();
         break;
-    case 6:
+    case Command::WebSite:
         Tavrel_Click();
         break;
-    case PrintButton:
+    case Command::Print:
         Toolbar1->setEnabled(false);
         Imprime_Click();
         Toolbar1->setEnabled(true);
         break;
-    case 10:
+    case Command::Quit:
         Fin_Click();
         break;
-    case 12:
+    case Command::Language:
         Languer_Click();
         break;
-    default:
+    case Command::None:
         break;
     }
 }

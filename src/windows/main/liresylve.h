@@ -3,6 +3,7 @@
 #include "datesearch.h"
 #include "form/forms.h"
 #include "languages.h"
+#include "liresylvemodel.h"
 
 #include <array>
 
@@ -42,17 +43,12 @@ public:
 
     // The text of the text box, line breaks as CR LF.
     QString texteText() const;
-    // That text with the date it was found for.
-    const DateText &shown() const { return m_shown; }
+    // What the window shows and offers.
+    const LireSylveModel &model() const { return m_model; }
+    using Face = LireSylveModel::Face;
 
     // Toolbar button at a position from 1 to 12 (odd positions are gaps).
     QAction *toolbarButton(int index) const;
-
-    // What the window shows: the introduction after loading, the entry box
-    // for a new search, a date's text after a search. Searching is the
-    // entry put away while the database is asked.
-    enum class Face { Introduction, Entry, Searching, Result };
-    Face face() const { return m_face; }
 
     QToolBar *Toolbar1;
     QLineEdit *Text1;
@@ -89,12 +85,7 @@ private:
     // Sets which controls show, every one of them, for a face.
     void showFace(Face face);
 
-    // The toolbar's position of Print.
-    static constexpr int PrintButton = 8;
-
     QWidget *m_client;
     std::array<QAction *, 12> m_buttons{};
-    Face m_face = Face::Introduction;
-    // The text shown and the date it belongs to (none for the introduction).
-    DateText m_shown;
+    LireSylveModel m_model;
 };

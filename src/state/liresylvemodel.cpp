@@ -1,0 +1,80 @@
+#include "liresylvemodel.h"
+
+#include "cp1252.h"
+
+LireSylveModel::LireSylveModel(QObject *parent) : QObject(parent) {}
+
+LireSylveModel::Shown LireSylveModel::shownFor(Face face)
+{
+    const bool text = face == Face::Introduction || face == Face::Result;
+    // Print goes with a text; its separator only with a date's.
+    return {.text = text,
+            .dateBox = face == Face::Entry,
+            .print = text,
+            .printSeparator = face == Face::Result};
+}
+
+LireSylveModel::Command LireSylveModel::commandOfButton(int position)
+{
+    switch (position) {
+    case 2:
+        return Command::NewSearch;
+    case 4:
+        return Command::ReadMe;
+    case 6:
+        return Command::WebSite;
+    case PrintButton:
+        return Command::Print;
+    case 10:
+        return Command::Quit;
+    case 12:
+        return Command::Language;
+    default:
+        return Command::None;
+    }
+}
+
+void LireSylveModel::start(const QString &introduction)
+{
+    setText({{}, introduction});
+    setFace(Face::Introduction);
+}
+
+void LireSylveModel::newSearch()
+{
+    setText({});
+    setFace(Face::Entry);
+}
+
+qint16 LireSylveModel::keyTyped(qint16 KeyAscii)
+{
+    return Cp1252::toUpper(static_cast<unsigned char>(KeyAscii & 0xFF));
+}
+
+LireSylveModel::Searched LireSylveModel::search(const QString &entry, const Finder &find)
+{
+    const std::optional<DayMonth> date = DateSearch::readEntry(entry);
+    if (!date)
+        return Searched::TooShort;
+    setFace(Face::Searching);
+    const std::optional<DateText> found = find(*date);
+    if (!found) {
+        setFace(Face::Entry);
+        return Searched::NotFound;
+    }
+    setText(*found);
+    setFace(Face::Result);
+    return Searched::Found;
+}
+
+void LireSylveModel::setFace(Face face)
+{
+    m_face = face;
+    Q_EMIT faceChanged(face);
+}
+
+void LireSylveModel::setText(const DateText &text)
+{
+    m_text = text;
+    Q_EMIT textChanged(text);
+}

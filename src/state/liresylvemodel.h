@@ -1,0 +1,82 @@
+#pragma once
+
+#include "datesearch.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What the main window shows and offers, without a widget: its face, the
+// text shown and the date it belongs to, which commands are offered, what a
+// key typed in the date box becomes and what Enter does with the entry. The
+// window binds its controls to it and nothing else.
+class LireSylveModel : public QObject
+{
+    Q_OBJECT
+public:
+    // The introduction after the window's start, the empty date box for a
+    // new search, a date's text after a search. Searching is the entry put
+    // away while the database is asked.
+    enum class Face { Introduction, Entry, Searching, Result };
+    Q_ENUM(Face)
+
+    // Which controls a face shows: the portrait box, the date box with its
+    // prompt, Print (menu item and toolbar button), and Print's separator in
+    // the menu. The name prompt and the list of lines never show.
+    struct Shown {
+        bool text = false;
+        bool dateBox = false;
+        bool print = false;
+        bool printSeparator = false;
+        bool operator==(const Shown &) const = default;
+    };
+    static Shown shownFor(Face face);
+
+    // The commands of the toolbar's buttons, by position from 1 to 12 (odd
+    // positions are gaps) and of the menu.
+    enum class Command { None, NewSearch, ReadMe, WebSite, Print, Quit, Language };
+    static Command commandOfButton(int position);
+    static constexpr int PrintButton = 8;
+
+    // The date's text for a date, written to Texte.txt; nothing when there is
+    // none (the date search of the open database, or a test's).
+    using Finder = std::function<std::optional<DateText>(const DayMonth &)>;
+
+    explicit LireSylveModel(QObject *parent = nullptr);
+
+    Face face() const { return m_face; }
+    Shown shown() const { return shownFor(m_face); }
+    // The text shown and its date (none for the introduction).
+    const DateText &text() const { return m_text; }
+
+    // The window's start: the introduction, without a date.
+    void start(const QString &introduction);
+    // A new search: no text, the empty date box.
+    void newSearch();
+
+    // A typed key as its Windows-1252 code, upper-cased: the character the
+    // date box receives. Enter (13) asks for a search.
+    static qint16 keyTyped(qint16 KeyAscii);
+    static constexpr qint16 Enter = 13;
+
+    // What Enter did with the entry.
+    enum class Searched {
+        TooShort, // fewer than five characters once trimmed: the box is emptied
+        NotFound, // no text for that date: the empty box again, the text kept on disk
+        Found,    // the date's text is shown
+    };
+    Searched search(const QString &entry, const Finder &find);
+
+Q_SIGNALS:
+    void faceChanged(LireSylveModel::Face face);
+    void textChanged(const DateText &text);
+
+private:
+    void setFace(Face face);
+    void setText(const DateText &text);
+
+    Face m_face = Face::Introduction;
+    DateText m_text;
+};
