@@ -51,6 +51,16 @@ qint16 LireSylveModel::keyTyped(qint16 KeyAscii)
     return Cp1252::toUpper(static_cast<unsigned char>(KeyAscii & 0xFF));
 }
 
+QString LireSylveModel::typedBy(bool enter, bool shortcut, const QString &text)
+{
+    if (enter)
+        return QStringLiteral("\r");
+    const auto editing = [](QChar c) { return c.unicode() < 32 || c.unicode() == 0x7F; };
+    if (shortcut || (text.size() == 1 && editing(text.at(0))))
+        return {};
+    return text;
+}
+
 LireSylveModel::Searched LireSylveModel::search(const QString &entry, const Finder &find)
 {
     const std::optional<DayMonth> date = DateSearch::readEntry(entry);

@@ -59,6 +59,11 @@ public:
     // A typed key as its Windows-1252 code, upper-cased: the character the
     // date box receives. Enter (13) asks for a search.
     static qint16 keyTyped(qint16 KeyAscii);
+    // The characters a key press types in the date box: a carriage return
+    // for Enter, the key's text otherwise; none for a shortcut (with Ctrl or
+    // Meta) or an editing key (arrows, backspace, tab, delete, which X11
+    // sends as 0x7F), which keep their usual work.
+    static QString typedBy(bool enter, bool shortcut, const QString &text);
     static constexpr qint16 Enter = 13;
 
     // What Enter did with the entry.

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void buttons();
     void keys_data();
     void keys();
+    void keyPresses_data();
+    void keyPresses();
     void search_data();
     void search();
     void newSearchDropsTheText();
@@ -91,6 +93,43 @@ void TestLireSylveModel::keys()
     QFETCH(int, typed);
     QFETCH(int, received);
     QCOMPARE(int(LireSylveModel::keyTyped(qint16(typed))), received);
+}
+
+void TestLireSylveModel::keyPresses_data()
+{
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<bool>("shortcut");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("letter") << false << false << "a"
+                            << "a";
+    QTest::newRow("Enter") << true << false << "\r"
+                           << "\r";
+    QTest::newRow("keypad Enter, no text") << true << false << ""
+                                           << "\r";
+    QTest::newRow("Ctrl+N") << false << true << "\x0e"
+                            << "";
+    QTest::newRow("Ctrl+V") << false << true << "v"
+                            << "";
+    QTest::newRow("backspace") << false << false << "\b"
+                               << "";
+    QTest::newRow("tab") << false << false << "\t"
+                         << "";
+    QTest::newRow("delete, as X11 sends it") << false << false << "\x7f"
+                                             << "";
+    QTest::newRow("arrow, no text") << false << false << ""
+                                    << "";
+    QTest::newRow("dead key composed") << false << false << "é"
+                                       << "é";
+}
+
+void TestLireSylveModel::keyPresses()
+{
+    QFETCH(bool, enter);
+    QFETCH(bool, shortcut);
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    QCOMPARE(LireSylveModel::typedBy(enter, shortcut, text), typed);
 }
 
 void TestLireSylveModel::search_data()

@@ -1,5 +1,7 @@
 #include "liresylve.h"
 
+#include "main/designcontrols.h"
+
 #include "cp1252.h"
 #include "datesearch.h"
 #include "donnee.h"
@@ -31,101 +33,6 @@
 
 #include <algorithm>
 
-namespace
-{
-
-const QColor green(0, 255, 0);
-const QColor blue(0, 0, 255);
-
-QFont makeFont(const char *family, double points, bool bold = false, bool italic = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-void setColours(QWidget *w, const QColor &text, const QColor &background)
-{
-    QPalette p = w->palette();
-    if (text.isValid()) {
-        p.setColor(QPalette::WindowText, text);
-        p.setColor(QPalette::Text, text);
-    }
-    if (background.isValid()) {
-        p.setColor(QPalette::Window, background);
-        p.setColor(QPalette::Base, background);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
-}
-
-// A single-line border is the dark line of a window frame, whatever the
-// colour of the text: Qt would draw it in the text colour, green on green
-// for the title.
-class SingleLineBorderLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QLabel::paintEvent(event);
-        QPainter painter(this);
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
-QLabel *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &f,
-                    const QColor &text, const QColor &background, bool border)
-{
-    QLabel *label = border ? new SingleLineBorderLabel(parent) : new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setFont(f);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    if (border)
-        label->setFrameShape(QFrame::Box);
-    setColours(label, text, background);
-    return label;
-}
-
-bool isLineBreak(QChar c)
-{
-    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
-// A date is five characters, and the search reads the first two and the
-// last two once the blanks around are dropped: an entry with words or blanks
-// between them still fits many times over. Beyond that a paste is cut, so
-// that megabytes never reach the box (3 MB took seconds and hundreds of MB).
-constexpr int DateBoxLength = 256;
-
-// A one-line box takes pasted or dropped text up to its first line break.
-// The box never holds a break, so any break lies in what was just put in,
-// which ends at the cursor: from that break to the cursor is dropped.
-class OneLine : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &pos) const override
-    {
-        const auto found = std::find_if(input.cbegin(), input.cend(), isLineBreak);
-        if (found != input.cend()) {
-            const int breakAt = int(found - input.cbegin());
-            const int end = std::max(pos, breakAt + 1);
-            input.remove(breakAt, end - breakAt);
-            pos = breakAt;
-        }
-        return Acceptable;
-    }
-};
-
-} // namespace
-
 LireSylveForm::LireSylveForm(Program &program) : Form(program, Id)
 {
     setObjectName(QStringLiteral("LireSylve"));
@@ -137,7 +44,7 @@ LireSylveForm::LireSylveForm(Program &program) : Form(program, Id)
     // desktop's field colours. The menu bar and the toolbar draw on the
     // green with the design's text colours.
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, green);
+    windowPalette.setColor(QPalette::Window, DesignControls::green);
     DesignColours::force(windowPalette, {QPalette::WindowText, QPalette::ButtonText});
     setPalette(windowPalette);
     setAutoFillBackground(true);
@@ -157,34 +64,37 @@ LireSylveForm::LireSylveForm(Program &program) : Form(program, Id)
     Text1 = new QLineEdit(m_client);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(Twips::rect(5480, 4130, 945, 405));
-    Text1->setFont(makeFont("Comic Sans MS", 9.51, true));
-    Text1->setMaxLength(DateBoxLength);
-    Text1->setValidator(new OneLine(Text1));
+    Text1->setFont(DesignControls::makeFont("Comic Sans MS", 9.51, true));
+    Text1->setMaxLength(DesignControls::DateBoxLength);
+    Text1->setValidator(new DesignControls::OneLine(Text1));
     Text1->installEventFilter(this);
 
     Texte = new QPlainTextEdit(m_client);
     Texte->setObjectName(QStringLiteral("Texte"));
     Texte->setGeometry(Twips::rect(45, 990, 11778, 7449));
-    Texte->setFont(makeFont("Arial", 12.23, false, true));
+    Texte->setFont(DesignControls::makeFont("Arial", 12.23, false, true));
     Texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setColours(Texte, blue, green);
+    DesignControls::setColours(Texte, DesignControls::blue, DesignControls::green);
 
     List1 = new QListWidget(m_client);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(Twips::rect(60, 990, 11715, 6916));
-    List1->setFont(makeFont("Arial", 12.23, false, true));
+    List1->setFont(DesignControls::makeFont("Arial", 12.23, false, true));
     List1->setSortingEnabled(false);
     List1->hide();
 
-    Label3 = createLabel(m_client, "Label3", Twips::rect(4928, 3090, 2025, 315),
-                         makeFont("MS Sans Serif", 8.83), blue, QColor(128, 255, 128), true);
+    Label3 = DesignControls::createLabel(m_client, "Label3", Twips::rect(4928, 3090, 2025, 315),
+                                         DesignControls::makeFont("MS Sans Serif", 8.83),
+                                         DesignControls::blue, QColor(128, 255, 128), true);
     Label3->setText(Messages::design().namePrompt);
-    Label2 = createLabel(m_client, "Label2", Twips::rect(4538, 3173, 2805, 285),
-                         makeFont("Comic Sans MS", 12.23), blue, green, false);
-    Label1 = createLabel(m_client, "Label1", Twips::rect(3908, 517, 4065, 375),
-                         makeFont("Comic Sans MS", 14.27), green, QColor(128, 128, 255), true);
+    Label2 = DesignControls::createLabel(m_client, "Label2", Twips::rect(4538, 3173, 2805, 285),
+                                         DesignControls::makeFont("Comic Sans MS", 12.23),
+                                         DesignControls::blue, DesignControls::green, false);
+    Label1 = DesignControls::createLabel(m_client, "Label1", Twips::rect(3908, 517, 4065, 375),
+                                         DesignControls::makeFont("Comic Sans MS", 14.27),
+                                         DesignControls::green, QColor(128, 128, 255), true);
 
     // Read out as the date box's label; it has no access key to show.
     Label2->setBuddy(Text1);
@@ -478,24 +388,16 @@ bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
         return Form::eventFilter(watched, event);
     QString typed;
     if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            typed = QStringLiteral("\r");
-        else if (!(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-            typed = key->text();
-        // Editing keys (arrows, backspace, tab, delete, which X11 sends as
-        // 0x7F) keep their usual work.
-        const auto editing = [](QChar c) { return c.unicode() < 32 || c.unicode() == 0x7F; };
-        if (typed.isEmpty() ||
-            (typed.size() == 1 && editing(typed.at(0)) && typed.at(0) != QLatin1Char('\r')))
-            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        typed = LireSylveModel::typedBy(key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter,
+                                        key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier),
+                                        key->text());
     } else if (event->type() == QEvent::InputMethod) {
         typed = static_cast<QInputMethodEvent *>(event)->commitString();
-        if (typed.isEmpty())
-            return false;
-    } else {
-        return false;
     }
+    // Editing keys, shortcuts and other events keep their usual work.
+    if (typed.isEmpty())
+        return false;
     const QByteArray codes = Cp1252::encode(typed);
     program().run([this, &codes] {
         for (char code : codes) {
