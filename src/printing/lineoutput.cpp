@@ -1,7 +1,6 @@
 #include "lineoutput.h"
 
 #include "cp1252.h"
-#include "donnee.h"
 #include "errors.h"
 #include "integers.h"
 #include "printersurface.h"
@@ -72,7 +71,7 @@ QString Printing::trimBlanks(const QString &text)
     return text.mid(start, end - start);
 }
 
-void PrnText(Donnee &donnee, PrinterSurface &surface, Printing::LogSession &log,
+void PrnText(qint32 &NbLignes, PrinterSurface &surface, Printing::LogSession &log,
              const QString &piece, qint16 &Y, qint16 X)
 {
     // Logged first: a piece whose printing fails is still in the log.
@@ -90,17 +89,17 @@ void PrnText(Donnee &donnee, PrinterSurface &surface, Printing::LogSession &log,
     }
     Y = Int::toInt16(surface.currentY());
 
-    donnee.NbLignes = Int::add32(donnee.NbLignes, 1);
-    if (donnee.NbLignes > Printing::PageLimit) {
+    NbLignes = Int::add32(NbLignes, 1);
+    if (NbLignes > Printing::PageLimit) {
         surface.newPage();
-        donnee.NbLignes = Printing::LinesAtPageTop;
+        NbLignes = Printing::LinesAtPageTop;
         surface.printLine(QString());
         surface.printLine(QString());
         Y = Printing::FirstLineY;
     }
 }
 
-void CoupeLigne(Donnee &donnee, PrinterSurface &surface, Printing::LogSession &log,
+void CoupeLigne(qint32 &NbLignes, PrinterSurface &surface, Printing::LogSession &log,
                 const QString &text, qint16 &Y, qint16 X, qint16 pageWidth)
 {
     const QString s = Printing::trimBlanksAtEnd(text);
@@ -110,7 +109,7 @@ void CoupeLigne(Donnee &donnee, PrinterSurface &surface, Printing::LogSession &l
     // A line that fits even at 1024 twips a character needs no measuring.
     const qint32 quick = Int::mul32(bound, Printing::QuickTestCharWidth);
     if (double(quick) <= double(usable)) {
-        PrnText(donnee, surface, log, s, Y, Int::add16(X, Printing::PieceOffset));
+        PrnText(NbLignes, surface, log, s, Y, Int::add16(X, Printing::PieceOffset));
         return;
     }
 
@@ -129,11 +128,11 @@ void CoupeLigne(Donnee &donnee, PrinterSurface &surface, Printing::LogSession &l
                 piece.chop(cut);
                 i = Int::sub32(i, Int::toInt32(qint64(cut)));
             }
-            PrnText(donnee, surface, log, piece, Y, Int::add16(X, Printing::PieceOffset));
+            PrnText(NbLignes, surface, log, piece, Y, Int::add16(X, Printing::PieceOffset));
             piece.clear();
         }
         i = Int::add32(i, 1);
     }
     if (!piece.isEmpty())
-        PrnText(donnee, surface, log, piece, Y, Int::add16(X, Printing::PieceOffset));
+        PrnText(NbLignes, surface, log, piece, Y, Int::add16(X, Printing::PieceOffset));
 }

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-class Donnee;
 class PrinterSurface;
 
 namespace WorkingFiles
@@ -62,11 +61,12 @@ QString trimBlanksAtEnd(const QString &text);
 
 // Logs the piece, prints it at (X, Y), justified to the line length when it
 // is long and does not end a sentence, moves Y to the next line and starts
-// a new page when this one is full, counting the page's lines in NbLignes.
-void PrnText(Donnee &donnee, PrinterSurface &surface, Printing::LogSession &log,
+// a new page when this one is full, counting the page's lines in NbLignes
+// (the print job's count).
+void PrnText(qint32 &NbLignes, PrinterSurface &surface, Printing::LogSession &log,
              const QString &piece, qint16 &Y, qint16 X);
 
 // Breaks one line of the text at blanks into pieces that fit the page
 // width, and prints each with PrnText at X + 500. Y moves down with each.
-void CoupeLigne(Donnee &donnee, PrinterSurface &surface, Printing::LogSession &log,
+void CoupeLigne(qint32 &NbLignes, PrinterSurface &surface, Printing::LogSession &log,
                 const QString &text, qint16 &Y, qint16 X, qint16 pageWidth);

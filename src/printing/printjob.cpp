@@ -71,7 +71,8 @@ JobReport PrintJob::run(const SurfaceOpener &openSurface)
     JobReport report;
     Steps steps(report, m_donnee.language());
 
-    m_donnee.NbLignes = LinesAtPageTop;
+    // Lines on the page being printed.
+    qint32 NbLignes = LinesAtPageTop;
     if (!readText())
         return report;
     report.textRead = true;
@@ -95,7 +96,7 @@ JobReport PrintJob::run(const SurfaceOpener &openSurface)
         steps.run([&] {
             const qint16 X = leftPosition(m_lines, i);
             const qint16 pageWidth = Int::toInt16(printer.pageWidth());
-            CoupeLigne(m_donnee, printer, log, m_lines.at(i), Y, X, pageWidth);
+            CoupeLigne(NbLignes, printer, log, m_lines.at(i), Y, X, pageWidth);
         });
     }
 

@@ -20,22 +20,19 @@ public:
     // The language text. Exactly "Français" selects French; anything else,
     // the empty text included, selects English.
     QString Langue;
-    // Who opened the language chooser: 33 the start-up, 44 the main window, 0 none.
-    double Origine = 0;
+    // Who opened the language chooser, by the numbers the program has always
+    // given them.
+    enum class Opener { None = 0, StartUp = 33, MainWindow = 44 };
+    Opener Origine = Opener::None;
     // Empty at start; the splash counter, then the print job's file number.
     std::optional<qint16> Compteur;
     // The open texts database and the record set of the current search.
     // The record set goes first when both go: it reads through the database.
     std::shared_ptr<TextsDatabase> Base;
     std::shared_ptr<RecordSet> Fiche;
-    // Lines on the current printed page.
-    qint32 NbLignes = 0;
     // The date of the current text (Texte.txt); none for the introduction.
     // The PDF made in place of a print is named after it.
     DayMonth DateTexte;
-
-    static constexpr double OrigineStartUp = 33;
-    static constexpr double OrigineMainWindow = 44;
 
     // The language that Langue selects: every language-dependent choice asks it.
     Languages::Id language() const { return Languages::of(Langue); }

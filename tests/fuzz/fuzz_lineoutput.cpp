@@ -12,7 +12,6 @@
 #include "fuzzcheck.h"
 
 #include "cp1252.h"
-#include "donnee.h"
 #include "errors.h"
 #include "lineoutput.h"
 #include "printersurface.h"
@@ -165,13 +164,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<bool> failed;
     {
         Printing::LogSession log;
-        Donnee donnee;
-        donnee.NbLignes = Printing::LinesAtPageTop;
+        qint32 NbLignes = Printing::LinesAtPageTop;
         qint16 Y = Printing::FirstLineY;
         for (const QString &line : lines) {
             firstPiece.append(printer.pieces.size());
             try {
-                CoupeLigne(donnee, printer, log, line, Y, X, pageWidth);
+                CoupeLigne(NbLignes, printer, log, line, Y, X, pageWidth);
                 failed.append(false);
             } catch (const VbError &e) {
                 const bool negativeIndent = X + 500 < -50;

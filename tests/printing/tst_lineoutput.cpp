@@ -1,4 +1,3 @@
-#include "donnee.h"
 #include "errors.h"
 #include "lineoutput.h"
 #include "recordingsurface.h"
@@ -71,14 +70,13 @@ private:
     std::optional<ScratchFolder> m_dir;
     std::optional<Printing::LogSession> m_log;
     std::shared_ptr<Recording> m_rec;
-    Donnee m_donnee;
+    qint32 m_NbLignes = 0;
 };
 
 void TestLineOutput::init()
 {
     m_dir.emplace();
-    m_donnee = Donnee{};
-    m_donnee.NbLignes = 2;
+    m_NbLignes = 2;
     m_log.emplace();
     m_rec = std::make_shared<Recording>();
 }
@@ -149,7 +147,7 @@ void TestLineOutput::breaksLines()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    CoupeLigne(m_donnee, surface, *m_log, text, Y, qint16(x), qint16(pageWidth));
+    CoupeLigne(m_NbLignes, surface, *m_log, text, Y, qint16(x), qint16(pageWidth));
 
     const int left = x + 500;
     // 1000 / 100 = 10; 4250 / 100 = 42.5, to even 42.
@@ -164,7 +162,7 @@ void TestLineOutput::breaksLines()
         QCOMPARE(m_rec->lines.at(i).y, 300.0 + 253.0 * i);
     }
     QCOMPARE(Y, qint16(300 + 253 * pieces.size()));
-    QCOMPARE(m_donnee.NbLignes, qint32(2 + pieces.size()));
+    QCOMPARE(m_NbLignes, qint32(2 + pieces.size()));
 }
 
 void TestLineOutput::measuresOnlyLongLines_data()
@@ -188,7 +186,7 @@ void TestLineOutput::measuresOnlyLongLines()
 
     RecordingSurface surface(m_rec, 4000);
     qint16 Y = 300;
-    CoupeLigne(m_donnee, surface, *m_log, text, Y, 500, 4000);
+    CoupeLigne(m_NbLignes, surface, *m_log, text, Y, 500, 4000);
     QCOMPARE(m_rec->measurements, measurements);
 }
 
@@ -246,7 +244,7 @@ void TestLineOutput::justifies()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(m_donnee, surface, *m_log, piece, Y, 1000);
+    PrnText(m_NbLignes, surface, *m_log, piece, Y, 1000);
 
     QCOMPARE(m_rec->texts(), QStringList{printed});
     QCOMPARE(m_rec->lines.at(0).x, 1000.0);
@@ -254,7 +252,7 @@ void TestLineOutput::justifies()
     // The log holds the piece as passed, whatever was printed.
     QCOMPARE(logRecords(), QStringList{blanks(10) + piece});
     QCOMPARE(Y, qint16(553));
-    QCOMPARE(m_donnee.NbLignes, 3);
+    QCOMPARE(m_NbLignes, 3);
 }
 
 void TestLineOutput::logIndent_data()
@@ -278,7 +276,7 @@ void TestLineOutput::logIndent()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(m_donnee, surface, *m_log, QStringLiteral(" le gui "), Y, qint16(x));
+    PrnText(m_NbLignes, surface, *m_log, QStringLiteral(" le gui "), Y, qint16(x));
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
              QByteArray(indent, ' ') + QByteArray(" le gui \r\n"));
     QCOMPARE(m_rec->lines.at(0).x, double(x));
@@ -294,8 +292,8 @@ void TestLineOutput::logIsWindows1252()
 
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    PrnText(m_donnee, surface, *m_log, QStringLiteral("Né en été"), Y, 1000);
-    PrnText(m_donnee, surface, *m_log, QStringLiteral("Œuvre à 5 €"), Y, 1000);
+    PrnText(m_NbLignes, surface, *m_log, QStringLiteral("Né en été"), Y, 1000);
+    PrnText(m_NbLignes, surface, *m_log, QStringLiteral("Œuvre à 5 €"), Y, 1000);
     QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
              QByteArray("avant\r\n"
                         "          N\xE9 en \xE9t\xE9\r\n"
@@ -307,18 +305,19 @@ void TestLineOutput::logsBeforePrinting()
     RecordingSurface surface(m_rec);
     surface.failOnPrint = QStringLiteral("chene");
     qint16 Y = 300;
-    PrnText(m_donnee, surface, *m_log, QStringLiteral("gui"), Y, 1000);
-    QCOMPARE(errorOf([&] { PrnText(m_donnee, surface, *m_log, QStringLiteral("chene"), Y, 1000); }),
-             int(Errors::PrinterError));
+    PrnText(m_NbLignes, surface, *m_log, QStringLiteral("gui"), Y, 1000);
+    QCOMPARE(
+        errorOf([&] { PrnText(m_NbLignes, surface, *m_log, QStringLiteral("chene"), Y, 1000); }),
+        int(Errors::PrinterError));
 
     QCOMPARE(logRecords(), (QStringList{blanks(10) + "gui", blanks(10) + "chene"}));
     QCOMPARE(m_rec->texts(), QStringList{"gui"});
     // Nothing of the failed piece moved on.
     QCOMPARE(Y, qint16(553));
-    QCOMPARE(m_donnee.NbLignes, 3);
+    QCOMPARE(m_NbLignes, 3);
     // The log still takes the next piece.
     surface.failOnPrint.clear();
-    PrnText(m_donnee, surface, *m_log, QStringLiteral("if"), Y, 1000);
+    PrnText(m_NbLignes, surface, *m_log, QStringLiteral("if"), Y, 1000);
     QCOMPARE(logRecords().size(), 3);
 }
 
@@ -327,8 +326,9 @@ void TestLineOutput::logThatCannotBeOpened()
     QVERIFY(QDir().mkdir(QStringLiteral("Texte2.txt")));
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
-    QVERIFY(errorOf([&] { PrnText(m_donnee, surface, *m_log, QStringLiteral("gui"), Y, 1000); }) !=
-            0);
+    QVERIFY(errorOf([&] {
+                PrnText(m_NbLignes, surface, *m_log, QStringLiteral("gui"), Y, 1000);
+            }) != 0);
     QVERIFY(m_rec->lines.isEmpty());
     QCOMPARE(Y, qint16(300));
 }
@@ -356,10 +356,10 @@ void TestLineOutput::pagination()
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
     for (int i = 1; i <= pieces; ++i)
-        PrnText(m_donnee, surface, *m_log, QStringLiteral("ligne %1").arg(i), Y, 1000);
+        PrnText(m_NbLignes, surface, *m_log, QStringLiteral("ligne %1").arg(i), Y, 1000);
 
     QCOMPARE(m_rec->pages, pages);
-    QCOMPARE(m_donnee.NbLignes, nbLignes);
+    QCOMPARE(m_NbLignes, nbLignes);
     QCOMPARE(int(Y), y);
     for (int p = 2; p <= pages; ++p) {
         const QList<Recording::Line> page = m_rec->page(p);
@@ -384,7 +384,7 @@ void TestLineOutput::lineIsPlacedWherePrinterLeftIt()
     qint16 Y = 300;
     QList<qint16> ys;
     for (int i = 0; i < 3; ++i) {
-        PrnText(m_donnee, surface, *m_log, QStringLiteral("gui"), Y, 1000);
+        PrnText(m_NbLignes, surface, *m_log, QStringLiteral("gui"), Y, 1000);
         ys.append(Y);
     }
     QCOMPARE(ys, (QList<qint16>{552, 804, 1056}));
@@ -415,13 +415,13 @@ void TestLineOutput::overflows()
     RecordingSurface surface(m_rec);
     qint16 Y = qint16(y);
     QCOMPARE(errorOf([&] {
-                 CoupeLigne(m_donnee, surface, *m_log, QStringLiteral("gui"), Y, qint16(x),
+                 CoupeLigne(m_NbLignes, surface, *m_log, QStringLiteral("gui"), Y, qint16(x),
                             qint16(pageWidth));
              }),
              int(Errors::Overflow));
     QCOMPARE(m_rec->lines.size(), printed);
     QCOMPARE(int(Y), y);
-    QCOMPARE(m_donnee.NbLignes, 2);
+    QCOMPARE(m_NbLignes, 2);
 }
 
 QTEST_GUILESS_MAIN(TestLineOutput)

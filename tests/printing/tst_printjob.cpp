@@ -120,7 +120,6 @@ void TestPrintJob::setsUpAndPrints()
     QCOMPARE(m_rec->lines.at(3).x, 1000.0);
     QCOMPARE(m_rec->pages, 1);
     QCOMPARE(m_rec->endDocs, 1);
-    QCOMPARE(m_donnee.NbLignes, 4);
     // The splash's counter is no business of the job's.
     QCOMPARE(m_donnee.Compteur, std::optional<qint16>(100));
     // Indents: 3750 / 100 = 37.5, to even 38; 1000 / 100 = 10.

@@ -264,7 +264,7 @@ void TestStartup::firstStartGoesThroughTheChooser()
             Fixture::window<FondForm>()->isVisible());
     QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
             Fixture::window<LanguageForm>()->isVisible());
-    QCOMPARE(Fixture::program().donnee().Origine, 33.0);
+    QCOMPARE(int(Fixture::program().donnee().Origine), 33);
     QVERIFY(Fixture::window<LanguageForm>()->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(Fixture::window<LanguageForm>()->windowTitle(), QStringLiteral("Language"));
     QCOMPARE(Fixture::window<LanguageForm>()->Combo1->currentText(), QStringLiteral("Français"));
@@ -278,7 +278,7 @@ void TestStartup::firstStartGoesThroughTheChooser()
     m_events.clear();
     Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
     QCOMPARE(readBytes("Langue.dat"), QByteArray::fromHex("4672616EE76169730D0A"));
-    QCOMPARE(Fixture::program().donnee().Origine, 0.0);
+    QCOMPARE(int(Fixture::program().donnee().Origine), 0);
     QVERIFY(!bool(Fixture::program().loaded(Window::Language)));
     // The start-up runs again and takes the normal path; the background stays.
     QVERIFY(bool(Fixture::program().loaded(Window::Copyright)) &&
@@ -388,7 +388,7 @@ void TestStartup::languageChangeRoundTrip()
     QVERIFY(Fixture::window<LireSylveForm>()->isVisible());
 
     Fixture::program().run([] { Fixture::window<LireSylveForm>()->Languer_Click(); });
-    QCOMPARE(Fixture::program().donnee().Origine, 44.0);
+    QCOMPARE(int(Fixture::program().donnee().Origine), 44);
     QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
     QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
             Fixture::window<LanguageForm>()->isVisible());
@@ -397,7 +397,7 @@ void TestStartup::languageChangeRoundTrip()
     Fixture::window<LanguageForm>()->Combo1->setCurrentIndex(1);
     m_events.clear();
     Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
-    QCOMPARE(Fixture::program().donnee().Origine, 0.0);
+    QCOMPARE(int(Fixture::program().donnee().Origine), 0);
     QCOMPARE(readBytes("Langue.dat"), QByteArray("English\r\n"));
     QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
             Fixture::window<LireSylveForm>()->isVisible());

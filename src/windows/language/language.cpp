@@ -97,7 +97,7 @@ void LanguageForm::Command1_Click()
     WorkingFiles::rewrite(WorkingFiles::LangueFile, donnee.Langue);
     MetAuPremierPlan(*this, false);
     // Back to the window that asked: the start-up, or the main window.
-    program.load(donnee.Origine == Donnee::OrigineStartUp ? Window::Copyright : Window::LireSylve);
-    donnee.Origine = 0;
+    program.load(donnee.Origine == Donnee::Opener::StartUp ? Window::Copyright : Window::LireSylve);
+    donnee.Origine = Donnee::Opener::None;
     Unload();
 }

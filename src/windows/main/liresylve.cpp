@@ -464,7 +464,7 @@ void LireSylveForm::Imprime_Click()
 
 void LireSylveForm::Languer_Click()
 {
-    program().donnee().Origine = Donnee::OrigineMainWindow;
+    program().donnee().Origine = Donnee::Opener::MainWindow;
     program().load(Window::Language);
     Unload();
 }

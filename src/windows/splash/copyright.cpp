@@ -189,7 +189,7 @@ void CopyrightForm::Form_Load()
         donnee.Compteur = qint16(1);
     } else {
         // First start: the chooser, over the background.
-        donnee.Origine = Donnee::OrigineStartUp;
+        donnee.Origine = Donnee::Opener::StartUp;
         program.load(Window::Language);
         Unload();
     }
