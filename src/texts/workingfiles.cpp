@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,6 +134,39 @@ QByteArray readAll(int fd, qint64 limit, const QString &name)
     return data;
 }
 
+// A link in a folder where anyone may write, such as /tmp, is followed only
+// when it is the program's user's or the folder owner's, as the system does
+// with fs.protected_symlinks: another user's link there could otherwise turn
+// a write of the program's against any file it may write.
+void checkLinkOwner(const QByteArray &link, const struct stat &st, const QString &shownName,
+                    bool named)
+{
+    const qsizetype slash = link.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : link.left(slash + 1);
+    struct stat dir {
+    };
+    if (::stat(folder.constData(), &dir) != 0)
+        SystemErrors::fail(shownName, errno);
+    const bool shared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+    if (!shared || st.st_uid == ::geteuid() || st.st_uid == dir.st_uid)
+        return;
+    QString owner = QString::number(st.st_uid);
+    if (const passwd *pw = ::getpwuid(st.st_uid))
+        owner = QStringLiteral("%1 (%2)").arg(QFile::decodeName(pw->pw_name), owner);
+    const QString which = named ? QString() : QFile::decodeName(link) + QLatin1Char(' ');
+    qCWarning(lcFiles, "refused %s: the link %sbelongs to user %s in a shared folder",
+              qUtf8Printable(shownName), qUtf8Printable(which), qUtf8Printable(owner));
+    Errors::fail(
+        Errors::PathFileAccess,
+        VbError::Detail{
+            .fr = QStringLiteral("%1 (le lien %2appartient à l'utilisateur %3, dans un dossier où "
+                                 "chacun peut écrire : il n'est pas suivi)")
+                      .arg(shownName, which, owner),
+            .en = QStringLiteral("%1 (the link %2belongs to user %3, in a folder anyone may "
+                                 "write to: it is not followed)")
+                      .arg(shownName, which, owner)});
+}
+
 bool lineEnd(char c)
 {
     return c == '\r' || c == '\n';
@@ -177,7 +211,7 @@ bool exists(const QString &name)
 
 InputFile::InputFile(const QString &name, qint64 readLimit) : m_name(name)
 {
-    const int fd = openOrdinary(resolve(name), name, O_RDONLY);
+    const int fd = openOrdinary(writablePath(resolve(name), name), name, O_RDONLY | O_NOFOLLOW);
     try {
         m_data = readAll(fd, readLimit, name);
     } catch (...) {
@@ -348,6 +382,7 @@ QString writablePath(const QString &path, const QString &shownName)
             break;
         if (hops >= 40)
             SystemErrors::fail(shownName, ELOOP);
+        checkLinkOwner(at, st, shownName, hops == 0);
         QByteArray link(PATH_MAX, Qt::Uninitialized);
         const ssize_t n = ::readlink(at.constData(), link.data(), size_t(link.size()));
         if (n < 0)

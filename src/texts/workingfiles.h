@@ -102,9 +102,11 @@ QString pathOf(const QString &name);
 // Rewrites a whole file with one value: one atomic replacement.
 void rewrite(const QString &name, const QString &value);
 
-// The path that writing to path puts an ordinary file at: path itself when
-// it is one or is missing, or the ordinary file that a link there points
-// to. Anything else fails with 75, naming shownName.
+// The path that reading or writing path reaches an ordinary file at: path
+// itself when it is one or is missing, or the ordinary file that a link
+// there points to. Anything else fails with 75, naming shownName, and so
+// does a link of another user's in a folder where anyone may write (other
+// than the folder owner's).
 QString writablePath(const QString &path, const QString &shownName);
 
 // A file written under a name of its own beside its place, then put in

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void stagingNamesOfTheirOwn();
     void replacedFileKeepsItsOwner_data();
     void replacedFileKeepsItsOwner();
+    void linksInSharedFolders_data();
+    void linksInSharedFolders();
     void leftoversCleared();
     void failedWriteKeepsOldFile();
     void unclosedOutputKeepsOldFile();
@@ -391,6 +394,74 @@ void TestWorkingFiles::replacedFileKeepsItsOwner()
     QCOMPARE(number, asRoot ? 0 : int(Errors::PermissionDenied));
     // No staging file left beside it.
     QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"log.txt"});
+}
+
+void TestWorkingFiles::linksInSharedFolders_data()
+{
+    // Texte2.txt is, or reaches through a first link of root's, a link in
+    // a folder of that mode and owner; the link's own owner; whether
+    // reading and writing through it are refused.
+    QTest::addColumn<bool>("secondHop");
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("folderOwner");
+    QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("shared folder, another user's link") << false << 01777 << 0 << 12345 << true;
+    QTest::newRow("shared folder, the program user's link") << false << 01777 << 0 << 0 << false;
+    QTest::newRow("shared folder, its owner's link") << false << 01777 << 12345 << 12345 << false;
+    QTest::newRow("not sticky") << false << 0777 << 0 << 12345 << false;
+    QTest::newRow("sticky, not writable by all") << false << 01755 << 0 << 12345 << false;
+    QTest::newRow("second link, in a shared folder") << true << 01777 << 0 << 12345 << true;
+}
+
+void TestWorkingFiles::linksInSharedFolders()
+{
+    QFETCH(bool, secondHop);
+    QFETCH(int, folderMode);
+    QFETCH(int, folderOwner);
+    QFETCH(int, linkOwner);
+    QFETCH(bool, refused);
+    if (::geteuid() != 0)
+        QSKIP("needs root to give a link to another user");
+    const QTemporaryDir outside;
+    const QString victim = outside.filePath("v1");
+    writeBytes(victim, "root's\r\n");
+    const QString shared = secondHop ? QStringLiteral("shared") : QStringLiteral(".");
+    const QString link = secondHop ? QStringLiteral("shared/hop") : QStringLiteral("Texte2.txt");
+    if (secondHop) {
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(QFile::link(link, "Texte2.txt"));
+    }
+    QVERIFY(QFile::link(victim, link));
+    QVERIFY(::lchown(QFile::encodeName(link).constData(), uid_t(linkOwner), gid_t(linkOwner)) == 0);
+    QVERIFY(::chown(QFile::encodeName(shared).constData(), uid_t(folderOwner), 0) == 0);
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), mode_t(folderMode)) == 0);
+
+    const QList<std::function<void()>> uses{
+        [] { rewrite("Texte2.txt", "mine"); },
+        [] { AppendedFile("Texte2.txt").writeValue("more"); },
+        [] { InputFile("Texte2.txt").text(); },
+    };
+    for (const auto &use : uses) {
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^refused Texte2.txt: the link"));
+        try {
+            use();
+            QVERIFY2(!refused, "followed another user's link in a shared folder");
+        } catch (const VbError &e) {
+            QVERIFY2(refused, qPrintable(e.description(Languages::Id::en)));
+            QCOMPARE(e.number(), int(Errors::PathFileAccess));
+            for (const auto language : {Languages::Id::fr, Languages::Id::en}) {
+                const QString detail = e.detail(language);
+                QVERIFY2(detail.startsWith("Texte2.txt (") && detail.contains("12345") &&
+                             detail.contains(secondHop ? link : QStringLiteral("12345")),
+                         qPrintable(detail));
+            }
+        }
+    }
+    QCOMPARE(readBytes(victim),
+             refused ? QByteArray("root's\r\n") : QByteArray("mine\r\nmore\r\n"));
+    QVERIFY(QFileInfo(link).isSymLink());
 }
 
 void TestWorkingFiles::leftoversCleared()
