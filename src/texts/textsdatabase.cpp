@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <cerrno>
@@ -149,7 +150,15 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
 
     base->m_query.emplace(db);
     base->m_query->setForwardOnly(true);
-    if (!base->m_query->prepare(QueryText))
+    // Month first, then day, both bound. Only one character past TextLimit
+    // is taken from Texte: a huge row costs no more than a text slightly too
+    // long. A table without Texte still opens, and its search fails naming
+    // the field.
+    const QString texte = db.record(QStringLiteral("Mots")).contains(QStringLiteral("Texte"))
+                              ? QStringLiteral(", substr(Texte, 1, %1) AS Texte").arg(TextLimit + 1)
+                              : QString();
+    if (!base->m_query->prepare(
+            QStringLiteral("Select Mois, Jours%1 from Mots WHERE Mois=? And  Jours=?").arg(texte)))
         failFrom(Errors::QueryFailed, bareName, base->m_query->lastError());
     return base;
 }
@@ -163,8 +172,21 @@ std::shared_ptr<RecordSet> TextsDatabase::OpenRecordset(const QString &month, co
     if (!m_query->exec())
         failFrom(Errors::QueryFailed, m_fileName, m_query->lastError());
     const bool found = m_query->next();
-    auto fiche =
-        std::make_shared<RecordSet>(found ? m_query->record() : QSqlRecord(), found, m_fileName);
+    const QSqlRecord record = found ? m_query->record() : QSqlRecord();
+    if (record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {
+        m_query->finish();
+        Errors::fail(
+            Errors::Overflow,
+            VbError::Detail{.fr = QStringLiteral("Mots.Texte (%1, %2/%3 : plus de %4 caractères, "
+                                                 "aucun texte du jour n'est si long)")
+                                      .arg(m_fileName, day, month)
+                                      .arg(TextLimit),
+                            .en = QStringLiteral("Mots.Texte (%1, %2/%3: over %4 characters, no "
+                                                 "day's text is that long)")
+                                      .arg(m_fileName, day, month)
+                                      .arg(TextLimit)});
+    }
+    auto fiche = std::make_shared<RecordSet>(record, found, m_fileName);
     // Resetting the statement ends SQLite's read transaction at once.
     m_query->finish();
     return fiche;

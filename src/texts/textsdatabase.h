@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workingfiles.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -35,9 +37,9 @@ private:
 class TextsDatabase
 {
 public:
-    // The query of every search. Month first, then day, both bound.
-    static inline const QString QueryText =
-        QStringLiteral("Select * from Mots WHERE Mois=? And  Jours=?");
+    // The longest text a date may have: its Texte.txt must stay within
+    // what the program reads back whole (WorkingFiles::WholeFileLimit).
+    static constexpr qsizetype TextLimit = WorkingFiles::WholeFileLimit - 2;
 
     // Opens an existing database, by bare name in the working directory
     // (letter case ignored), read-only. Never creates a file. Raises
@@ -52,7 +54,8 @@ public:
     TextsDatabase &operator=(const TextsDatabase &) = delete;
 
     // Runs the query for one date. Raises QueryFailed when the engine
-    // refuses it; a date without a row gives a record set without record.
+    // refuses it, Overflow when its text is longer than TextLimit; a date
+    // without a row gives a record set without record.
     std::shared_ptr<RecordSet> OpenRecordset(const QString &month, const QString &day);
     // Releases the connection; the object is unusable afterwards.
     void Close();

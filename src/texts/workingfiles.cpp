@@ -106,20 +106,22 @@ void writeAll(int fd, const QByteArray &bytes, const QString &name)
     }
 }
 
-// Up to limit bytes (all when negative) from the start of the file.
+// Up to limit bytes from the start of the file; when limit is negative the
+// whole file, which may not hold more than WholeFileLimit.
 QByteArray readAll(int fd, qint64 limit, const QString &name)
 {
+    const bool whole = limit < 0;
+    if (whole)
+        limit = WholeFileLimit + 1;
     struct stat st {
     };
     ::fstat(fd, &st);
-    qint64 wanted = limit < 0 ? qint64(st.st_size) : std::min<qint64>(limit, st.st_size);
+    const qint64 wanted = std::min<qint64>(limit, st.st_size);
     QByteArray data;
     data.reserve(qsizetype(wanted));
     char buffer[65536];
     for (;;) {
-        size_t chunk = sizeof buffer;
-        if (limit >= 0)
-            chunk = size_t(std::min<qint64>(qint64(chunk), limit - data.size()));
+        const size_t chunk = size_t(std::min<qint64>(qint64(sizeof buffer), limit - data.size()));
         if (chunk == 0)
             break;
         const ssize_t n = ::read(fd, buffer, chunk);
@@ -130,6 +132,19 @@ QByteArray readAll(int fd, qint64 limit, const QString &name)
         if (n == 0)
             break;
         data.append(buffer, n);
+    }
+    if (whole && data.size() > WholeFileLimit) {
+        qCWarning(lcFiles, "refused %s: over %lld MiB", qUtf8Printable(name), WholeFileLimit >> 20);
+        Errors::fail(
+            Errors::PathFileAccess,
+            VbError::Detail{.fr = QStringLiteral("%1 (plus de %2 Mio : bien trop grand pour être "
+                                                 "un fichier du programme)")
+                                      .arg(name)
+                                      .arg(WholeFileLimit >> 20),
+                            .en = QStringLiteral("%1 (over %2 MiB: far too large to be one of the "
+                                                 "program's files)")
+                                      .arg(name)
+                                      .arg(WholeFileLimit >> 20)});
     }
     return data;
 }

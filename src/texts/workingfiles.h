@@ -28,6 +28,11 @@ inline const QString PdfFile = QStringLiteral("Texte.pdf");
 inline const QString PrintedTexteFile = QStringLiteral("texte.txt");
 inline const QString EmptiedLogFile = QStringLiteral("texte2.txt");
 
+// The most a file is read whole. The program's own files are far smaller:
+// an introduction or a day's text is a few kilobytes. A larger one is none
+// of them, and reading it whole would hold the window up for minutes.
+inline constexpr qint64 WholeFileLimit = qint64(1) << 20;
+
 // A whole file read at once, then taken apart from the start.
 // Only ordinary files are read: a name that is, or links to, a folder, a
 // device, a named pipe or a socket fails with 75 and nothing is read.
@@ -35,7 +40,8 @@ class InputFile
 {
 public:
     // At most readLimit bytes from the start of the file, when readLimit
-    // is not negative.
+    // is not negative; else the whole file, which fails with 75 past
+    // WholeFileLimit.
     explicit InputFile(const QString &name, qint64 readLimit = -1);
 
     bool eof() const;

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void languageFile();
     void failures();
     void hugeLanguageFile();
+    void wholeFileBound_data();
+    void wholeFileBound();
     void systemReportsInFrench_data();
     void systemReportsInFrench();
     void stagingNamesOfTheirOwn();
@@ -281,6 +283,47 @@ void TestWorkingFiles::hugeLanguageFile()
     QVERIFY(langue.startsWith(QStringLiteral("Français")));
     QVERIFY2(Languages::of(langue) != Languages::Id::fr, "a field longer than a language is none");
     QVERIFY2(after.ru_maxrss - before.ru_maxrss < 32 * 1024,
+             qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
+    QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+}
+
+void TestWorkingFiles::wholeFileBound_data()
+{
+    // Sylve.tnx of that size, sparse; whether it is read or refused.
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the bound") << WholeFileLimit << true;
+    QTest::newRow("one byte over") << WholeFileLimit + 1 << false;
+    QTest::newRow("64 MiB") << (qint64(64) << 20) << false;
+    QTest::newRow("1 GiB") << (qint64(1) << 30) << false;
+}
+
+void TestWorkingFiles::wholeFileBound()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    QFile f("Sylve.tnx");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Titre\r\n");
+    QVERIFY(f.resize(size));
+    f.close();
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer clock;
+    clock.start();
+    if (!read)
+        QTest::ignoreMessage(QtWarningMsg, "refused Sylve.tnx: over 1 MiB");
+    const auto [number, detail] = TestFiles::failureOf([&] {
+        const InputFile file("Sylve.tnx");
+        QCOMPARE(file.length(), size);
+    });
+    const qint64 ms = clock.elapsed();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    QCOMPARE(number, read ? 0 : int(Errors::PathFileAccess));
+    if (!read)
+        QCOMPARE(detail, "Sylve.tnx (over 1 MiB: far too large to be one of the program's files)");
+    QVERIFY2(after.ru_maxrss - before.ru_maxrss < 16 * 1024,
              qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
     QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <sys/resource.h>
 
 using TestFiles::failureOf;
 using TestFiles::readBytes;
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void search_data();
     void search();
     void fields();
+    void longTexts_data();
+    void longTexts();
     void connectionsAreIndependent();
     void leavesFileUntouched();
     void lockedDatabase();
@@ -197,6 +200,43 @@ void TestTextsDatabase::fields()
     fiche->Close();
     QVERIFY(!fiche->hasRecord());
     QCOMPARE(failureOf([&] { fiche->field("Texte"); }).first, int(Errors::NoCurrentRecord));
+}
+
+void TestTextsDatabase::longTexts_data()
+{
+    // The 12 May text of that many characters; whether it is found whole.
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("at the bound") << qint64(TextsDatabase::TextLimit) << true;
+    QTest::newRow("one over") << qint64(TextsDatabase::TextLimit) + 1 << false;
+    QTest::newRow("61 MB") << qint64(61) * 1000 * 1000 << false;
+}
+
+void TestTextsDatabase::longTexts()
+{
+    QFETCH(qint64, length);
+    QFETCH(bool, found);
+    TextsFixture::build(
+        "Orbe.mdq", {{"CREATE TABLE Mots (Mois TEXT, Jours TEXT, Texte TEXT)"},
+                     {"INSERT INTO Mots VALUES ('05', '12', printf('%.*c', ?, 'a'))", {length}}});
+    const auto base = TextsDatabase::open("Orbe.mdq");
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const auto [number, detail] = failureOf([&] {
+        QCOMPARE(base->OpenRecordset("05", "12")->field("Texte").size(), qsizetype(length));
+    });
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    QCOMPARE(number, found ? 0 : int(Errors::Overflow));
+    if (!found)
+        QCOMPARE(detail, QStringLiteral("Mots.Texte (Orbe.mdq, 12/05: over %1 characters, no "
+                                        "day's text is that long)")
+                             .arg(TextsDatabase::TextLimit));
+    // SQLite holds the row once; no copy of it is made.
+    QVERIFY2(after.ru_maxrss - before.ru_maxrss < 100 * 1024,
+             qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
+    // The next search goes on.
+    QVERIFY(!base->OpenRecordset("05", "13")->hasRecord());
 }
 
 void TestTextsDatabase::connectionsAreIndependent()
