@@ -140,13 +140,32 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
         failFrom(Errors::DatabaseNotFound, bareName, db.lastError());
     }
 
+    // Only a table of rows: a view or a virtual table runs code of the
+    // file's own at each search, which may never end.
     QSqlQuery table(db);
-    if (!table.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
-                                   "AND name = 'Mots' COLLATE NOCASE")))
+    if (!table.exec(QStringLiteral("SELECT type, sql LIKE 'CREATE VIRTUAL%' FROM sqlite_master "
+                                   "WHERE type IN ('table', 'view') AND name = 'Mots' COLLATE "
+                                   "NOCASE")))
         failFrom(Errors::DatabaseNotRecognised, bareName, table.lastError());
     if (!table.next())
         Errors::fail(Errors::TableNotFound, QStringLiteral("Mots (%1)").arg(bareName));
+    const QString type = table.value(0).toString();
+    const bool virtualTable = table.value(1).toBool();
     table.finish();
+    if (type != QLatin1String("table") || virtualTable) {
+        using Words = Languages::PerLanguage<const char *>;
+        Words what{.fr = "pas une table", .en = "not a table"};
+        if (type == QLatin1String("view"))
+            what = {.fr = "une vue, pas une table", .en = "a view, not a table"};
+        else if (virtualTable)
+            what = {.fr = "une table virtuelle, pas une table de lignes",
+                    .en = "a virtual table, not a table of rows"};
+        Errors::fail(
+            Errors::TableNotFound,
+            VbError::Detail{
+                .fr = QStringLiteral("Mots (%1 : %2)").arg(bareName, QString::fromUtf8(what.fr)),
+                .en = QStringLiteral("Mots (%1: %2)").arg(bareName, QString::fromUtf8(what.en))});
+    }
 
     base->m_query.emplace(db);
     base->m_query->setForwardOnly(true);

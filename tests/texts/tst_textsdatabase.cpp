@@ -93,6 +93,9 @@ void TestTextsDatabase::openFailures_data()
     QTest::newRow("text file") << "text" << int(Errors::DatabaseNotRecognised);
     QTest::newRow("damaged after the header") << "damaged" << int(Errors::DatabaseNotRecognised);
     QTest::newRow("no table Mots") << "otherTable" << int(Errors::TableNotFound);
+    // Each search would step it for ever.
+    QTest::newRow("Mots a recursive view") << "view" << int(Errors::TableNotFound);
+    QTest::newRow("Mots a virtual table") << "virtual" << int(Errors::TableNotFound);
     // SQLite gives up on a full path over 512 bytes: said so, not "not found".
     QTest::newRow("folder path too long") << "deep" << int(Errors::PathFileAccess);
 }
@@ -112,6 +115,14 @@ void TestTextsDatabase::openFailures()
         writeBytes("Orbe.mdq", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5a'));
     else if (kind == "otherTable")
         TextsFixture::write("Orbe.mdq", {{"05", "12", "Peuplier"}}, "Textes");
+    else if (kind == "view")
+        TextsFixture::build("Orbe.mdq",
+                            {{"CREATE VIEW Mots AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+                              "SELECT n + 1 FROM r) SELECT '05' AS Mois, '12' AS Jours, n AS "
+                              "Texte FROM r WHERE n < 0"}});
+    else if (kind == "virtual")
+        TextsFixture::build("Orbe.mdq",
+                            {{"CREATE VIRTUAL TABLE Mots USING fts5(Mois, Jours, Texte)"}});
     if (kind == "deep") {
         // Written where SQLite still can, then moved down.
         TextsFixture::write("Orbe.mdq", frenchRows);
@@ -127,6 +138,10 @@ void TestTextsDatabase::openFailures()
     QVERIFY2(detail.contains("Orbe.mdq"), qPrintable(detail));
     if (kind == "deep")
         QVERIFY2(detail.contains("File name too long"), qPrintable(detail));
+    if (kind == "view")
+        QCOMPARE(detail, QString("Mots (Orbe.mdq: a view, not a table)"));
+    if (kind == "virtual")
+        QCOMPARE(detail, QString("Mots (Orbe.mdq: a virtual table, not a table of rows)"));
     // Nothing created beside it, nothing changed in it.
     QCOMPARE(entries(), before);
     QCOMPARE(readBytes("Orbe.mdq"), bytes);
