@@ -66,10 +66,7 @@ void RecordSet::Close()
     m_found = false;
 }
 
-TextsDatabase::TextsDatabase(QString connection, QString fileName)
-    : m_connection(std::move(connection)), m_fileName(std::move(fileName))
-{
-}
+TextsDatabase::TextsDatabase(QString fileName) : m_fileName(std::move(fileName)) {}
 
 TextsDatabase::~TextsDatabase()
 {
@@ -109,10 +106,11 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
                       .en = QStringLiteral("SQLite (Qt's sqldrivers plugin; on Debian the package "
                                            "libqt6sql6-sqlite brings it)")});
 
-    static int opened = 0;
-    const QString connection = QStringLiteral("orbelune-texts-%1").arg(++opened);
-    // Built first so that any failure below removes the connection again.
-    std::shared_ptr<TextsDatabase> base(new TextsDatabase(connection, QFileInfo(path).fileName()));
+    // Built first so that any failure below removes the connection again;
+    // the connection is named after the object, unique while it lives.
+    std::shared_ptr<TextsDatabase> base(new TextsDatabase(QFileInfo(path).fileName()));
+    const QString connection = QStringLiteral("orbelune-texts-%1").arg(quintptr(base.get()), 0, 16);
+    base->m_connection = connection;
 
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, connection);
     db.setDatabaseName(path);

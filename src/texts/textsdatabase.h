@@ -64,7 +64,7 @@ public:
     QString fileName() const { return m_fileName; }
 
 private:
-    TextsDatabase(QString connection, QString fileName);
+    explicit TextsDatabase(QString fileName);
 
     QString m_connection;
     QString m_fileName;
