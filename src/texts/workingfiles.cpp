@@ -191,16 +191,9 @@ bool lineEnd(char c)
 
 QString resolve(const QString &name)
 {
-    if (QFileInfo::exists(name))
-        return name;
-    // Listed as ".": the working folder's own name may not read back as text.
-    const QStringList entries =
-        QDir(QStringLiteral("."))
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
+    // One file whatever the case, for every reader and writer whatever
+    // spelling it asks for: the program's own spelling when that entry is
+    // there, else the first entry of that name in code order.
     static const QStringList owns = [] {
         QStringList names;
         for (const char *own : ownNames)
@@ -211,11 +204,26 @@ QString resolve(const QString &name)
         }
         return names;
     }();
+    QString spelling = name;
     for (const QString &ownName : owns) {
         if (ownName.compare(name, Qt::CaseInsensitive) == 0)
-            return ownName;
+            spelling = ownName;
     }
-    return name;
+    struct stat st {
+    };
+    if (::lstat(encoded(spelling).constData(), &st) == 0)
+        return spelling;
+    // Listed as ".": the working folder's own name may not read back as text.
+    QStringList entries =
+        QDir(QStringLiteral("."))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Unsorted);
+    entries.sort(Qt::CaseSensitive);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return spelling;
 }
 
 bool exists(const QString &name)

@@ -24,7 +24,8 @@ inline const QString TexteFile = QStringLiteral("Texte.txt");
 inline const QString PrintLogFile = QStringLiteral("Texte2.txt");
 inline const QString PdfFile = QStringLiteral("Texte.pdf");
 // The print job reads the current text, and the print command empties the
-// log, under these spellings; their messages name the files so.
+// log, under these spellings; their messages name the files so, and they
+// reach the same files as the spellings above.
 inline const QString PrintedTexteFile = QStringLiteral("texte.txt");
 inline const QString EmptiedLogFile = QStringLiteral("texte2.txt");
 
@@ -95,7 +96,9 @@ private:
 // An ordinary file of that name (case ignored) exists in the working directory.
 bool exists(const QString &name);
 // The path a bare name refers to: an existing entry whatever its case, or the
-// program's own spelling of a name it creates.
+// program's own spelling of a name it creates. When several entries differ
+// only by case, every spelling of the name reaches the same one: the
+// program's own spelling, else the first in code order.
 QString resolve(const QString &name);
 
 // The working folder's name as the system holds it, which need not be UTF-8.

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void writesValues();
     void appendsAndCreates();
     void namesIgnoreCase();
+    void oneFileWhateverTheCase_data();
+    void oneFileWhateverTheCase();
     void languageFile_data();
     void languageFile();
     void failures();
@@ -208,6 +210,46 @@ void TestWorkingFiles::namesIgnoreCase()
     QVERIFY(!exists("Langue.dat"));
     QVERIFY(QDir().mkdir("Langue.dat"));
     QVERIFY2(!exists("Langue.dat"), "a directory is not a language file");
+}
+
+void TestWorkingFiles::oneFileWhateverTheCase_data()
+{
+    // Entries of one name in several cases, each holding its own name; the
+    // one that every spelling of the name reads and writes.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("planted lower case beside the text")
+        << QStringList{"Texte.txt", "texte.txt"} << "Texte.txt";
+    QTest::newRow("planted upper case beside the text")
+        << QStringList{"TEXTE.TXT", "Texte.txt"} << "Texte.txt";
+    QTest::newRow("planted lower case beside the log")
+        << QStringList{"Texte2.txt", "texte2.txt"} << "Texte2.txt";
+    QTest::newRow("no own spelling: the first in code order")
+        << QStringList{"texte.txt", "TEXTE.TXT"} << "TEXTE.TXT";
+}
+
+void TestWorkingFiles::oneFileWhateverTheCase()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, chosen);
+    for (const QString &entry : entries)
+        writeBytes(entry, entry.toLatin1() + "\r\n");
+    const QString own = chosen.contains('2') ? PrintLogFile : TexteFile;
+    const QString printed = chosen.contains('2') ? EmptiedLogFile : PrintedTexteFile;
+    for (const QString &spelling : entries + QStringList{own, printed, own.toUpper()}) {
+        QCOMPARE(resolve(spelling), chosen);
+        QCOMPARE(InputFile(spelling).text(), chosen + "\r\n");
+    }
+    // What the search writes is what the print reads, and the other
+    // entries stay as they were.
+    rewrite(own, "new");
+    QCOMPARE(InputFile(printed).lines(), QStringList{"new"});
+    AppendedFile(printed).writeValue("more");
+    QCOMPARE(InputFile(own).lines(), (QStringList{"new", "more"}));
+    for (const QString &entry : entries) {
+        if (entry != chosen)
+            QCOMPARE(readBytes(entry), entry.toLatin1() + "\r\n");
+    }
 }
 
 void TestWorkingFiles::languageFile_data()
