@@ -640,13 +640,19 @@ qint64 AppendedFile::size() const
 
 void clearLeftovers(const QString &folder, const QStringList &fileNames)
 {
+    clearLeftovers(
+        folder, [&](const QString &name) { return fileNames.contains(name, Qt::CaseInsensitive); });
+}
+
+void clearLeftovers(const QString &folder, const std::function<bool(const QString &)> &ownName)
+{
     static const QRegularExpression staged(
         QStringLiteral("^(.+)\\.(\\d+)\\.[a-z0-9]{%1}\\.part$").arg(TagLength));
     const QDir dir(folder);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &entry : entries) {
         const QRegularExpressionMatch m = staged.match(entry);
-        if (!m.hasMatch() || !fileNames.contains(m.captured(1), Qt::CaseInsensitive))
+        if (!m.hasMatch() || !ownName(m.captured(1)))
             continue;
         const pid_t pid = pid_t(m.captured(2).toLongLong());
         // A program that still runs may still be writing it.

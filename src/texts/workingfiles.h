@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct stat;
@@ -188,6 +189,8 @@ private:
 // killed in the middle of a write left behind; another job's, whose
 // program still lives, are left alone.
 void clearLeftovers(const QString &folder, const QStringList &fileNames);
+// The same for the files of folder whose names ownName takes for its own.
+void clearLeftovers(const QString &folder, const std::function<bool(const QString &)> &ownName);
 // The same for the program's own files in the working directory.
 void clearLeftovers();
 

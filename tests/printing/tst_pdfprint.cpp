@@ -150,6 +150,8 @@ private Q_SLOTS:
     void documentName();
     void installedNeverReplaces_data();
     void installedNeverReplaces();
+    void killedPrintsCleared_data();
+    void killedPrintsCleared();
     void stagedFileSwappedForLink_data();
     void stagedFileSwappedForLink();
 
@@ -730,6 +732,54 @@ void TestPdfPrint::installedNeverReplaces()
         }
     }
     QVERIFY(documents.entryList({QStringLiteral("*.part")}, QDir::Files | QDir::System).isEmpty());
+}
+
+void TestPdfPrint::killedPrintsCleared_data()
+{
+    // A staging file in the documents folder: the document it was for,
+    // whether its program still runs, whether the next print removes it.
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("another date's, killed") << "Orbelune - Charme - 05-12.pdf" << false << true;
+    QTest::newRow("a numbered name's, killed")
+        << "Orbelune - Peuplier - 12-05 (2).pdf" << false << true;
+    QTest::newRow("the introduction's, killed") << "Orbelune - Introduction.pdf" << false << true;
+    QTest::newRow("another date's, running") << "Orbelune - Charme - 05-12.pdf" << true << false;
+    QTest::newRow("not the program's name") << "Notes.pdf" << false << false;
+}
+
+void TestPdfPrint::killedPrintsCleared()
+{
+    QFETCH(QString, document);
+    QFETCH(bool, running);
+    QFETCH(bool, cleared);
+
+    writeText({QStringLiteral("Peuplier"), QStringLiteral("Le peuplier")});
+    const TemporaryHome home;
+    const QDir documents(home.filePath(QStringLiteral("Documents")));
+    QVERIFY(documents.mkpath(QStringLiteral(".")));
+    pid_t pid = ::getppid();
+    if (!running) {
+        pid = ::fork();
+        if (pid == 0)
+            ::_exit(0);
+        QCOMPARE(::waitpid(pid, nullptr, 0), pid);
+    }
+    const QString part =
+        documents.filePath(QStringLiteral("%1.%2.k3x9qa.part").arg(document).arg(pid));
+    {
+        QFile f(part);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 half");
+    }
+
+    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([] {
+        return QPrinterSurface::forNoPrinter(true, QStringLiteral("Orbelune - Peuplier - 12-05"));
+    });
+    QCOMPARE(report.failures, 0);
+    QCOMPARE(report.savedInstead, documents.filePath("Orbelune - Peuplier - 12-05.pdf"));
+    QCOMPARE(QFileInfo::exists(part), !cleared);
 }
 
 void TestPdfPrint::stagedFileSwappedForLink_data()

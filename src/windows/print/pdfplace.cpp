@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -82,6 +83,11 @@ QString noPrinterPdfPath(bool installed, const QString &documentName)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
+    // A print killed there left its staging file, under a name that no
+    // later print may take again: any of the program's own names.
+    static const QRegularExpression ownName(QStringLiteral("^Orbelune - .+\\.pdf$"));
+    WorkingFiles::clearLeftovers(
+        folder, [](const QString &name) { return ownName.match(name).hasMatch(); });
     return QDir(folder).absoluteFilePath(documentName + QStringLiteral(".pdf"));
 }
 

@@ -21,8 +21,9 @@ QString documentName(const QString &title, const QString &day, const QString &mo
 
 // The first choice of the PDF's path. Installed: the document's own name in
 // the user's documents folder (the home folder when there is none), a place
-// where a file of the user's is never replaced; otherwise Texte.pdf in the
-// working folder, replaced by each print.
+// where a file of the user's is never replaced, and where the staging files
+// of killed prints of any document are removed first; otherwise Texte.pdf in
+// the working folder, replaced by each print.
 QString noPrinterPdfPath(bool installed, const QString &documentName);
 
 // The n-th choice of a name after path's, n from 2: "Name (n).pdf".
