@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,6 +147,8 @@ private Q_SLOTS:
     void installedOrInPlace();
     void noPrinterPdfPlace_data();
     void noPrinterPdfPlace();
+    void noHomeVariable_data();
+    void noHomeVariable();
     void documentName_data();
     void documentName();
     void installedNeverReplaces_data();
@@ -610,6 +613,35 @@ void TestPdfPrint::noPrinterPdfPlace()
         QCOMPARE(place, QDir(home).filePath(expected));
     QCOMPARE(Printing::numberedPath(place, 2),
              place.left(place.size() - 4) + QStringLiteral(" (2).pdf"));
+}
+
+void TestPdfPrint::noHomeVariable_data()
+{
+    QTest::addColumn<bool>("unset");
+    QTest::newRow("HOME unset") << true;
+    QTest::newRow("HOME empty") << false;
+}
+
+void TestPdfPrint::noHomeVariable()
+{
+    QFETCH(bool, unset);
+    const passwd *user = ::getpwuid(::geteuid());
+    if (!user)
+        QSKIP("no entry for this user in the user database");
+    const QDir home(QFile::decodeName(user->pw_dir));
+    QString place;
+    {
+        const TemporaryHome temporary;
+        if (unset)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", "");
+        place = Printing::noPrinterPdfPath(true, QStringLiteral("Orbelune - Peuplier - 12-05"));
+    }
+    // In the documents folder there, when there is one: never in "/".
+    const QString folder =
+        home.exists(QStringLiteral("Documents")) ? home.filePath("Documents") : home.path();
+    QCOMPARE(place, QDir(folder).filePath(QStringLiteral("Orbelune - Peuplier - 12-05.pdf")));
 }
 
 void TestPdfPrint::documentName_data()

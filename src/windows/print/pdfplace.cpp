@@ -1,5 +1,6 @@
 #include "pdfplace.h"
 
+#include "errors.h"
 #include "workingfiles.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace Printing
 {
@@ -47,6 +50,23 @@ QString cleanTitle(const QString &title)
     return clean;
 }
 
+// HOME, or when it is unset or empty (a program started with a cleared
+// environment) the system's user database: Qt would take "/" instead.
+QString homeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return QDir::homePath();
+    const passwd *user = ::getpwuid(::geteuid());
+    if (!user || !user->pw_dir || !*user->pw_dir)
+        Errors::fail(Errors::PathFileAccess,
+                     VbError::Detail{
+                         .fr = QStringLiteral("HOME (ni cette variable ni la base des "
+                                              "utilisateurs ne donnent votre dossier personnel)"),
+                         .en = QStringLiteral("HOME (neither this variable nor the user database "
+                                              "gives your home folder)")});
+    return QFile::decodeName(user->pw_dir);
+}
+
 } // namespace
 
 bool runsInstalled(const QString &programFolder)
@@ -80,9 +100,14 @@ QString noPrinterPdfPath(bool installed, const QString &documentName)
 {
     if (!installed)
         return WorkingFiles::pathOf(WorkingFiles::resolve(WorkingFiles::PdfFile));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Qt finds the documents folder from HOME alone; without it, the
+    // usual name in the home folder.
+    const QString home = homeFolder();
+    QString folder = qEnvironmentVariableIsEmpty("HOME")
+                         ? QDir(home).filePath(QStringLiteral("Documents"))
+                         : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
+        folder = home;
     // A print killed there left its staging file, under a name that no
     // later print may take again: any of the program's own names.
     static const QRegularExpression ownName(QStringLiteral("^Orbelune - .+\\.pdf$"));

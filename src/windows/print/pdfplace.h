@@ -20,7 +20,8 @@ bool runsInstalled();
 QString documentName(const QString &title, const QString &day, const QString &month);
 
 // The first choice of the PDF's path. Installed: the document's own name in
-// the user's documents folder (the home folder when there is none), a place
+// the user's documents folder (the home folder when there is none; the user
+// database's when HOME is unset), a place
 // where a file of the user's is never replaced, and where the staging files
 // of killed prints of any document are removed first; otherwise Texte.pdf in
 // the working folder, replaced by each print.
