@@ -67,11 +67,34 @@ QByteArray encoded(const QString &path)
                  }));
 }
 
+// A file the program creates in a folder of another user's becomes that
+// user's where the system lets it (root run in the user's folder), so that
+// the user is not shut out of their own files afterwards.
+void giveToFolderOwner(int fd, const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QByteArray folder = slash < 0 ? QByteArray(".") : encoded(path.left(slash + 1));
+    struct stat dir {
+    };
+    if (::stat(folder.constData(), &dir) == 0 && dir.st_uid != ::geteuid() &&
+        ::fchown(fd, dir.st_uid, dir.st_gid) == 0)
+        qCInfo(lcFiles, "%s given to user %u", qUtf8Printable(path), unsigned(dir.st_uid));
+}
+
 // Opens an ordinary file; anything else is refused before a byte moves.
-// Non-blocking, so that a named pipe cannot hold the open up.
+// Non-blocking, so that a named pipe cannot hold the open up. A file
+// created goes to the folder's owner.
 int openOrdinary(const QString &path, const QString &name, int flags)
 {
-    const int fd = ::open(encoded(path).constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    const QByteArray at = encoded(path);
+    int fd = -1;
+    bool created = false;
+    if (flags & O_CREAT) {
+        fd = ::open(at.constData(), flags | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+        created = fd >= 0;
+    }
+    if (fd < 0 && (!(flags & O_CREAT) || errno == EEXIST))
+        fd = ::open(at.constData(), (flags & ~O_CREAT) | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT && !(flags & O_CREAT))
@@ -87,6 +110,8 @@ int openOrdinary(const QString &path, const QString &name, int flags)
         ::close(fd);
         refuse(name, mode);
     }
+    if (created)
+        giveToFolderOwner(fd, path);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
@@ -475,6 +500,8 @@ StagedFile::StagedFile(const QString &place, const QString &shownName, Placing p
         keepOwner(existing);
         // After the owner: a change of owner clears the set-id bits.
         ::fchmod(m_fd, existing.st_mode & 07777);
+    } else {
+        giveToFolderOwner(m_fd, m_path);
     }
 }
 

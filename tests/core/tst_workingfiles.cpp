@@ -70,6 +70,8 @@ private Q_SLOTS:
     void stagingNamesOfTheirOwn();
     void replacedFileKeepsItsOwner_data();
     void replacedFileKeepsItsOwner();
+    void newFilesGoToFolderOwner_data();
+    void newFilesGoToFolderOwner();
     void linksInSharedFolders_data();
     void linksInSharedFolders();
     void leftoversCleared();
@@ -479,6 +481,49 @@ void TestWorkingFiles::replacedFileKeepsItsOwner()
     QCOMPARE(number, asRoot ? 0 : int(Errors::PermissionDenied));
     // No staging file left beside it.
     QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"log.txt"});
+}
+
+void TestWorkingFiles::newFilesGoToFolderOwner_data()
+{
+    // Whom the program runs as, who owns the working folder; the owner of
+    // the files the program creates there.
+    QTest::addColumn<int>("user");
+    QTest::addColumn<int>("folderOwner");
+    QTest::addColumn<int>("fileOwner");
+    QTest::newRow("root in a user's folder") << 0 << 12345 << 12345;
+    QTest::newRow("root in its own folder") << 0 << 0 << 0;
+    QTest::newRow("a user in another user's folder") << 65534 << 12345 << 65534;
+}
+
+void TestWorkingFiles::newFilesGoToFolderOwner()
+{
+    QFETCH(int, user);
+    QFETCH(int, folderOwner);
+    QFETCH(int, fileOwner);
+    if (::geteuid() != 0)
+        QSKIP("needs root to hand the folder to other users");
+    QVERIFY(::chown(".", uid_t(folderOwner), gid_t(folderOwner)) == 0 && ::chmod(".", 0777) == 0);
+    const QString pdf = QDir::current().absoluteFilePath("Orbelune - Introduction.pdf");
+    if (user != 0 && (::setegid(gid_t(user)) != 0 || ::seteuid(uid_t(user)) != 0)) {
+        QVERIFY(::setegid(0) == 0);
+        QSKIP("cannot become that user");
+    }
+    const int number = errorOf([&] {
+        rewrite("Texte.txt", "new");
+        AppendedFile("Texte2.txt").writeValue("log");
+        StagedFile staged(pdf, pdf, StagedFile::Placing::New);
+        staged.write("%PDF-");
+        QVERIFY(staged.commitAsNew(pdf));
+    });
+    QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
+    QCOMPARE(number, 0);
+    for (const QString &name : {QStringLiteral("Texte.txt"), QStringLiteral("Texte2.txt"), pdf}) {
+        struct stat st {
+        };
+        QVERIFY(::stat(QFile::encodeName(name).constData(), &st) == 0);
+        QCOMPARE(st.st_uid, uid_t(fileOwner));
+        QCOMPARE(st.st_gid, gid_t(fileOwner));
+    }
 }
 
 void TestWorkingFiles::linksInSharedFolders_data()
