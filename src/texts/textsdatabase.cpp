@@ -12,8 +12,6 @@
 #include <QVariant>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -84,18 +82,16 @@ void TextsDatabase::loadDriver()
 std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
 {
     const QString path = WorkingFiles::resolve(bareName);
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         Errors::fail(Errors::DatabaseNotFound, bareName);
 
     // SQLite takes an empty or foreign file for a database and only fails at
-    // the first read: the header tells at once.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        SystemErrors::fail(bareName, errno);
-    char header[16];
-    const ssize_t got = ::read(fd, header, sizeof header);
-    ::close(fd);
-    if (got != 16 || QByteArrayView(header, 16) != QByteArrayView("SQLite format 3\0", 16))
+    // the first read: the header tells at once. Read as the working files
+    // are, a folder, a pipe or a device there is refused and named.
+    static constexpr QLatin1StringView magic("SQLite format 3\0", 16);
+    WorkingFiles::InputFile header(bareName, magic.size());
+    if (header.length() != magic.size() || header.readChars(magic.size()) != magic)
         Errors::fail(Errors::DatabaseNotRecognised, bareName);
 
     const QString driver = QStringLiteral("QSQLITE");

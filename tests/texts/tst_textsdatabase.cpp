@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using TestFiles::failureOf;
 using TestFiles::readBytes;
@@ -88,7 +89,11 @@ void TestTextsDatabase::openFailures_data()
     QTest::addColumn<int>("error");
 
     QTest::newRow("missing") << "missing" << int(Errors::DatabaseNotFound);
-    QTest::newRow("a folder of that name") << "folder" << int(Errors::DatabaseNotFound);
+    // What is there instead of a file is named.
+    QTest::newRow("a folder of that name") << "folder" << int(Errors::PathFileAccess);
+    QTest::newRow("a named pipe") << "pipe" << int(Errors::PathFileAccess);
+    QTest::newRow("a link to a device") << "device" << int(Errors::PathFileAccess);
+    QTest::newRow("a link to nothing") << "nothing" << int(Errors::PathFileAccess);
     QTest::newRow("empty file") << "empty" << int(Errors::DatabaseNotRecognised);
     QTest::newRow("text file") << "text" << int(Errors::DatabaseNotRecognised);
     QTest::newRow("damaged after the header") << "damaged" << int(Errors::DatabaseNotRecognised);
@@ -105,8 +110,18 @@ void TestTextsDatabase::openFailures()
     QFETCH(QString, kind);
     QFETCH(int, error);
 
+    const QMap<QString, QString> named{{"folder", "a folder, not a file"},
+                                       {"pipe", "a named pipe, not a file"},
+                                       {"device", "a device, not a file"},
+                                       {"nothing", "a link to nothing"}};
     if (kind == "folder")
         QVERIFY(QDir().mkdir("Orbe.mdq"));
+    else if (kind == "pipe")
+        QVERIFY(::mkfifo("Orbe.mdq", 0600) == 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", "Orbe.mdq"));
+    else if (kind == "nothing")
+        QVERIFY(QFile::link("nowhere", "Orbe.mdq"));
     else if (kind == "empty")
         writeBytes("Orbe.mdq", {});
     else if (kind == "text")
@@ -131,11 +146,16 @@ void TestTextsDatabase::openFailures()
         QVERIFY(QDir::setCurrent(deep));
     }
     const QStringList before = entries();
-    const QByteArray bytes = readBytes("Orbe.mdq");
+    // A pipe is not opened: a read would wait for ever.
+    const QByteArray bytes = named.contains(kind) ? QByteArray() : readBytes("Orbe.mdq");
 
+    if (named.contains(kind))
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("refused Orbe.mdq: " + named[kind]));
     const auto [number, detail] = failureOf([] { TextsDatabase::open("Orbe.mdq"); });
     QCOMPARE(number, error);
     QVERIFY2(detail.contains("Orbe.mdq"), qPrintable(detail));
+    if (named.contains(kind))
+        QCOMPARE(detail, "Orbe.mdq (" + named[kind] + ")");
     if (kind == "deep")
         QVERIFY2(detail.contains("File name too long"), qPrintable(detail));
     if (kind == "view")
@@ -144,7 +164,8 @@ void TestTextsDatabase::openFailures()
         QCOMPARE(detail, QString("Mots (Orbe.mdq: a virtual table, not a table of rows)"));
     // Nothing created beside it, nothing changed in it.
     QCOMPARE(entries(), before);
-    QCOMPARE(readBytes("Orbe.mdq"), bytes);
+    if (!named.contains(kind))
+        QCOMPARE(readBytes("Orbe.mdq"), bytes);
 }
 
 void TestTextsDatabase::openFindsNameInOtherCase()
