@@ -96,23 +96,33 @@ QString documentName(const QString &title, const QString &day, const QString &mo
     return parts.join(QStringLiteral(" - "));
 }
 
+QString documentsFolder()
+{
+    // Qt finds the documents folder from HOME alone; without it, the
+    // usual name in the home folder.
+    const QString home = homeFolder();
+    const QString folder =
+        qEnvironmentVariableIsEmpty("HOME")
+            ? QDir(home).filePath(QStringLiteral("Documents"))
+            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() || !QFileInfo(folder).isDir() ? home : folder;
+}
+
+void clearKilledPrints(const QString &folder)
+{
+    // Each document has a name of its own: a print of one never meets the
+    // staging file another left, so all the program's names are looked at.
+    static const QRegularExpression ownName(QStringLiteral("^Orbelune - .+\\.pdf$"));
+    WorkingFiles::clearLeftovers(
+        folder, [](const QString &name) { return ownName.match(name).hasMatch(); });
+}
+
 QString noPrinterPdfPath(bool installed, const QString &documentName)
 {
     if (!installed)
         return WorkingFiles::pathOf(WorkingFiles::resolve(WorkingFiles::PdfFile));
-    // Qt finds the documents folder from HOME alone; without it, the
-    // usual name in the home folder.
-    const QString home = homeFolder();
-    QString folder = qEnvironmentVariableIsEmpty("HOME")
-                         ? QDir(home).filePath(QStringLiteral("Documents"))
-                         : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = home;
-    // A print killed there left its staging file, under a name that no
-    // later print may take again: any of the program's own names.
-    static const QRegularExpression ownName(QStringLiteral("^Orbelune - .+\\.pdf$"));
-    WorkingFiles::clearLeftovers(
-        folder, [](const QString &name) { return ownName.match(name).hasMatch(); });
+    const QString folder = documentsFolder();
+    clearKilledPrints(folder);
     return QDir(folder).absoluteFilePath(documentName + QStringLiteral(".pdf"));
 }
 
