@@ -134,19 +134,21 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
         failFrom(Errors::DatabaseNotFound, bareName, db.lastError());
     }
 
-    // Only a table of rows: a view or a virtual table runs code of the
-    // file's own at each search, which may never end.
+    // Only a table of stored rows: a view, a virtual table or a computed
+    // column runs code of the file's own at each search, which may never end.
     QSqlQuery table(db);
-    if (!table.exec(QStringLiteral("SELECT type, sql LIKE 'CREATE VIRTUAL%' FROM sqlite_master "
-                                   "WHERE type IN ('table', 'view') AND name = 'Mots' COLLATE "
-                                   "NOCASE")))
+    if (!table.exec(QStringLiteral(
+            "SELECT m.type, m.sql LIKE 'CREATE VIRTUAL%', EXISTS (SELECT 1 FROM "
+            "pragma_table_xinfo(m.name) AS c WHERE c.hidden IN (2, 3)) FROM sqlite_master AS m "
+            "WHERE m.type IN ('table', 'view') AND m.name = 'Mots' COLLATE NOCASE")))
         failFrom(Errors::DatabaseNotRecognised, bareName, table.lastError());
     if (!table.next())
         Errors::fail(Errors::TableNotFound, QStringLiteral("Mots (%1)").arg(bareName));
     const QString type = table.value(0).toString();
     const bool virtualTable = table.value(1).toBool();
+    const bool computed = table.value(2).toBool();
     table.finish();
-    if (type != QLatin1String("table") || virtualTable) {
+    if (type != QLatin1String("table") || virtualTable || computed) {
         using Words = Languages::PerLanguage<const char *>;
         Words what{.fr = "pas une table", .en = "not a table"};
         if (type == QLatin1String("view"))
@@ -154,6 +156,9 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
         else if (virtualTable)
             what = {.fr = "une table virtuelle, pas une table de lignes",
                     .en = "a virtual table, not a table of rows"};
+        else if (computed)
+            what = {.fr = "une table dont des colonnes sont calculées",
+                    .en = "a table with computed columns"};
         Errors::fail(
             Errors::TableNotFound,
             VbError::Detail{

@@ -44,7 +44,8 @@ public:
     // Opens an existing database, by bare name in the working directory
     // (letter case ignored), read-only. Never creates a file. Raises
     // DatabaseNotFound, DatabaseNotRecognised or TableNotFound with the name;
-    // TableNotFound too when Mots is a view or a virtual table.
+    // TableNotFound too when Mots is a view, a virtual table or has
+    // computed columns.
     static std::shared_ptr<TextsDatabase> open(const QString &bareName);
 
     // Loads the SQLite driver plugin now, on the calling thread.

@@ -101,6 +101,7 @@ void TestTextsDatabase::openFailures_data()
     // Each search would step it for ever.
     QTest::newRow("Mots a recursive view") << "view" << int(Errors::TableNotFound);
     QTest::newRow("Mots a virtual table") << "virtual" << int(Errors::TableNotFound);
+    QTest::newRow("Mots with a computed column") << "computed" << int(Errors::TableNotFound);
     // SQLite gives up on a full path over 512 bytes: said so, not "not found".
     QTest::newRow("folder path too long") << "deep" << int(Errors::PathFileAccess);
 }
@@ -138,6 +139,11 @@ void TestTextsDatabase::openFailures()
     else if (kind == "virtual")
         TextsFixture::build("Orbe.mdq",
                             {{"CREATE VIRTUAL TABLE Mots USING fts5(Mois, Jours, Texte)"}});
+    else if (kind == "computed")
+        // Each row read would build a string of 500 MB.
+        TextsFixture::build("Orbe.mdq", {{"CREATE TABLE Mots (Mois TEXT, Jours TEXT, Texte TEXT "
+                                          "AS (printf('%.*c', 500000000, 'a')))"},
+                                         {"INSERT INTO Mots (Mois, Jours) VALUES ('05', '12')"}});
     if (kind == "deep") {
         // Written where SQLite still can, then moved down.
         TextsFixture::write("Orbe.mdq", frenchRows);
@@ -162,6 +168,8 @@ void TestTextsDatabase::openFailures()
         QCOMPARE(detail, QString("Mots (Orbe.mdq: a view, not a table)"));
     if (kind == "virtual")
         QCOMPARE(detail, QString("Mots (Orbe.mdq: a virtual table, not a table of rows)"));
+    if (kind == "computed")
+        QCOMPARE(detail, QString("Mots (Orbe.mdq: a table with computed columns)"));
     // Nothing created beside it, nothing changed in it.
     QCOMPARE(entries(), before);
     if (!named.contains(kind))
