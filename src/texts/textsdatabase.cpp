@@ -8,11 +8,10 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -65,10 +64,7 @@ void RecordSet::Close()
     m_found = false;
 }
 
-TextsDatabase::TextsDatabase(QString connection, QString fileName)
-    : m_connection(std::move(connection)), m_fileName(std::move(fileName))
-{
-}
+TextsDatabase::TextsDatabase(QString fileName) : m_fileName(std::move(fileName)) {}
 
 TextsDatabase::~TextsDatabase()
 {
@@ -86,18 +82,16 @@ void TextsDatabase::loadDriver()
 std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
 {
     const QString path = WorkingFiles::resolve(bareName);
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         Errors::fail(Errors::DatabaseNotFound, bareName);
 
     // SQLite takes an empty or foreign file for a database and only fails at
-    // the first read: the header tells at once.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        SystemErrors::fail(bareName, errno);
-    char header[16];
-    const ssize_t got = ::read(fd, header, sizeof header);
-    ::close(fd);
-    if (got != 16 || QByteArrayView(header, 16) != QByteArrayView("SQLite format 3\0", 16))
+    // the first read: the header tells at once. Read as the working files
+    // are, a folder, a pipe or a device there is refused and named.
+    static constexpr QLatin1StringView magic("SQLite format 3\0", 16);
+    WorkingFiles::InputFile header(bareName, magic.size());
+    if (header.length() != magic.size() || header.readChars(magic.size()) != magic)
         Errors::fail(Errors::DatabaseNotRecognised, bareName);
 
     const QString driver = QStringLiteral("QSQLITE");
@@ -108,10 +102,11 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
                       .en = QStringLiteral("SQLite (Qt's sqldrivers plugin; on Debian the package "
                                            "libqt6sql6-sqlite brings it)")});
 
-    static int opened = 0;
-    const QString connection = QStringLiteral("orbelune-texts-%1").arg(++opened);
-    // Built first so that any failure below removes the connection again.
-    std::shared_ptr<TextsDatabase> base(new TextsDatabase(connection, QFileInfo(path).fileName()));
+    // Built first so that any failure below removes the connection again;
+    // the connection is named after the object, unique while it lives.
+    std::shared_ptr<TextsDatabase> base(new TextsDatabase(QFileInfo(path).fileName()));
+    const QString connection = QStringLiteral("orbelune-texts-%1").arg(quintptr(base.get()), 0, 16);
+    base->m_connection = connection;
 
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, connection);
     db.setDatabaseName(path);
@@ -139,17 +134,49 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
         failFrom(Errors::DatabaseNotFound, bareName, db.lastError());
     }
 
+    // Only a table of stored rows: a view, a virtual table or a computed
+    // column runs code of the file's own at each search, which may never end.
     QSqlQuery table(db);
-    if (!table.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table', 'view') "
-                                   "AND name = 'Mots' COLLATE NOCASE")))
+    if (!table.exec(QStringLiteral(
+            "SELECT m.type, m.sql LIKE 'CREATE VIRTUAL%', EXISTS (SELECT 1 FROM "
+            "pragma_table_xinfo(m.name) AS c WHERE c.hidden IN (2, 3)) FROM sqlite_master AS m "
+            "WHERE m.type IN ('table', 'view') AND m.name = 'Mots' COLLATE NOCASE")))
         failFrom(Errors::DatabaseNotRecognised, bareName, table.lastError());
     if (!table.next())
         Errors::fail(Errors::TableNotFound, QStringLiteral("Mots (%1)").arg(bareName));
+    const QString type = table.value(0).toString();
+    const bool virtualTable = table.value(1).toBool();
+    const bool computed = table.value(2).toBool();
     table.finish();
+    if (type != QLatin1String("table") || virtualTable || computed) {
+        using Words = Languages::PerLanguage<const char *>;
+        Words what{.fr = "pas une table", .en = "not a table"};
+        if (type == QLatin1String("view"))
+            what = {.fr = "une vue, pas une table", .en = "a view, not a table"};
+        else if (virtualTable)
+            what = {.fr = "une table virtuelle, pas une table de lignes",
+                    .en = "a virtual table, not a table of rows"};
+        else if (computed)
+            what = {.fr = "une table dont des colonnes sont calculées",
+                    .en = "a table with computed columns"};
+        Errors::fail(
+            Errors::TableNotFound,
+            VbError::Detail{
+                .fr = QStringLiteral("Mots (%1 : %2)").arg(bareName, QString::fromUtf8(what.fr)),
+                .en = QStringLiteral("Mots (%1: %2)").arg(bareName, QString::fromUtf8(what.en))});
+    }
 
     base->m_query.emplace(db);
     base->m_query->setForwardOnly(true);
-    if (!base->m_query->prepare(QueryText))
+    // Month first, then day, both bound. Only one character past TextLimit
+    // is taken from Texte: a huge row costs no more than a text slightly too
+    // long. A table without Texte still opens, and its search fails naming
+    // the field.
+    const QString texte = db.record(QStringLiteral("Mots")).contains(QStringLiteral("Texte"))
+                              ? QStringLiteral(", substr(Texte, 1, %1) AS Texte").arg(TextLimit + 1)
+                              : QString();
+    if (!base->m_query->prepare(
+            QStringLiteral("Select Mois, Jours%1 from Mots WHERE Mois=? And  Jours=?").arg(texte)))
         failFrom(Errors::QueryFailed, bareName, base->m_query->lastError());
     return base;
 }
@@ -163,8 +190,21 @@ std::shared_ptr<RecordSet> TextsDatabase::OpenRecordset(const QString &month, co
     if (!m_query->exec())
         failFrom(Errors::QueryFailed, m_fileName, m_query->lastError());
     const bool found = m_query->next();
-    auto fiche =
-        std::make_shared<RecordSet>(found ? m_query->record() : QSqlRecord(), found, m_fileName);
+    const QSqlRecord record = found ? m_query->record() : QSqlRecord();
+    if (record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {
+        m_query->finish();
+        Errors::fail(
+            Errors::Overflow,
+            VbError::Detail{.fr = QStringLiteral("Mots.Texte (%1, %2/%3 : plus de %4 caractères, "
+                                                 "aucun texte du jour n'est si long)")
+                                      .arg(m_fileName, day, month)
+                                      .arg(TextLimit),
+                            .en = QStringLiteral("Mots.Texte (%1, %2/%3: over %4 characters, no "
+                                                 "day's text is that long)")
+                                      .arg(m_fileName, day, month)
+                                      .arg(TextLimit)});
+    }
+    auto fiche = std::make_shared<RecordSet>(record, found, m_fileName);
     // Resetting the statement ends SQLite's read transaction at once.
     m_query->finish();
     return fiche;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "workingfiles.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -35,13 +37,15 @@ private:
 class TextsDatabase
 {
 public:
-    // The query of every search. Month first, then day, both bound.
-    static inline const QString QueryText =
-        QStringLiteral("Select * from Mots WHERE Mois=? And  Jours=?");
+    // The longest text a date may have: its Texte.txt must stay within
+    // what the program reads back whole (WorkingFiles::WholeFileLimit).
+    static constexpr qsizetype TextLimit = WorkingFiles::WholeFileLimit - 2;
 
     // Opens an existing database, by bare name in the working directory
     // (letter case ignored), read-only. Never creates a file. Raises
-    // DatabaseNotFound, DatabaseNotRecognised or TableNotFound with the name.
+    // DatabaseNotFound, DatabaseNotRecognised or TableNotFound with the name;
+    // TableNotFound too when Mots is a view, a virtual table or has
+    // computed columns.
     static std::shared_ptr<TextsDatabase> open(const QString &bareName);
 
     // Loads the SQLite driver plugin now, on the calling thread.
@@ -52,7 +56,8 @@ public:
     TextsDatabase &operator=(const TextsDatabase &) = delete;
 
     // Runs the query for one date. Raises QueryFailed when the engine
-    // refuses it; a date without a row gives a record set without record.
+    // refuses it, Overflow when its text is longer than TextLimit; a date
+    // without a row gives a record set without record.
     std::shared_ptr<RecordSet> OpenRecordset(const QString &month, const QString &day);
     // Releases the connection; the object is unusable afterwards.
     void Close();
@@ -60,7 +65,7 @@ public:
     QString fileName() const { return m_fileName; }
 
 private:
-    TextsDatabase(QString connection, QString fileName);
+    explicit TextsDatabase(QString fileName);
 
     QString m_connection;
     QString m_fileName;

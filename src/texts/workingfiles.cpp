@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,11 +67,34 @@ QByteArray encoded(const QString &path)
                  }));
 }
 
+// A file the program creates in a folder of another user's becomes that
+// user's where the system lets it (root run in the user's folder), so that
+// the user is not shut out of their own files afterwards.
+void giveToFolderOwner(int fd, const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QByteArray folder = slash < 0 ? QByteArray(".") : encoded(path.left(slash + 1));
+    struct stat dir {
+    };
+    if (::stat(folder.constData(), &dir) == 0 && dir.st_uid != ::geteuid() &&
+        ::fchown(fd, dir.st_uid, dir.st_gid) == 0)
+        qCInfo(lcFiles, "%s given to user %u", qUtf8Printable(path), unsigned(dir.st_uid));
+}
+
 // Opens an ordinary file; anything else is refused before a byte moves.
-// Non-blocking, so that a named pipe cannot hold the open up.
+// Non-blocking, so that a named pipe cannot hold the open up. A file
+// created goes to the folder's owner.
 int openOrdinary(const QString &path, const QString &name, int flags)
 {
-    const int fd = ::open(encoded(path).constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    const QByteArray at = encoded(path);
+    int fd = -1;
+    bool created = false;
+    if (flags & O_CREAT) {
+        fd = ::open(at.constData(), flags | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+        created = fd >= 0;
+    }
+    if (fd < 0 && (!(flags & O_CREAT) || errno == EEXIST))
+        fd = ::open(at.constData(), (flags & ~O_CREAT) | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT && !(flags & O_CREAT))
@@ -86,6 +110,8 @@ int openOrdinary(const QString &path, const QString &name, int flags)
         ::close(fd);
         refuse(name, mode);
     }
+    if (created)
+        giveToFolderOwner(fd, path);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
@@ -105,20 +131,22 @@ void writeAll(int fd, const QByteArray &bytes, const QString &name)
     }
 }
 
-// Up to limit bytes (all when negative) from the start of the file.
+// Up to limit bytes from the start of the file; when limit is negative the
+// whole file, which may not hold more than WholeFileLimit.
 QByteArray readAll(int fd, qint64 limit, const QString &name)
 {
+    const bool whole = limit < 0;
+    if (whole)
+        limit = WholeFileLimit + 1;
     struct stat st {
     };
     ::fstat(fd, &st);
-    qint64 wanted = limit < 0 ? qint64(st.st_size) : std::min<qint64>(limit, st.st_size);
+    const qint64 wanted = std::min<qint64>(limit, st.st_size);
     QByteArray data;
     data.reserve(qsizetype(wanted));
     char buffer[65536];
     for (;;) {
-        size_t chunk = sizeof buffer;
-        if (limit >= 0)
-            chunk = size_t(std::min<qint64>(qint64(chunk), limit - data.size()));
+        const size_t chunk = size_t(std::min<qint64>(qint64(sizeof buffer), limit - data.size()));
         if (chunk == 0)
             break;
         const ssize_t n = ::read(fd, buffer, chunk);
@@ -130,7 +158,53 @@ QByteArray readAll(int fd, qint64 limit, const QString &name)
             break;
         data.append(buffer, n);
     }
+    if (whole && data.size() > WholeFileLimit) {
+        qCWarning(lcFiles, "refused %s: over %lld MiB", qUtf8Printable(name), WholeFileLimit >> 20);
+        Errors::fail(
+            Errors::PathFileAccess,
+            VbError::Detail{.fr = QStringLiteral("%1 (plus de %2 Mio : bien trop grand pour être "
+                                                 "un fichier du programme)")
+                                      .arg(name)
+                                      .arg(WholeFileLimit >> 20),
+                            .en = QStringLiteral("%1 (over %2 MiB: far too large to be one of the "
+                                                 "program's files)")
+                                      .arg(name)
+                                      .arg(WholeFileLimit >> 20)});
+    }
     return data;
+}
+
+// A link in a folder where anyone may write, such as /tmp, is followed only
+// when it is the program's user's or the folder owner's, as the system does
+// with fs.protected_symlinks: another user's link there could otherwise turn
+// a write of the program's against any file it may write.
+void checkLinkOwner(const QByteArray &link, const struct stat &st, const QString &shownName,
+                    bool named)
+{
+    const qsizetype slash = link.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : link.left(slash + 1);
+    struct stat dir {
+    };
+    if (::stat(folder.constData(), &dir) != 0)
+        SystemErrors::fail(shownName, errno);
+    const bool shared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+    if (!shared || st.st_uid == ::geteuid() || st.st_uid == dir.st_uid)
+        return;
+    QString owner = QString::number(st.st_uid);
+    if (const passwd *pw = ::getpwuid(st.st_uid))
+        owner = QStringLiteral("%1 (%2)").arg(QFile::decodeName(pw->pw_name), owner);
+    const QString which = named ? QString() : QFile::decodeName(link) + QLatin1Char(' ');
+    qCWarning(lcFiles, "refused %s: the link %sbelongs to user %s in a shared folder",
+              qUtf8Printable(shownName), qUtf8Printable(which), qUtf8Printable(owner));
+    Errors::fail(
+        Errors::PathFileAccess,
+        VbError::Detail{
+            .fr = QStringLiteral("%1 (le lien %2appartient à l'utilisateur %3, dans un dossier où "
+                                 "chacun peut écrire : il n'est pas suivi)")
+                      .arg(shownName, which, owner),
+            .en = QStringLiteral("%1 (the link %2belongs to user %3, in a folder anyone may "
+                                 "write to: it is not followed)")
+                      .arg(shownName, which, owner)});
 }
 
 bool lineEnd(char c)
@@ -142,16 +216,9 @@ bool lineEnd(char c)
 
 QString resolve(const QString &name)
 {
-    if (QFileInfo::exists(name))
-        return name;
-    // Listed as ".": the working folder's own name may not read back as text.
-    const QStringList entries =
-        QDir(QStringLiteral("."))
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
+    // One file whatever the case, for every reader and writer whatever
+    // spelling it asks for: the program's own spelling when that entry is
+    // there, else the first entry of that name in code order.
     static const QStringList owns = [] {
         QStringList names;
         for (const char *own : ownNames)
@@ -162,11 +229,26 @@ QString resolve(const QString &name)
         }
         return names;
     }();
+    QString spelling = name;
     for (const QString &ownName : owns) {
         if (ownName.compare(name, Qt::CaseInsensitive) == 0)
-            return ownName;
+            spelling = ownName;
     }
-    return name;
+    struct stat st {
+    };
+    if (::lstat(encoded(spelling).constData(), &st) == 0)
+        return spelling;
+    // Listed as ".": the working folder's own name may not read back as text.
+    QStringList entries =
+        QDir(QStringLiteral("."))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Unsorted);
+    entries.sort(Qt::CaseSensitive);
+    for (const QString &entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return spelling;
 }
 
 bool exists(const QString &name)
@@ -177,7 +259,7 @@ bool exists(const QString &name)
 
 InputFile::InputFile(const QString &name, qint64 readLimit) : m_name(name)
 {
-    const int fd = openOrdinary(resolve(name), name, O_RDONLY);
+    const int fd = openOrdinary(writablePath(resolve(name), name), name, O_RDONLY | O_NOFOLLOW);
     try {
         m_data = readAll(fd, readLimit, name);
     } catch (...) {
@@ -348,6 +430,7 @@ QString writablePath(const QString &path, const QString &shownName)
             break;
         if (hops >= 40)
             SystemErrors::fail(shownName, ELOOP);
+        checkLinkOwner(at, st, shownName, hops == 0);
         QByteArray link(PATH_MAX, Qt::Uninitialized);
         const ssize_t n = ::readlink(at.constData(), link.data(), size_t(link.size()));
         if (n < 0)
@@ -417,6 +500,8 @@ StagedFile::StagedFile(const QString &place, const QString &shownName, Placing p
         keepOwner(existing);
         // After the owner: a change of owner clears the set-id bits.
         ::fchmod(m_fd, existing.st_mode & 07777);
+    } else {
+        giveToFolderOwner(m_fd, m_path);
     }
 }
 
@@ -582,13 +667,19 @@ qint64 AppendedFile::size() const
 
 void clearLeftovers(const QString &folder, const QStringList &fileNames)
 {
+    clearLeftovers(
+        folder, [&](const QString &name) { return fileNames.contains(name, Qt::CaseInsensitive); });
+}
+
+void clearLeftovers(const QString &folder, const std::function<bool(const QString &)> &ownName)
+{
     static const QRegularExpression staged(
         QStringLiteral("^(.+)\\.(\\d+)\\.[a-z0-9]{%1}\\.part$").arg(TagLength));
     const QDir dir(folder);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &entry : entries) {
         const QRegularExpressionMatch m = staged.match(entry);
-        if (!m.hasMatch() || !fileNames.contains(m.captured(1), Qt::CaseInsensitive))
+        if (!m.hasMatch() || !ownName(m.captured(1)))
             continue;
         const pid_t pid = pid_t(m.captured(2).toLongLong());
         // A program that still runs may still be writing it.

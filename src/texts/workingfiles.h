@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 struct stat;
@@ -24,9 +25,15 @@ inline const QString TexteFile = QStringLiteral("Texte.txt");
 inline const QString PrintLogFile = QStringLiteral("Texte2.txt");
 inline const QString PdfFile = QStringLiteral("Texte.pdf");
 // The print job reads the current text, and the print command empties the
-// log, under these spellings; their messages name the files so.
+// log, under these spellings; their messages name the files so, and they
+// reach the same files as the spellings above.
 inline const QString PrintedTexteFile = QStringLiteral("texte.txt");
 inline const QString EmptiedLogFile = QStringLiteral("texte2.txt");
+
+// The most a file is read whole. The program's own files are far smaller:
+// an introduction or a day's text is a few kilobytes. A larger one is none
+// of them, and reading it whole would hold the window up for minutes.
+inline constexpr qint64 WholeFileLimit = qint64(1) << 20;
 
 // A whole file read at once, then taken apart from the start.
 // Only ordinary files are read: a name that is, or links to, a folder, a
@@ -35,7 +42,8 @@ class InputFile
 {
 public:
     // At most readLimit bytes from the start of the file, when readLimit
-    // is not negative.
+    // is not negative; else the whole file, which fails with 75 past
+    // WholeFileLimit.
     explicit InputFile(const QString &name, qint64 readLimit = -1);
 
     bool eof() const;
@@ -89,7 +97,9 @@ private:
 // An ordinary file of that name (case ignored) exists in the working directory.
 bool exists(const QString &name);
 // The path a bare name refers to: an existing entry whatever its case, or the
-// program's own spelling of a name it creates.
+// program's own spelling of a name it creates. When several entries differ
+// only by case, every spelling of the name reaches the same one: the
+// program's own spelling, else the first in code order.
 QString resolve(const QString &name);
 
 // The working folder's name as the system holds it, which need not be UTF-8.
@@ -102,9 +112,11 @@ QString pathOf(const QString &name);
 // Rewrites a whole file with one value: one atomic replacement.
 void rewrite(const QString &name, const QString &value);
 
-// The path that writing to path puts an ordinary file at: path itself when
-// it is one or is missing, or the ordinary file that a link there points
-// to. Anything else fails with 75, naming shownName.
+// The path that reading or writing path reaches an ordinary file at: path
+// itself when it is one or is missing, or the ordinary file that a link
+// there points to. Anything else fails with 75, naming shownName, and so
+// does a link of another user's in a folder where anyone may write (other
+// than the folder owner's).
 QString writablePath(const QString &path, const QString &shownName);
 
 // A file written under a name of its own beside its place, then put in
@@ -177,6 +189,8 @@ private:
 // killed in the middle of a write left behind; another job's, whose
 // program still lives, are left alone.
 void clearLeftovers(const QString &folder, const QStringList &fileNames);
+// The same for the files of folder whose names ownName takes for its own.
+void clearLeftovers(const QString &folder, const std::function<bool(const QString &)> &ownName);
 // The same for the program's own files in the working directory.
 void clearLeftovers();
 

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,15 +57,23 @@ private Q_SLOTS:
     void writesValues();
     void appendsAndCreates();
     void namesIgnoreCase();
+    void oneFileWhateverTheCase_data();
+    void oneFileWhateverTheCase();
     void languageFile_data();
     void languageFile();
     void failures();
     void hugeLanguageFile();
+    void wholeFileBound_data();
+    void wholeFileBound();
     void systemReportsInFrench_data();
     void systemReportsInFrench();
     void stagingNamesOfTheirOwn();
     void replacedFileKeepsItsOwner_data();
     void replacedFileKeepsItsOwner();
+    void newFilesGoToFolderOwner_data();
+    void newFilesGoToFolderOwner();
+    void linksInSharedFolders_data();
+    void linksInSharedFolders();
     void leftoversCleared();
     void failedWriteKeepsOldFile();
     void unclosedOutputKeepsOldFile();
@@ -205,6 +214,46 @@ void TestWorkingFiles::namesIgnoreCase()
     QVERIFY2(!exists("Langue.dat"), "a directory is not a language file");
 }
 
+void TestWorkingFiles::oneFileWhateverTheCase_data()
+{
+    // Entries of one name in several cases, each holding its own name; the
+    // one that every spelling of the name reads and writes.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("planted lower case beside the text")
+        << QStringList{"Texte.txt", "texte.txt"} << "Texte.txt";
+    QTest::newRow("planted upper case beside the text")
+        << QStringList{"TEXTE.TXT", "Texte.txt"} << "Texte.txt";
+    QTest::newRow("planted lower case beside the log")
+        << QStringList{"Texte2.txt", "texte2.txt"} << "Texte2.txt";
+    QTest::newRow("no own spelling: the first in code order")
+        << QStringList{"texte.txt", "TEXTE.TXT"} << "TEXTE.TXT";
+}
+
+void TestWorkingFiles::oneFileWhateverTheCase()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, chosen);
+    for (const QString &entry : entries)
+        writeBytes(entry, entry.toLatin1() + "\r\n");
+    const QString own = chosen.contains('2') ? PrintLogFile : TexteFile;
+    const QString printed = chosen.contains('2') ? EmptiedLogFile : PrintedTexteFile;
+    for (const QString &spelling : entries + QStringList{own, printed, own.toUpper()}) {
+        QCOMPARE(resolve(spelling), chosen);
+        QCOMPARE(InputFile(spelling).text(), chosen + "\r\n");
+    }
+    // What the search writes is what the print reads, and the other
+    // entries stay as they were.
+    rewrite(own, "new");
+    QCOMPARE(InputFile(printed).lines(), QStringList{"new"});
+    AppendedFile(printed).writeValue("more");
+    QCOMPARE(InputFile(own).lines(), (QStringList{"new", "more"}));
+    for (const QString &entry : entries) {
+        if (entry != chosen)
+            QCOMPARE(readBytes(entry), entry.toLatin1() + "\r\n");
+    }
+}
+
 void TestWorkingFiles::languageFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -278,6 +327,47 @@ void TestWorkingFiles::hugeLanguageFile()
     QVERIFY(langue.startsWith(QStringLiteral("Français")));
     QVERIFY2(Languages::of(langue) != Languages::Id::fr, "a field longer than a language is none");
     QVERIFY2(after.ru_maxrss - before.ru_maxrss < 32 * 1024,
+             qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
+    QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+}
+
+void TestWorkingFiles::wholeFileBound_data()
+{
+    // Sylve.tnx of that size, sparse; whether it is read or refused.
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the bound") << WholeFileLimit << true;
+    QTest::newRow("one byte over") << WholeFileLimit + 1 << false;
+    QTest::newRow("64 MiB") << (qint64(64) << 20) << false;
+    QTest::newRow("1 GiB") << (qint64(1) << 30) << false;
+}
+
+void TestWorkingFiles::wholeFileBound()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    QFile f("Sylve.tnx");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Titre\r\n");
+    QVERIFY(f.resize(size));
+    f.close();
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer clock;
+    clock.start();
+    if (!read)
+        QTest::ignoreMessage(QtWarningMsg, "refused Sylve.tnx: over 1 MiB");
+    const auto [number, detail] = TestFiles::failureOf([&] {
+        const InputFile file("Sylve.tnx");
+        QCOMPARE(file.length(), size);
+    });
+    const qint64 ms = clock.elapsed();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    QCOMPARE(number, read ? 0 : int(Errors::PathFileAccess));
+    if (!read)
+        QCOMPARE(detail, "Sylve.tnx (over 1 MiB: far too large to be one of the program's files)");
+    QVERIFY2(after.ru_maxrss - before.ru_maxrss < 16 * 1024,
              qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
     QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 }
@@ -391,6 +481,117 @@ void TestWorkingFiles::replacedFileKeepsItsOwner()
     QCOMPARE(number, asRoot ? 0 : int(Errors::PermissionDenied));
     // No staging file left beside it.
     QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"log.txt"});
+}
+
+void TestWorkingFiles::newFilesGoToFolderOwner_data()
+{
+    // Whom the program runs as, who owns the working folder; the owner of
+    // the files the program creates there.
+    QTest::addColumn<int>("user");
+    QTest::addColumn<int>("folderOwner");
+    QTest::addColumn<int>("fileOwner");
+    QTest::newRow("root in a user's folder") << 0 << 12345 << 12345;
+    QTest::newRow("root in its own folder") << 0 << 0 << 0;
+    QTest::newRow("a user in another user's folder") << 65534 << 12345 << 65534;
+}
+
+void TestWorkingFiles::newFilesGoToFolderOwner()
+{
+    QFETCH(int, user);
+    QFETCH(int, folderOwner);
+    QFETCH(int, fileOwner);
+    if (::geteuid() != 0)
+        QSKIP("needs root to hand the folder to other users");
+    QVERIFY(::chown(".", uid_t(folderOwner), gid_t(folderOwner)) == 0 && ::chmod(".", 0777) == 0);
+    const QString pdf = QDir::current().absoluteFilePath("Orbelune - Introduction.pdf");
+    if (user != 0 && (::setegid(gid_t(user)) != 0 || ::seteuid(uid_t(user)) != 0)) {
+        QVERIFY(::setegid(0) == 0);
+        QSKIP("cannot become that user");
+    }
+    const int number = errorOf([&] {
+        rewrite("Texte.txt", "new");
+        AppendedFile("Texte2.txt").writeValue("log");
+        StagedFile staged(pdf, pdf, StagedFile::Placing::New);
+        staged.write("%PDF-");
+        QVERIFY(staged.commitAsNew(pdf));
+    });
+    QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
+    QCOMPARE(number, 0);
+    for (const QString &name : {QStringLiteral("Texte.txt"), QStringLiteral("Texte2.txt"), pdf}) {
+        struct stat st {
+        };
+        QVERIFY(::stat(QFile::encodeName(name).constData(), &st) == 0);
+        QCOMPARE(st.st_uid, uid_t(fileOwner));
+        QCOMPARE(st.st_gid, gid_t(fileOwner));
+    }
+}
+
+void TestWorkingFiles::linksInSharedFolders_data()
+{
+    // Texte2.txt is, or reaches through a first link of root's, a link in
+    // a folder of that mode and owner; the link's own owner; whether
+    // reading and writing through it are refused.
+    QTest::addColumn<bool>("secondHop");
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("folderOwner");
+    QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("shared folder, another user's link") << false << 01777 << 0 << 12345 << true;
+    QTest::newRow("shared folder, the program user's link") << false << 01777 << 0 << 0 << false;
+    QTest::newRow("shared folder, its owner's link") << false << 01777 << 12345 << 12345 << false;
+    QTest::newRow("not sticky") << false << 0777 << 0 << 12345 << false;
+    QTest::newRow("sticky, not writable by all") << false << 01755 << 0 << 12345 << false;
+    QTest::newRow("second link, in a shared folder") << true << 01777 << 0 << 12345 << true;
+}
+
+void TestWorkingFiles::linksInSharedFolders()
+{
+    QFETCH(bool, secondHop);
+    QFETCH(int, folderMode);
+    QFETCH(int, folderOwner);
+    QFETCH(int, linkOwner);
+    QFETCH(bool, refused);
+    if (::geteuid() != 0)
+        QSKIP("needs root to give a link to another user");
+    const QTemporaryDir outside;
+    const QString victim = outside.filePath("v1");
+    writeBytes(victim, "root's\r\n");
+    const QString shared = secondHop ? QStringLiteral("shared") : QStringLiteral(".");
+    const QString link = secondHop ? QStringLiteral("shared/hop") : QStringLiteral("Texte2.txt");
+    if (secondHop) {
+        QVERIFY(QDir().mkdir(shared));
+        QVERIFY(QFile::link(link, "Texte2.txt"));
+    }
+    QVERIFY(QFile::link(victim, link));
+    QVERIFY(::lchown(QFile::encodeName(link).constData(), uid_t(linkOwner), gid_t(linkOwner)) == 0);
+    QVERIFY(::chown(QFile::encodeName(shared).constData(), uid_t(folderOwner), 0) == 0);
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), mode_t(folderMode)) == 0);
+
+    const QList<std::function<void()>> uses{
+        [] { rewrite("Texte2.txt", "mine"); },
+        [] { AppendedFile("Texte2.txt").writeValue("more"); },
+        [] { InputFile("Texte2.txt").text(); },
+    };
+    for (const auto &use : uses) {
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^refused Texte2.txt: the link"));
+        try {
+            use();
+            QVERIFY2(!refused, "followed another user's link in a shared folder");
+        } catch (const VbError &e) {
+            QVERIFY2(refused, qPrintable(e.description(Languages::Id::en)));
+            QCOMPARE(e.number(), int(Errors::PathFileAccess));
+            for (const auto language : {Languages::Id::fr, Languages::Id::en}) {
+                const QString detail = e.detail(language);
+                QVERIFY2(detail.startsWith("Texte2.txt (") && detail.contains("12345") &&
+                             detail.contains(secondHop ? link : QStringLiteral("12345")),
+                         qPrintable(detail));
+            }
+        }
+    }
+    QCOMPARE(readBytes(victim),
+             refused ? QByteArray("root's\r\n") : QByteArray("mine\r\nmore\r\n"));
+    QVERIFY(QFileInfo(link).isSymLink());
 }
 
 void TestWorkingFiles::leftoversCleared()

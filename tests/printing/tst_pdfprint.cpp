@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -146,10 +147,14 @@ private Q_SLOTS:
     void installedOrInPlace();
     void noPrinterPdfPlace_data();
     void noPrinterPdfPlace();
+    void noHomeVariable_data();
+    void noHomeVariable();
     void documentName_data();
     void documentName();
     void installedNeverReplaces_data();
     void installedNeverReplaces();
+    void killedPrintsCleared_data();
+    void killedPrintsCleared();
     void stagedFileSwappedForLink_data();
     void stagedFileSwappedForLink();
 
@@ -606,6 +611,35 @@ void TestPdfPrint::noPrinterPdfPlace()
              place.left(place.size() - 4) + QStringLiteral(" (2).pdf"));
 }
 
+void TestPdfPrint::noHomeVariable_data()
+{
+    QTest::addColumn<bool>("unset");
+    QTest::newRow("HOME unset") << true;
+    QTest::newRow("HOME empty") << false;
+}
+
+void TestPdfPrint::noHomeVariable()
+{
+    QFETCH(bool, unset);
+    const passwd *user = ::getpwuid(::geteuid());
+    if (!user)
+        QSKIP("no entry for this user in the user database");
+    const QDir home(QFile::decodeName(user->pw_dir));
+    QString place;
+    {
+        const TemporaryHome temporary;
+        if (unset)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", "");
+        place = Printing::noPrinterPdfPath(true, QStringLiteral("Orbelune - Peuplier - 12-05"));
+    }
+    // In the documents folder there, when there is one: never in "/".
+    const QString folder =
+        home.exists(QStringLiteral("Documents")) ? home.filePath("Documents") : home.path();
+    QCOMPARE(place, QDir(folder).filePath(QStringLiteral("Orbelune - Peuplier - 12-05.pdf")));
+}
+
 void TestPdfPrint::documentName_data()
 {
     QTest::addColumn<QString>("title");
@@ -727,6 +761,54 @@ void TestPdfPrint::installedNeverReplaces()
         }
     }
     QVERIFY(documents.entryList({QStringLiteral("*.part")}, QDir::Files | QDir::System).isEmpty());
+}
+
+void TestPdfPrint::killedPrintsCleared_data()
+{
+    // A staging file in the documents folder: the document it was for,
+    // whether its program still runs, whether the next print removes it.
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("another date's, killed") << "Orbelune - Charme - 05-12.pdf" << false << true;
+    QTest::newRow("a numbered name's, killed")
+        << "Orbelune - Peuplier - 12-05 (2).pdf" << false << true;
+    QTest::newRow("the introduction's, killed") << "Orbelune - Introduction.pdf" << false << true;
+    QTest::newRow("another date's, running") << "Orbelune - Charme - 05-12.pdf" << true << false;
+    QTest::newRow("not the program's name") << "Notes.pdf" << false << false;
+}
+
+void TestPdfPrint::killedPrintsCleared()
+{
+    QFETCH(QString, document);
+    QFETCH(bool, running);
+    QFETCH(bool, cleared);
+
+    writeText({QStringLiteral("Peuplier"), QStringLiteral("Le peuplier")});
+    const TemporaryHome home;
+    const QDir documents(home.filePath(QStringLiteral("Documents")));
+    QVERIFY(documents.mkpath(QStringLiteral(".")));
+    pid_t pid = ::getppid();
+    if (!running) {
+        pid = ::fork();
+        if (pid == 0)
+            ::_exit(0);
+        QCOMPARE(::waitpid(pid, nullptr, 0), pid);
+    }
+    const QString part =
+        documents.filePath(QStringLiteral("%1.%2.k3x9qa.part").arg(document).arg(pid));
+    {
+        QFile f(part);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 half");
+    }
+
+    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([] {
+        return QPrinterSurface::forNoPrinter(true, QStringLiteral("Orbelune - Peuplier - 12-05"));
+    });
+    QCOMPARE(report.failures, 0);
+    QCOMPARE(report.savedInstead, documents.filePath("Orbelune - Peuplier - 12-05.pdf"));
+    QCOMPARE(QFileInfo::exists(part), !cleared);
 }
 
 void TestPdfPrint::stagedFileSwappedForLink_data()

@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using TestFiles::failureOf;
 using TestFiles::readBytes;
@@ -58,6 +60,8 @@ private Q_SLOTS:
     void search_data();
     void search();
     void fields();
+    void longTexts_data();
+    void longTexts();
     void connectionsAreIndependent();
     void leavesFileUntouched();
     void lockedDatabase();
@@ -85,11 +89,19 @@ void TestTextsDatabase::openFailures_data()
     QTest::addColumn<int>("error");
 
     QTest::newRow("missing") << "missing" << int(Errors::DatabaseNotFound);
-    QTest::newRow("a folder of that name") << "folder" << int(Errors::DatabaseNotFound);
+    // What is there instead of a file is named.
+    QTest::newRow("a folder of that name") << "folder" << int(Errors::PathFileAccess);
+    QTest::newRow("a named pipe") << "pipe" << int(Errors::PathFileAccess);
+    QTest::newRow("a link to a device") << "device" << int(Errors::PathFileAccess);
+    QTest::newRow("a link to nothing") << "nothing" << int(Errors::PathFileAccess);
     QTest::newRow("empty file") << "empty" << int(Errors::DatabaseNotRecognised);
     QTest::newRow("text file") << "text" << int(Errors::DatabaseNotRecognised);
     QTest::newRow("damaged after the header") << "damaged" << int(Errors::DatabaseNotRecognised);
     QTest::newRow("no table Mots") << "otherTable" << int(Errors::TableNotFound);
+    // Each search would step it for ever.
+    QTest::newRow("Mots a recursive view") << "view" << int(Errors::TableNotFound);
+    QTest::newRow("Mots a virtual table") << "virtual" << int(Errors::TableNotFound);
+    QTest::newRow("Mots with a computed column") << "computed" << int(Errors::TableNotFound);
     // SQLite gives up on a full path over 512 bytes: said so, not "not found".
     QTest::newRow("folder path too long") << "deep" << int(Errors::PathFileAccess);
 }
@@ -99,8 +111,18 @@ void TestTextsDatabase::openFailures()
     QFETCH(QString, kind);
     QFETCH(int, error);
 
+    const QMap<QString, QString> named{{"folder", "a folder, not a file"},
+                                       {"pipe", "a named pipe, not a file"},
+                                       {"device", "a device, not a file"},
+                                       {"nothing", "a link to nothing"}};
     if (kind == "folder")
         QVERIFY(QDir().mkdir("Orbe.mdq"));
+    else if (kind == "pipe")
+        QVERIFY(::mkfifo("Orbe.mdq", 0600) == 0);
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", "Orbe.mdq"));
+    else if (kind == "nothing")
+        QVERIFY(QFile::link("nowhere", "Orbe.mdq"));
     else if (kind == "empty")
         writeBytes("Orbe.mdq", {});
     else if (kind == "text")
@@ -109,6 +131,19 @@ void TestTextsDatabase::openFailures()
         writeBytes("Orbe.mdq", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5a'));
     else if (kind == "otherTable")
         TextsFixture::write("Orbe.mdq", {{"05", "12", "Peuplier"}}, "Textes");
+    else if (kind == "view")
+        TextsFixture::build("Orbe.mdq",
+                            {{"CREATE VIEW Mots AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+                              "SELECT n + 1 FROM r) SELECT '05' AS Mois, '12' AS Jours, n AS "
+                              "Texte FROM r WHERE n < 0"}});
+    else if (kind == "virtual")
+        TextsFixture::build("Orbe.mdq",
+                            {{"CREATE VIRTUAL TABLE Mots USING fts5(Mois, Jours, Texte)"}});
+    else if (kind == "computed")
+        // Each row read would build a string of 500 MB.
+        TextsFixture::build("Orbe.mdq", {{"CREATE TABLE Mots (Mois TEXT, Jours TEXT, Texte TEXT "
+                                          "AS (printf('%.*c', 500000000, 'a')))"},
+                                         {"INSERT INTO Mots (Mois, Jours) VALUES ('05', '12')"}});
     if (kind == "deep") {
         // Written where SQLite still can, then moved down.
         TextsFixture::write("Orbe.mdq", frenchRows);
@@ -117,16 +152,28 @@ void TestTextsDatabase::openFailures()
         QVERIFY(QDir::setCurrent(deep));
     }
     const QStringList before = entries();
-    const QByteArray bytes = readBytes("Orbe.mdq");
+    // A pipe is not opened: a read would wait for ever.
+    const QByteArray bytes = named.contains(kind) ? QByteArray() : readBytes("Orbe.mdq");
 
+    if (named.contains(kind))
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("refused Orbe.mdq: " + named[kind]));
     const auto [number, detail] = failureOf([] { TextsDatabase::open("Orbe.mdq"); });
     QCOMPARE(number, error);
     QVERIFY2(detail.contains("Orbe.mdq"), qPrintable(detail));
+    if (named.contains(kind))
+        QCOMPARE(detail, "Orbe.mdq (" + named[kind] + ")");
     if (kind == "deep")
         QVERIFY2(detail.contains("File name too long"), qPrintable(detail));
+    if (kind == "view")
+        QCOMPARE(detail, QString("Mots (Orbe.mdq: a view, not a table)"));
+    if (kind == "virtual")
+        QCOMPARE(detail, QString("Mots (Orbe.mdq: a virtual table, not a table of rows)"));
+    if (kind == "computed")
+        QCOMPARE(detail, QString("Mots (Orbe.mdq: a table with computed columns)"));
     // Nothing created beside it, nothing changed in it.
     QCOMPARE(entries(), before);
-    QCOMPARE(readBytes("Orbe.mdq"), bytes);
+    if (!named.contains(kind))
+        QCOMPARE(readBytes("Orbe.mdq"), bytes);
 }
 
 void TestTextsDatabase::openFindsNameInOtherCase()
@@ -197,6 +244,43 @@ void TestTextsDatabase::fields()
     fiche->Close();
     QVERIFY(!fiche->hasRecord());
     QCOMPARE(failureOf([&] { fiche->field("Texte"); }).first, int(Errors::NoCurrentRecord));
+}
+
+void TestTextsDatabase::longTexts_data()
+{
+    // The 12 May text of that many characters; whether it is found whole.
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("at the bound") << qint64(TextsDatabase::TextLimit) << true;
+    QTest::newRow("one over") << qint64(TextsDatabase::TextLimit) + 1 << false;
+    QTest::newRow("61 MB") << qint64(61) * 1000 * 1000 << false;
+}
+
+void TestTextsDatabase::longTexts()
+{
+    QFETCH(qint64, length);
+    QFETCH(bool, found);
+    TextsFixture::build(
+        "Orbe.mdq", {{"CREATE TABLE Mots (Mois TEXT, Jours TEXT, Texte TEXT)"},
+                     {"INSERT INTO Mots VALUES ('05', '12', printf('%.*c', ?, 'a'))", {length}}});
+    const auto base = TextsDatabase::open("Orbe.mdq");
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const auto [number, detail] = failureOf([&] {
+        QCOMPARE(base->OpenRecordset("05", "12")->field("Texte").size(), qsizetype(length));
+    });
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    QCOMPARE(number, found ? 0 : int(Errors::Overflow));
+    if (!found)
+        QCOMPARE(detail, QStringLiteral("Mots.Texte (Orbe.mdq, 12/05: over %1 characters, no "
+                                        "day's text is that long)")
+                             .arg(TextsDatabase::TextLimit));
+    // SQLite holds the row once; no copy of it is made.
+    QVERIFY2(after.ru_maxrss - before.ru_maxrss < 100 * 1024,
+             qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
+    // The next search goes on.
+    QVERIFY(!base->OpenRecordset("05", "13")->hasRecord());
 }
 
 void TestTextsDatabase::connectionsAreIndependent()

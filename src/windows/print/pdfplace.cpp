@@ -1,13 +1,17 @@
 #include "pdfplace.h"
 
+#include "errors.h"
 #include "workingfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace Printing
 {
@@ -46,6 +50,23 @@ QString cleanTitle(const QString &title)
     return clean;
 }
 
+// HOME, or when it is unset or empty (a program started with a cleared
+// environment) the system's user database: Qt would take "/" instead.
+QString homeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        return QDir::homePath();
+    const passwd *user = ::getpwuid(::geteuid());
+    if (!user || !user->pw_dir || !*user->pw_dir)
+        Errors::fail(Errors::PathFileAccess,
+                     VbError::Detail{
+                         .fr = QStringLiteral("HOME (ni cette variable ni la base des "
+                                              "utilisateurs ne donnent votre dossier personnel)"),
+                         .en = QStringLiteral("HOME (neither this variable nor the user database "
+                                              "gives your home folder)")});
+    return QFile::decodeName(user->pw_dir);
+}
+
 } // namespace
 
 bool runsInstalled(const QString &programFolder)
@@ -75,13 +96,33 @@ QString documentName(const QString &title, const QString &day, const QString &mo
     return parts.join(QStringLiteral(" - "));
 }
 
+QString documentsFolder()
+{
+    // Qt finds the documents folder from HOME alone; without it, the
+    // usual name in the home folder.
+    const QString home = homeFolder();
+    const QString folder =
+        qEnvironmentVariableIsEmpty("HOME")
+            ? QDir(home).filePath(QStringLiteral("Documents"))
+            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return folder.isEmpty() || !QFileInfo(folder).isDir() ? home : folder;
+}
+
+void clearKilledPrints(const QString &folder)
+{
+    // Each document has a name of its own: a print of one never meets the
+    // staging file another left, so all the program's names are looked at.
+    static const QRegularExpression ownName(QStringLiteral("^Orbelune - .+\\.pdf$"));
+    WorkingFiles::clearLeftovers(
+        folder, [](const QString &name) { return ownName.match(name).hasMatch(); });
+}
+
 QString noPrinterPdfPath(bool installed, const QString &documentName)
 {
     if (!installed)
         return WorkingFiles::pathOf(WorkingFiles::resolve(WorkingFiles::PdfFile));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
+    const QString folder = documentsFolder();
+    clearKilledPrints(folder);
     return QDir(folder).absoluteFilePath(documentName + QStringLiteral(".pdf"));
 }
 

@@ -19,10 +19,19 @@ bool runsInstalled();
 // characters that any file system takes, and bounded.
 QString documentName(const QString &title, const QString &day, const QString &month);
 
+// Where the installed program puts its PDFs: the user's documents folder,
+// or the home folder when there is none (the user database's when HOME is
+// unset or empty).
+QString documentsFolder();
+
+// Removes from folder the staging files that killed prints left under any
+// of the program's own document names.
+void clearKilledPrints(const QString &folder);
+
 // The first choice of the PDF's path. Installed: the document's own name in
-// the user's documents folder (the home folder when there is none), a place
-// where a file of the user's is never replaced; otherwise Texte.pdf in the
-// working folder, replaced by each print.
+// documentsFolder(), a place where a file of the user's is never replaced,
+// cleared of killed prints first; otherwise Texte.pdf in the working folder,
+// replaced by each print.
 QString noPrinterPdfPath(bool installed, const QString &documentName);
 
 // The n-th choice of a name after path's, n from 2: "Name (n).pdf".
