@@ -1,8 +1,10 @@
 #include "startup.h"
 
+#include "errors.h"
 #include "form/menuitemaccessible.h"
 #include "form/program.h"
 #include "pictures.h"
+#include "print/pdfplace.h"
 #include "singleinstance.h"
 #include "textsdatabase.h"
 #include "workingfiles.h"
@@ -81,6 +83,14 @@ int run(QApplication &app)
                                           screen->size() * screen->devicePixelRatio());
     // Half-written files of a run that was killed before it could tidy up.
     WorkingFiles::clearLeftovers();
+    if (Printing::runsInstalled()) {
+        // Without a home folder there is no documents folder to tidy: the
+        // print says so when it comes to it.
+        try {
+            Printing::clearKilledPrints(Printing::documentsFolder());
+        } catch (const VbError &) {
+        }
+    }
     // The splash's load runs the start-up: the main window hidden (or the
     // chooser on a first start), the background, then the splash's timer.
     program.run([&program] { program.load(Window::Copyright); });
