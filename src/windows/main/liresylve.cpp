@@ -1,7 +1,5 @@
 #include "liresylve.h"
 
-#include "main/designcontrols.h"
-
 #include "cp1252.h"
 #include "datesearch.h"
 #include "donnee.h"
@@ -10,193 +8,48 @@
 #include "form/widgetcontrols.h"
 #include "formzoomed.h"
 #include "messages.h"
-#include "pictures.h"
 #include "print/printcommand.h"
 #include "textsdatabase.h"
 #include "version.h"
 #include "workingfiles.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QToolBar>
-#include <QVBoxLayout>
-#include <QValidator>
 
 #include <algorithm>
 
 LireSylveForm::LireSylveForm(Program &program) : Form(program, Id)
 {
-    setObjectName(QStringLiteral("LireSylve"));
-    // A close box and a system menu; no minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setupUi(this);
     setClosable(true);
-    // The window's own colour only: the entry box and the list keep the
-    // desktop's field colours. The menu bar and the toolbar draw on the
-    // green with the design's text colours.
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, DesignControls::green);
-    DesignColours::force(windowPalette, {QPalette::WindowText, QPalette::ButtonText});
-    setPalette(windowPalette);
-    setAutoFillBackground(true);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    createMenu();
-    layout->setMenuBar(menuBar);
-    m_client = new QWidget(this);
-    m_client->setObjectName(QStringLiteral("client"));
-    m_client->installEventFilter(this);
-    layout->addWidget(m_client);
-
-    createToolbar();
-
-    Text1 = new QLineEdit(m_client);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(Twips::rect(5480, 4130, 945, 405));
-    Text1->setFont(DesignControls::makeFont("Comic Sans MS", 9.51, true));
-    Text1->setMaxLength(DesignControls::DateBoxLength);
-    Text1->setValidator(new DesignControls::OneLine(Text1));
+    client->installEventFilter(this);
     Text1->installEventFilter(this);
 
-    Texte = new QPlainTextEdit(m_client);
-    Texte->setObjectName(QStringLiteral("Texte"));
-    Texte->setGeometry(Twips::rect(45, 990, 11778, 7449));
-    Texte->setFont(DesignControls::makeFont("Arial", 12.23, false, true));
-    Texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    DesignControls::setColours(Texte, DesignControls::blue, DesignControls::green);
-
-    List1 = new QListWidget(m_client);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(Twips::rect(60, 990, 11715, 6916));
-    List1->setFont(DesignControls::makeFont("Arial", 12.23, false, true));
-    List1->setSortingEnabled(false);
-    List1->hide();
-
-    Label3 = DesignControls::createLabel(m_client, "Label3", Twips::rect(4928, 3090, 2025, 315),
-                                         DesignControls::makeFont("MS Sans Serif", 8.83),
-                                         DesignControls::blue, QColor(128, 255, 128), true);
-    Label3->setText(Messages::design().namePrompt);
-    Label2 = DesignControls::createLabel(m_client, "Label2", Twips::rect(4538, 3173, 2805, 285),
-                                         DesignControls::makeFont("Comic Sans MS", 12.23),
-                                         DesignControls::blue, DesignControls::green, false);
-    Label1 = DesignControls::createLabel(m_client, "Label1", Twips::rect(3908, 517, 4065, 375),
-                                         DesignControls::makeFont("Comic Sans MS", 14.27),
-                                         DesignControls::green, QColor(128, 128, 255), true);
-
-    // Read out as the date box's label; it has no access key to show.
-    Label2->setBuddy(Text1);
-
-    setTabOrder(Label1, Text1);
-    setTabOrder(Text1, Texte);
-
-    program.connect(&m_model, &LireSylveModel::faceChanged, this,
-                    [this](LireSylveModel::Face face) { showFace(face); });
-    program.connect(&m_model, &LireSylveModel::textChanged, this,
-                    [this](const DateText &text) { showText(text); });
-    // The top-left corner of the screen, title bar included.
-    placeFrameAt(QPoint(0, 0));
-}
-
-void LireSylveForm::createMenu()
-{
-    menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
-    menuBar->setNativeMenuBar(false);
-    // Alt+M opens it; the title still reads "Menu".
-    Menu = menuBar->addMenu(QStringLiteral("&Menu"));
-    Menu->setObjectName(QStringLiteral("Menu"));
-    auto item = [this](const char *name, const QString &caption) {
-        auto *action = Menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    auto separator = [this](const char *name) {
-        auto *action = Menu->addSeparator();
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    const Messages::DesignTable &t = Messages::design();
-    Nom = item("Nom", t.nom);
-    vide2 = separator("vide2");
-    Lire = item("Lire", t.lire);
-    Tavrel = item("Tavrel", t.tavrel);
-    vide1 = separator("vide1");
-    Imprime = item("Imprime", t.imprime);
-    vide = separator("vide");
-    Languer = item("Languer", t.languer);
-    vide3 = separator("vide3");
-    Fin = item("Fin", t.fin);
-    // The desktop's usual keys. A shortcut triggers its item, so it runs the
-    // item's handler and goes with it: a hidden Print takes no Ctrl+P.
-    Nom->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Lire->setShortcut(QKeySequence(Qt::Key_F1));
-    Imprime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Fin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    Program &program = this->program();
     program.connect(Nom, &QAction::triggered, this, [this] { Jours_Click(); });
     program.connect(Lire, &QAction::triggered, this, [this] { Lire_Click(); });
     program.connect(Tavrel, &QAction::triggered, this, [this] { Tavrel_Click(); });
     program.connect(Imprime, &QAction::triggered, this, [this] { Imprime_Click(); });
     program.connect(Languer, &QAction::triggered, this, [this] { Languer_Click(); });
     program.connect(Fin, &QAction::triggered, this, [this] { Fin_Click(); });
-}
-
-void LireSylveForm::createToolbar()
-{
-    Toolbar1 = new QToolBar(m_client);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setMovable(false);
-    Toolbar1->setFloatable(false);
-    Toolbar1->setIconSize(QSize(16, 16));
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    Toolbar1->setAutoFillBackground(true);
-    // The strip and its buttons are drawn in the button colours: the
-    // design's light grey, which the icons' dark strokes need, in any theme.
-    QPalette toolbarPalette = palette();
-    DesignColours::force(toolbarPalette, {QPalette::Button, QPalette::Light, QPalette::Midlight,
-                                          QPalette::Mid, QPalette::Dark, QPalette::Shadow});
-    Toolbar1->setPalette(toolbarPalette);
-    Toolbar1->setGeometry(Twips::rect(0, 0, 11869, 377));
-
-    // The image set's picture of each button: 2 has 1, 4 has 3, 6 has 4, 8 has 5,
-    // 10 has 2 and 12 has 6.
-    static const std::array<int, 6> images = {1, 3, 4, 5, 2, 6};
-    for (int position = 1; position <= 12; ++position) {
-        QAction *action = nullptr;
-        if (position % 2) {
-            action = Toolbar1->addSeparator();
-        } else {
-            const int k = position / 2 - 1;
-            action = Toolbar1->addAction(Pictures::toolbarIcon(images[k]), QString());
-            action->setToolTip(Messages::design().tooltips[k]);
-        }
-        action->setObjectName(QStringLiteral("Button%1").arg(position));
-        m_buttons[position - 1] = action;
-    }
-    program().connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction *action) {
-        const auto it = std::find(m_buttons.begin(), m_buttons.end(), action);
-        if (it != m_buttons.end())
-            Toolbar1_ButtonClick(int(it - m_buttons.begin()) + 1);
+    program.connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction *action) {
+        const auto it = std::find(buttons.begin(), buttons.end(), action);
+        if (it != buttons.end())
+            Toolbar1_ButtonClick(int(it - buttons.begin()) + 1);
     });
-}
-
-QAction *LireSylveForm::toolbarButton(int index) const
-{
-    return index >= 1 && index <= 12 ? m_buttons[index - 1] : nullptr;
+    program.connect(&m_model, &LireSylveModel::faceChanged, this,
+                    [this](LireSylveModel::Face face) { showFace(face); });
+    program.connect(&m_model, &LireSylveModel::textChanged, this,
+                    [this](const DateText &text) { showText(text); });
+    // The top-left corner of the screen, title bar included.
+    placeFrameAt(QPoint(0, 0));
 }
 
 void LireSylveForm::createControlCollection(std::vector<std::unique_ptr<ScalableControl>> &controls)
@@ -224,51 +77,6 @@ void LireSylveForm::showText(const DateText &shown)
     Texte->setPlainText(text);
 }
 
-void LireSylveForm::setLanguageTexts(Languages::Id language)
-{
-    const Messages::Table &t = Messages::in(language);
-    Label1->setText(t.label1);
-    Nom->setText(t.nom);
-    Lire->setText(t.lire);
-    Tavrel->setText(t.tavrel);
-    Imprime->setText(t.imprime);
-    Languer->setText(t.languer);
-    Fin->setText(t.fin);
-    for (int k = 0; k < 6; ++k)
-        m_buttons[2 * k + 1]->setToolTip(t.tooltips[k]);
-    setAccessibleTexts(language);
-}
-
-void LireSylveForm::setAccessibleTexts(Languages::Id language)
-{
-    const Messages::Table &t = Messages::in(language);
-    const Messages::AccessibleTable &a = Messages::accessible(language);
-    // The menu captions read better than the upper-case tooltips.
-    const std::array<const QString *, 6> names = {&t.nom,     &t.lire, &t.tavrel,
-                                                  &t.imprime, &t.fin,  &t.languer};
-    // A menu item's "What's This" is its description to a screen reader.
-    const std::array<QAction *, 6> items = {Nom, Lire, Tavrel, Imprime, Fin, Languer};
-    for (int k = 0; k < 6; ++k) {
-        items[k]->setWhatsThis(a.buttonDescriptions[k]);
-        if (QWidget *button = Toolbar1->widgetForAction(m_buttons[2 * k + 1])) {
-            button->setAccessibleName(*names[k]);
-            button->setAccessibleDescription(a.buttonDescriptions[k]);
-        }
-    }
-    const auto describe = [](QWidget *w, const QString &name, const QString &description) {
-        w->setAccessibleName(name);
-        w->setAccessibleDescription(description);
-    };
-    describe(Toolbar1, a.toolbarName, a.toolbarDescription);
-    // Qt's own, shown only when the window is too narrow for the buttons.
-    if (auto *more = Toolbar1->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button")))
-        describe(more, a.moreButtonsName, a.moreButtonsDescription);
-    describe(menuBar, a.menuBarName, a.menuBarDescription);
-    describe(Text1, a.dateBoxName, a.dateBoxDescription);
-    describe(Texte, a.textBoxName, a.textBoxDescription);
-    describe(List1, a.listName, a.listDescription);
-}
-
 void LireSylveForm::Form_Load()
 {
     Program &program = this->program();
@@ -290,7 +98,7 @@ void LireSylveForm::Form_Load()
     // A frame thicker than foreseen takes from the inside, not from the
     // outer size: what would be cut off is shortened instead.
     layout()->activate();
-    keepInside(m_client, {Text1, Texte, List1, Label3, Label2, Label1});
+    keepInside(client, {Text1, Texte, List1, Label3, Label2, Label1});
 
     // The stored language; the title is the same in both.
     program.setLangue(Donnee::readLangueFile());
@@ -302,7 +110,7 @@ void LireSylveForm::Form_Load()
     const WorkingFiles::InputFile introFile(QString::fromUtf8(language.introduction));
     m_model.start(introFile.text());
     List1->addItems(introFile.lines());
-    setLanguageTexts(language.id);
+    retranslateUi(language.id);
 
     // The introduction is the current text until the first search.
     WorkingFiles::rewrite(WorkingFiles::TexteFile, texteText());
@@ -320,7 +128,7 @@ void LireSylveForm::showFace(Face face)
     const LireSylveModel::Shown shown = LireSylveModel::shownFor(face);
     Imprime->setVisible(shown.print);
     vide1->setVisible(shown.printSeparator);
-    m_buttons[LireSylveModel::PrintButton - 1]->setVisible(shown.print);
+    buttons[LireSylveModel::PrintButton - 1]->setVisible(shown.print);
     // Hidden, the editable text box would keep the keyboard and take Tab
     // as a character: let Tab go from the window to the date box.
     if (!shown.text && Texte->hasFocus())
@@ -382,8 +190,8 @@ void LireSylveForm::showNoTextMessage()
 bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
 {
     // The toolbar keeps to the top edge, as wide as the window.
-    if (watched == m_client && event->type() == QEvent::Resize)
-        Toolbar1->setGeometry(0, 0, m_client->width(), Toolbar1->height());
+    if (watched == client && event->type() == QEvent::Resize)
+        Toolbar1->setGeometry(0, 0, client->width(), Toolbar1->height());
     if (watched != Text1)
         return Form::eventFilter(watched, event);
     QString typed;

@@ -2,23 +2,12 @@
 
 #include "datesearch.h"
 #include "form/forms.h"
-#include "languages.h"
 #include "liresylvemodel.h"
+#include "main/liresylveui.h"
 
-#include <array>
-
-class QAction;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QToolBar;
-
-// The main window: the date entry, the text of the date, the menu and the
-// toolbar.
-class LireSylveForm : public Form
+// The main window: binds its model (the face, the text and its date, the
+// commands offered) to the controls of its design, and runs the commands.
+class LireSylveForm : public Form, public LireSylveUi
 {
     Q_OBJECT
 public:
@@ -47,45 +36,15 @@ public:
     const LireSylveModel &model() const { return m_model; }
     using Face = LireSylveModel::Face;
 
-    // Toolbar button at a position from 1 to 12 (odd positions are gaps).
-    QAction *toolbarButton(int index) const;
-
-    QToolBar *Toolbar1;
-    QLineEdit *Text1;
-    QPlainTextEdit *Texte;
-    QListWidget *List1;
-    QLabel *Label3;
-    QLabel *Label2;
-    QLabel *Label1;
-
-    QMenuBar *menuBar;
-    QMenu *Menu;
-    QAction *Nom;
-    QAction *vide2;
-    QAction *Lire;
-    QAction *Tavrel;
-    QAction *vide1;
-    QAction *Imprime;
-    QAction *vide;
-    QAction *Languer;
-    QAction *vide3;
-    QAction *Fin;
-
 protected:
     void createControlCollection(std::vector<std::unique_ptr<ScalableControl>> &controls) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createMenu();
-    void createToolbar();
-    void setLanguageTexts(Languages::Id language);
-    void setAccessibleTexts(Languages::Id language);
     void showNoTextMessage();
     void showText(const DateText &shown);
     // Sets which controls show, every one of them, for a face.
     void showFace(Face face);
 
-    QWidget *m_client;
-    std::array<QAction *, 12> m_buttons{};
     LireSylveModel m_model;
 };

@@ -1,0 +1,203 @@
+#include "main/liresylveui.h"
+
+#include "form/widgetcontrols.h"
+#include "main/designcontrols.h"
+#include "messages.h"
+#include "pictures.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace DesignControls;
+
+void LireSylveUi::setupUi(QWidget *window)
+{
+    window->setObjectName(QStringLiteral("LireSylve"));
+    // A close box and a system menu; no minimise or maximise button.
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The window's own colour only: the entry box and the list keep the
+    // desktop's field colours. The menu bar and the toolbar draw on the
+    // green with the design's text colours.
+    QPalette windowPalette = window->palette();
+    windowPalette.setColor(QPalette::Window, green);
+    DesignColours::force(windowPalette, {QPalette::WindowText, QPalette::ButtonText});
+    window->setPalette(windowPalette);
+    window->setAutoFillBackground(true);
+
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    createMenu(window);
+    layout->setMenuBar(menuBar);
+    client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    layout->addWidget(client);
+
+    createToolbar(window);
+
+    Text1 = new QLineEdit(client);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(Twips::rect(5480, 4130, 945, 405));
+    Text1->setFont(makeFont("Comic Sans MS", 9.51, true));
+    Text1->setMaxLength(DateBoxLength);
+    Text1->setValidator(new OneLine(Text1));
+
+    Texte = new QPlainTextEdit(client);
+    Texte->setObjectName(QStringLiteral("Texte"));
+    Texte->setGeometry(Twips::rect(45, 990, 11778, 7449));
+    Texte->setFont(makeFont("Arial", 12.23, false, true));
+    Texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setColours(Texte, blue, green);
+
+    List1 = new QListWidget(client);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(Twips::rect(60, 990, 11715, 6916));
+    List1->setFont(makeFont("Arial", 12.23, false, true));
+    List1->setSortingEnabled(false);
+    List1->hide();
+
+    Label3 = createLabel(client, "Label3", Twips::rect(4928, 3090, 2025, 315),
+                         makeFont("MS Sans Serif", 8.83), blue, QColor(128, 255, 128), true);
+    Label3->setText(Messages::design().namePrompt);
+    Label2 = createLabel(client, "Label2", Twips::rect(4538, 3173, 2805, 285),
+                         makeFont("Comic Sans MS", 12.23), blue, green, false);
+    Label1 = createLabel(client, "Label1", Twips::rect(3908, 517, 4065, 375),
+                         makeFont("Comic Sans MS", 14.27), green, QColor(128, 128, 255), true);
+
+    // Read out as the date box's label; it has no access key to show.
+    Label2->setBuddy(Text1);
+
+    QWidget::setTabOrder(Label1, Text1);
+    QWidget::setTabOrder(Text1, Texte);
+}
+
+void LireSylveUi::createMenu(QWidget *window)
+{
+    menuBar = new QMenuBar(window);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    menuBar->setNativeMenuBar(false);
+    // Alt+M opens it; the title still reads "Menu".
+    Menu = menuBar->addMenu(QStringLiteral("&Menu"));
+    Menu->setObjectName(QStringLiteral("Menu"));
+    auto item = [this](const char *name, const QString &caption) {
+        auto *action = Menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    auto separator = [this](const char *name) {
+        auto *action = Menu->addSeparator();
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    const Messages::DesignTable &t = Messages::design();
+    Nom = item("Nom", t.nom);
+    vide2 = separator("vide2");
+    Lire = item("Lire", t.lire);
+    Tavrel = item("Tavrel", t.tavrel);
+    vide1 = separator("vide1");
+    Imprime = item("Imprime", t.imprime);
+    vide = separator("vide");
+    Languer = item("Languer", t.languer);
+    vide3 = separator("vide3");
+    Fin = item("Fin", t.fin);
+    // The desktop's usual keys. A shortcut triggers its item, so it runs the
+    // item's handler and goes with it: a hidden Print takes no Ctrl+P.
+    Nom->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Lire->setShortcut(QKeySequence(Qt::Key_F1));
+    Imprime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Fin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void LireSylveUi::createToolbar(QWidget *window)
+{
+    Toolbar1 = new QToolBar(client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Toolbar1->setAutoFillBackground(true);
+    // The strip and its buttons are drawn in the button colours: the
+    // design's light grey, which the icons' dark strokes need, in any theme.
+    QPalette toolbarPalette = window->palette();
+    DesignColours::force(toolbarPalette, {QPalette::Button, QPalette::Light, QPalette::Midlight,
+                                          QPalette::Mid, QPalette::Dark, QPalette::Shadow});
+    Toolbar1->setPalette(toolbarPalette);
+    Toolbar1->setGeometry(Twips::rect(0, 0, 11869, 377));
+
+    // The image set's picture of each button: 2 has 1, 4 has 3, 6 has 4, 8 has 5,
+    // 10 has 2 and 12 has 6.
+    static const std::array<int, 6> images = {1, 3, 4, 5, 2, 6};
+    for (int position = 1; position <= 12; ++position) {
+        QAction *action = nullptr;
+        if (position % 2) {
+            action = Toolbar1->addSeparator();
+        } else {
+            const int k = position / 2 - 1;
+            action = Toolbar1->addAction(Pictures::toolbarIcon(images[k]), QString());
+            action->setToolTip(Messages::design().tooltips[k]);
+        }
+        action->setObjectName(QStringLiteral("Button%1").arg(position));
+        buttons[position - 1] = action;
+    }
+}
+
+QAction *LireSylveUi::toolbarButton(int index) const
+{
+    return index >= 1 && index <= 12 ? buttons[index - 1] : nullptr;
+}
+
+void LireSylveUi::retranslateUi(Languages::Id language)
+{
+    const Messages::Table &t = Messages::in(language);
+    Label1->setText(t.label1);
+    Nom->setText(t.nom);
+    Lire->setText(t.lire);
+    Tavrel->setText(t.tavrel);
+    Imprime->setText(t.imprime);
+    Languer->setText(t.languer);
+    Fin->setText(t.fin);
+    for (int k = 0; k < 6; ++k)
+        buttons[2 * k + 1]->setToolTip(t.tooltips[k]);
+    setAccessibleTexts(language);
+}
+
+void LireSylveUi::setAccessibleTexts(Languages::Id language)
+{
+    const Messages::Table &t = Messages::in(language);
+    const Messages::AccessibleTable &a = Messages::accessible(language);
+    // The menu captions read better than the upper-case tooltips.
+    const std::array<const QString *, 6> names = {&t.nom,     &t.lire, &t.tavrel,
+                                                  &t.imprime, &t.fin,  &t.languer};
+    // A menu item's "What's This" is its description to a screen reader.
+    const std::array<QAction *, 6> items = {Nom, Lire, Tavrel, Imprime, Fin, Languer};
+    for (int k = 0; k < 6; ++k) {
+        items[k]->setWhatsThis(a.buttonDescriptions[k]);
+        if (QWidget *button = Toolbar1->widgetForAction(buttons[2 * k + 1])) {
+            button->setAccessibleName(*names[k]);
+            button->setAccessibleDescription(a.buttonDescriptions[k]);
+        }
+    }
+    const auto describe = [](QWidget *w, const QString &name, const QString &description) {
+        w->setAccessibleName(name);
+        w->setAccessibleDescription(description);
+    };
+    describe(Toolbar1, a.toolbarName, a.toolbarDescription);
+    // Qt's own, shown only when the window is too narrow for the buttons.
+    if (auto *more = Toolbar1->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button")))
+        describe(more, a.moreButtonsName, a.moreButtonsDescription);
+    describe(menuBar, a.menuBarName, a.menuBarDescription);
+    describe(Text1, a.dateBoxName, a.dateBoxDescription);
+    describe(Texte, a.textBoxName, a.textBoxDescription);
+    describe(List1, a.listName, a.listDescription);
+}

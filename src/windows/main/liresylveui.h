@@ -1,0 +1,60 @@
+#pragma once
+
+#include "languages.h"
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QToolBar;
+class QWidget;
+
+// The main window's controls as its design lays them out, and their texts
+// in a language: what the window shows, built once, with no behaviour.
+class LireSylveUi
+{
+public:
+    // Builds every control inside window, with the design's colours.
+    void setupUi(QWidget *window);
+    // The captions, tooltips and what a screen reader reads, in a language.
+    void retranslateUi(Languages::Id language);
+
+    // Toolbar button at a position from 1 to 12 (odd positions are gaps).
+    QAction *toolbarButton(int index) const;
+
+    QToolBar *Toolbar1 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QPlainTextEdit *Texte = nullptr;
+    QListWidget *List1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+
+    QMenuBar *menuBar = nullptr;
+    QMenu *Menu = nullptr;
+    QAction *Nom = nullptr;
+    QAction *vide2 = nullptr;
+    QAction *Lire = nullptr;
+    QAction *Tavrel = nullptr;
+    QAction *vide1 = nullptr;
+    QAction *Imprime = nullptr;
+    QAction *vide = nullptr;
+    QAction *Languer = nullptr;
+    QAction *vide3 = nullptr;
+    QAction *Fin = nullptr;
+
+protected:
+    // The area below the menu bar, where the controls lie.
+    QWidget *client = nullptr;
+    std::array<QAction *, 12> buttons{};
+
+private:
+    void createMenu(QWidget *window);
+    void createToolbar(QWidget *window);
+    void setAccessibleTexts(Languages::Id language);
+};
