@@ -2,6 +2,7 @@
 
 #include "donnee.h"
 #include "errors.h"
+#include "form/forms.h"
 #include "form/program.h"
 #include "logging.h"
 #include "messages.h"
@@ -125,33 +126,19 @@ bool toSocketAddress(const QByteArray &path, sockaddr_un *to)
     return true;
 }
 
-// The background first, message boxes last: the last one raised takes the
-// keyboard.
-int stackingRank(const QWidget *w)
-{
-    const QString name = w->objectName();
-    if (name == QLatin1String("Fond"))
-        return 0;
-    if (name == QLatin1String("LireSylve"))
-        return 1;
-    if (name == QLatin1String("Copyright"))
-        return 2;
-    if (name == QLatin1String("Language"))
-        return 3;
-    return 4;
-}
-
-void bringToFront()
+// The program's windows in their order, then its message boxes: the last
+// one raised takes the keyboard.
+void bringToFront(const Program &program)
 {
     QList<QWidget *> shown;
+    for (Form *form : program.stacked())
+        if (form->isVisible())
+            shown.append(form);
     for (QWidget *w : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = w->windowType();
-        if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog))
+        if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog) && !shown.contains(w))
             shown.append(w);
     }
-    std::stable_sort(shown.begin(), shown.end(), [](const QWidget *a, const QWidget *b) {
-        return stackingRank(a) < stackingRank(b);
-    });
     for (QWidget *w : shown) {
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         w->raise();
@@ -167,7 +154,8 @@ class Visitor : public QObject
 {
 public:
     Visitor(Program &program, int fd, std::list<Visitor *> *all, QObject *parent)
-        : QObject(parent), m_fd(fd), m_all(all), m_notifier(fd, QSocketNotifier::Read, this)
+        : QObject(parent), m_program(program), m_fd(fd), m_all(all),
+          m_notifier(fd, QSocketNotifier::Read, this)
     {
         m_place = m_all->insert(m_all->end(), this);
         program.connect(&m_notifier, &QSocketNotifier::activated, this, [this] { read(); });
@@ -201,12 +189,13 @@ private:
         if (m_got != request)
             return;
         finish();
-        bringToFront();
+        bringToFront(m_program);
         // Tiny, on an empty buffer: a send that would block is the peer's
         // loss.
         ::send(m_fd.get(), answer.constData(), size_t(answer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
     }
 
+    Program &m_program;
     Fd m_fd;
     std::list<Visitor *> *m_all;
     std::list<Visitor *>::iterator m_place;

@@ -67,8 +67,8 @@ void prepare()
 int run(QApplication &app)
 {
     // Everything the run holds ends with this function, while the
-    // application still exists: the windows, then the database (an end
-    // other than Quit leaves it open), then the claim on the folder.
+    // application still exists: the claim on the folder first, then the
+    // windows and the database (an end other than Quit leaves it open).
     Program program;
     // Before anything is read or written: a second start only asks the
     // running program to come to the front.

@@ -33,7 +33,7 @@ struct JobReport {
 class PrintJob
 {
 public:
-    // The program's variables count the page's lines.
+    // The program's variables give the language.
     explicit PrintJob(Donnee &donnee) : m_donnee(donnee) {}
     JobReport run(const SurfaceOpener &openSurface);
 

@@ -24,7 +24,7 @@ public:
     // given them.
     enum class Opener { None = 0, StartUp = 33, MainWindow = 44 };
     Opener Origine = Opener::None;
-    // Empty at start; the splash counter, then the print job's file number.
+    // Empty at start; the splash counter.
     std::optional<qint16> Compteur;
     // The open texts database and the record set of the current search.
     // The record set goes first when both go: it reads through the database.

@@ -37,11 +37,11 @@ private:
     Behaviour &m_behaviour;
 };
 
-// Stands for the background: does nothing.
+// Stands for any other window: does nothing.
 class OtherForm : public Form
 {
 public:
-    explicit OtherForm(Program &program) : Form(program, Window::Fond) {}
+    OtherForm(Program &program, Window which) : Form(program, which) {}
 };
 
 constexpr Window Test = Window::Copyright;
@@ -61,6 +61,7 @@ private Q_SLOTS:
     void lookingDoesNotLoad();
     void hiddenWindowKeepsTheProgramAlive();
     void endStopsEverythingAtOnce();
+    void splashHandsOverToTheMainWindow();
     void failureIsReportedAndEnds();
     void noHandlerRunsWhileAFailureIsReported();
 
@@ -80,7 +81,7 @@ void TestLifecycle::init()
     hooks.windowMaker = [this](Window which, Program &program) -> std::unique_ptr<Form> {
         if (which == Test)
             return std::make_unique<TestForm>(program, m_behaviour);
-        return std::make_unique<OtherForm>(program);
+        return std::make_unique<OtherForm>(program, which);
     };
     m_program.emplace(std::move(hooks));
 }
@@ -167,6 +168,20 @@ void TestLifecycle::endStopsEverythingAtOnce()
     program().load(Test);
     QCOMPARE(m_behaviour.loads, 1);
     QVERIFY(!program().loaded(Test));
+}
+
+void TestLifecycle::splashHandsOverToTheMainWindow()
+{
+    // The main window normally waits hidden; taken away meanwhile, it is
+    // loaded before the splash and the background go, which would
+    // otherwise end the program with them.
+    program().load(Test);
+    program().load(Other);
+    program().run([this] { program().sequence().splashFinished(*program().loaded(Test)); });
+    QVERIFY(!program().hasEnded());
+    QVERIFY(!program().loaded(Test) && !program().loaded(Other));
+    Form *main = program().loaded(Window::LireSylve);
+    QVERIFY(main && main->isVisible());
 }
 
 void TestLifecycle::failureIsReportedAndEnds()

@@ -9,7 +9,6 @@
 
 FondForm::FondForm(Program &program) : Form(program, Id)
 {
-    setObjectName(QStringLiteral("Fond"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAutoFillBackground(true);
     QPalette p = palette();

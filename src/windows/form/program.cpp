@@ -51,6 +51,8 @@ void Program::load(Window which)
     if (m_ended || m_windows[slot(which)])
         return;
     std::unique_ptr<Form> made = m_windowMaker ? m_windowMaker(which, *this) : create(which, *this);
+    if (!made)
+        return;
     Form *form = made.release();
     m_windows[slot(which)] = form;
     notify(form, "load");
@@ -78,6 +80,32 @@ void Program::unload(Window which)
 Form *Program::loaded(Window which) const
 {
     return m_windows[slot(which)];
+}
+
+QString Program::name(Window which)
+{
+    switch (which) {
+    case Window::Copyright:
+        return QStringLiteral("Copyright");
+    case Window::Fond:
+        return QStringLiteral("Fond");
+    case Window::LireSylve:
+        return QStringLiteral("LireSylve");
+    case Window::Language:
+        return QStringLiteral("Language");
+    case Window::ImprimeR:
+        return QStringLiteral("ImprimeR");
+    }
+    Q_UNREACHABLE();
+}
+
+std::vector<Form *> Program::stacked() const
+{
+    std::vector<Form *> forms;
+    for (Window which : {Window::Fond, Window::LireSylve, Window::Copyright, Window::Language})
+        if (Form *form = loaded(which))
+            forms.push_back(form);
+    return forms;
 }
 
 int Program::loadedCount() const
@@ -130,9 +158,15 @@ void Program::report(const VbError &error)
     message(MessageKind::Critical, text);
 }
 
-// Reports a failure, then ends the program.
+// Reports a failure, then ends the program. A handler run inside another
+// (a model's signal) may fail after its program has ended: that one is only
+// logged, the user has had the report that matters.
 void Program::fail(const VbError &error)
 {
+    if (m_ended) {
+        qCWarning(lcProgram).noquote() << "after the end:" << error.description(Languages::Id::en);
+        return;
+    }
     m_failing = true;
     report(error);
     m_failing = false;

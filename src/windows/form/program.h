@@ -2,6 +2,7 @@
 
 #include "donnee.h"
 #include "form/launcher.h"
+#include "form/sequence.h"
 #include "formzoomed.h"
 #include "pictures.h"
 #include "printersurface.h"
@@ -17,6 +18,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class Form;
 class QWidget;
@@ -80,6 +82,8 @@ public:
     void setLangue(const QString &langue);
     FormZoomed &formZoomed() { return m_formZoomed; }
     Launcher &launcher() { return m_launcher; }
+    // The way from the splash to the main window (see sequence.h).
+    StartSequence &sequence() { return m_sequence; }
     // The background picture, decoding on another thread from the start-up on.
     Pictures::Prefetch &backgroundPicture() { return m_background; }
 
@@ -91,6 +95,12 @@ public:
     void unload(Window which);
     // The window if it is loaded, without loading it.
     Form *loaded(Window which) const;
+    // The window's name in the program's vocabulary ("LireSylve").
+    static QString name(Window which);
+    // The loaded windows, from the one that belongs lowest in the stacking
+    // order to the highest: the background, the main window, the splash,
+    // the chooser (the print window is never shown).
+    std::vector<Form *> stacked() const;
     template <class F> F *loaded() const { return static_cast<F *>(loaded(F::Id)); }
     int loadedCount() const;
 
@@ -160,6 +170,7 @@ private:
     QtTranslations m_qtTranslations;
     FormZoomed m_formZoomed;
     Launcher m_launcher;
+    StartSequence m_sequence{*this};
     Pictures::Prefetch m_background;
     std::array<Form *, WindowCount> m_windows{};
     std::optional<QMargins> m_titledFrame;

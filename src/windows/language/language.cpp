@@ -20,7 +20,6 @@ const QString designText = QStringLiteral("Français");
 
 LanguageForm::LanguageForm(Program &program) : Form(program, Id)
 {
-    setObjectName(QStringLiteral("Language"));
     setWindowTitle(QStringLiteral("Language"));
     // A title bar without any window button: OK is the only way out.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -92,12 +91,7 @@ bool LanguageForm::eventFilter(QObject *watched, QEvent *event)
 void LanguageForm::Command1_Click()
 {
     Program &program = this->program();
-    Donnee &donnee = program.donnee();
     program.setLangue(Combo1->currentText());
-    WorkingFiles::rewrite(WorkingFiles::LangueFile, donnee.Langue);
-    MetAuPremierPlan(*this, false);
-    // Back to the window that asked: the start-up, or the main window.
-    program.load(donnee.Origine == Donnee::Opener::StartUp ? Window::Copyright : Window::LireSylve);
-    donnee.Origine = Donnee::Opener::None;
-    Unload();
+    WorkingFiles::rewrite(WorkingFiles::LangueFile, program.donnee().Langue);
+    program.sequence().languageChosen(*this);
 }

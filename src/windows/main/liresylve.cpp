@@ -272,9 +272,7 @@ void LireSylveForm::Imprime_Click()
 
 void LireSylveForm::Languer_Click()
 {
-    program().donnee().Origine = Donnee::Opener::MainWindow;
-    program().load(Window::Language);
-    Unload();
+    program().sequence().languageAsked(*this);
 }
 
 void LireSylveForm::Fin_Click()

@@ -19,7 +19,6 @@ using namespace DesignControls;
 
 void LireSylveUi::setupUi(QWidget *window)
 {
-    window->setObjectName(QStringLiteral("LireSylve"));
     // A close box and a system menu; no minimise or maximise button.
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

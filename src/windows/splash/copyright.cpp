@@ -27,7 +27,6 @@ constexpr int ColumnCentre = 6360;
 
 CopyrightForm::CopyrightForm(Program &program) : Form(program, Id)
 {
-    setObjectName(QStringLiteral("Copyright"));
     // A thin, fixed dialog frame without caption: no title bar means the
     // window manager draws no frame, so the window draws its own around the
     // client area.
@@ -166,50 +165,17 @@ void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, 
 
 void CopyrightForm::Form_Load()
 {
-    Program &program = this->program();
-    Donnee &donnee = program.donnee();
-    // A stored language means a normal start.
-    const bool languageStored = WorkingFiles::exists(WorkingFiles::LangueFile);
-    // The main window prepares itself, then waits hidden.
-    if (languageStored) {
-        program.load(Window::LireSylve);
-        if (Form *main = program.loaded(Window::LireSylve))
-            main->setVisible(false);
-    }
-    // The background covers the screen.
-    program.load(Window::Fond);
-    // The splash above it.
-    MetAuPremierPlan(*this);
-    showInFront();
-    if (languageStored) {
-        // Normal start: texts, then the timer drives the rest.
-        program.setLangue(Donnee::readLangueFile());
-        setSplashTexts(donnee.Langue, ORBELUNE_VERSION_MAJOR, ORBELUNE_VERSION_MINOR,
+    // Normal start: texts, then the timer drives the rest.
+    if (program().sequence().splashLoaded(*this))
+        setSplashTexts(program().donnee().Langue, ORBELUNE_VERSION_MAJOR, ORBELUNE_VERSION_MINOR,
                        ORBELUNE_VERSION_PATCH);
-        donnee.Compteur = qint16(1);
-    } else {
-        // First start: the chooser, over the background.
-        donnee.Origine = Donnee::Opener::StartUp;
-        program.load(Window::Language);
-        Unload();
-    }
 }
 
 void CopyrightForm::Timer1_Timer()
 {
-    Program &program = this->program();
-    Donnee &donnee = program.donnee();
+    Donnee &donnee = program().donnee();
     ProgressBar1->setValue(int(float(donnee.Compteur.value_or(0))));
     donnee.Compteur = Int::add16(donnee.Compteur.value_or(0), 1);
-    if (*donnee.Compteur == 100) {
-        Unload();
-        program.unload(Window::Fond);
-        // Loaded hidden by the start-up; loaded now if anything took it away.
-        program.load(Window::LireSylve);
-        if (Form *main = program.loaded(Window::LireSylve)) {
-            main->setVisible(true);
-            // The splash had the keyboard: the window system hands it to no one.
-            main->activateWindow();
-        }
-    }
+    if (*donnee.Compteur == 100)
+        program().sequence().splashFinished(*this);
 }

@@ -1,0 +1,65 @@
+#include "form/sequence.h"
+
+#include "donnee.h"
+#include "form/forms.h"
+#include "form/program.h"
+#include "form/widgetcontrols.h"
+#include "workingfiles.h"
+
+bool StartSequence::splashLoaded(Form &splash)
+{
+    Donnee &donnee = m_program.donnee();
+    // A stored language means a normal start.
+    const bool languageStored = WorkingFiles::exists(WorkingFiles::LangueFile);
+    // The main window prepares itself, then waits hidden.
+    if (languageStored) {
+        m_program.load(Window::LireSylve);
+        if (Form *main = m_program.loaded(Window::LireSylve))
+            main->setVisible(false);
+    }
+    // The background covers the screen, the splash above it.
+    m_program.load(Window::Fond);
+    MetAuPremierPlan(splash);
+    splash.showInFront();
+    if (languageStored) {
+        m_program.setLangue(Donnee::readLangueFile());
+        donnee.Compteur = qint16(1);
+        return true;
+    }
+    // First start: the chooser, over the background.
+    donnee.Origine = Donnee::Opener::StartUp;
+    m_program.load(Window::Language);
+    splash.Unload();
+    return false;
+}
+
+void StartSequence::splashFinished(Form &splash)
+{
+    // Loaded hidden by the start; loaded now if anything took it away,
+    // before the last other windows go and the program with them.
+    m_program.load(Window::LireSylve);
+    splash.Unload();
+    m_program.unload(Window::Fond);
+    if (Form *main = m_program.loaded(Window::LireSylve)) {
+        main->setVisible(true);
+        // The splash had the keyboard: the window system hands it to no one.
+        main->activateWindow();
+    }
+}
+
+void StartSequence::languageAsked(Form &main)
+{
+    m_program.donnee().Origine = Donnee::Opener::MainWindow;
+    m_program.load(Window::Language);
+    main.Unload();
+}
+
+void StartSequence::languageChosen(Form &chooser)
+{
+    Donnee &donnee = m_program.donnee();
+    MetAuPremierPlan(chooser, false);
+    m_program.load(donnee.Origine == Donnee::Opener::StartUp ? Window::Copyright
+                                                             : Window::LireSylve);
+    donnee.Origine = Donnee::Opener::None;
+    chooser.Unload();
+}
