@@ -61,7 +61,8 @@ QString marginsText(const QMargins &m)
 // How long a first show waits for the window manager to announce the
 // frame: a few milliseconds as a rule, more on a busy machine; one that
 // answers nothing (fluxbox, KWin before its decoration) frames the window
-// when shown, and it is fitted then.
+// when shown, and it is fitted then. Half way, the question is asked again:
+// mutter sometimes answers only the second one.
 constexpr int FrameWaitMs = 500;
 } // namespace
 
@@ -86,7 +87,7 @@ void Form::learnFrame()
         // Not a child: the windows' own timers are found among their children.
         m_frameWait = std::make_unique<QTimer>();
         m_frameWait->setSingleShot(true);
-        m_frameWait->setInterval(FrameWaitMs);
+        m_frameWait->setInterval(FrameWaitMs / 2);
         m_program.connect(m_frameWait.get(), &QTimer::timeout, this,
                           [this] { frameNotAnnounced(); });
     }
@@ -120,6 +121,12 @@ void Form::frameNotAnnounced()
 {
     if (!m_awaitingFrame)
         return;
+    if (!m_askedAgain) {
+        m_askedAgain = true;
+        WindowFrame::request(this);
+        m_frameWait->start();
+        return;
+    }
     m_awaitingFrame = false;
     qCDebug(lcProgram).noquote() << "window" << objectName() << "frame not announced in"
                                  << FrameWaitMs << "ms";

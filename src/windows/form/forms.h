@@ -114,6 +114,7 @@ private:
     std::optional<QMargins> m_announced;
     bool m_frameAsked = false;
     bool m_awaitingFrame = false;
+    bool m_askedAgain = false;
     enum class Held { No, Shown, InFront } m_held = Held::No;
     bool m_heldWithoutActivating = false;
     QElapsedTimer m_askedAt;
