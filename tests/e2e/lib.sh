@@ -522,6 +522,31 @@ e2e_wait_splash_then_main() {
   sleep 0.5
 }
 
+# Waits until the window manager has framed window ID and left it where it
+# is: viewable, with its frame extents, the same box on two reads in a row
+# (TIMEOUT seconds at most, 5 unless given). E2E_FIRST_BOX is the first box
+# seen and E2E_BOX the last, "x y width height frame-top extents".
+E2E_FIRST_BOX=
+E2E_BOX=
+e2e_settled() { # id [timeout]
+  local id=$1 timeout=${2:-5} i extents box prev=
+  E2E_FIRST_BOX= E2E_BOX=
+  for i in $(seq 1 $((timeout * 5))); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+      extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+      if [ -n "$extents" ]; then
+        box="$(e2e_geometry "$id") $extents"
+        [ -n "$E2E_FIRST_BOX" ] || E2E_FIRST_BOX=$box
+        E2E_BOX=$box
+        [ "$box" = "$prev" ] && return 0
+        prev=$box
+      fi
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
 # Polls a command for up to TIMEOUT seconds.
 e2e_until() {
   local timeout=$1 i

@@ -92,13 +92,24 @@ check_comes_back() { # id
     e2e_fail "the chooser stays minimised"
 }
 
+# Waits until the window manager has framed the window and left it in place;
+# tells whether it moved once seen.
+settled() { # id what
+  e2e_settled "$1" 10 || e2e_fail "the $2 is still moving or unframed after 10s: $E2E_BOX"
+  if [ "$E2E_FIRST_BOX" != "$E2E_BOX" ]; then
+    e2e_log "the $2 moved once on screen: $E2E_FIRST_BOX, then $E2E_BOX"
+    echo "moved $E2E_WM $E2E_SCREEN $2" >>"$E2E_OUT/moves.txt"
+  fi
+}
+
 e2e_start
 e2e_wait chooser 20
-sleep 0.5
+settled "$E2E_ID" "chooser (first start)"
 check_centred "$E2E_ID" "first start"
 check_comes_back "$E2E_ID"
 e2e_click_ok
 e2e_wait_splash_then_main
+settled "$(e2e_find main)" "main window (first load)"
 check_main "first load"
 e2e_shot main
 
@@ -106,14 +117,19 @@ e2e_shot main
 # moment it appears.
 e2e_menu 8 intro
 e2e_wait chooser 10
-sleep 0.5
+settled "$E2E_ID" "chooser (language command)"
 check_centred "$E2E_ID" "language command"
 e2e_click_ok
 e2e_wait main 20
 check_main "second load, as it appears"
-sleep 1
+settled "$(e2e_find main)" "main window (second load)"
 check_main "second load"
 
+# What the program saw: the frames announced before each first show, and
+# the windows it had to fit again once shown.
+e2e_log "frames announced: $(grep -c 'frame announced' "$E2E_TMP/logs/orbelune.log" || true)," \
+  "not announced in time: $(grep -c 'frame not announced' "$E2E_TMP/logs/orbelune.log" || true)," \
+  "fitted again once shown: $(grep -c 'fitted again' "$E2E_TMP/logs/orbelune.log" || true)"
 e2e_menu 10 intro
 e2e_wait_exit 10
 [ "$E2E_APP_STATUS" -eq 0 ] || e2e_fail "Quit ended the program with status $E2E_APP_STATUS"

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 Form::Form(Program &program, Window which) : m_program(program), m_which(which)
 {
@@ -47,27 +48,106 @@ QMargins Form::frame() const
     const QMargins drawn = framedBySystem(this);
     if (!drawn.isNull())
         return drawn;
+    if (m_announced)
+        return *m_announced;
     return m_program.titledFrame().value_or(QMargins());
 }
 
+namespace
+{
+QString marginsText(const QMargins &m)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom());
+}
+
+// How long a first show waits for the window manager to announce the
+// frame: a few milliseconds as a rule, more on a busy machine; one that
+// answers nothing (fluxbox, KWin before its decoration) frames the window
+// when shown, and it is fitted then. Half way, the question is asked again:
+// mutter sometimes answers only the second one.
+constexpr int FrameWaitMs = 500;
+} // namespace
+
 void Form::learnFrame()
 {
-    if (!hasTitleBar(this) || m_program.titledFrame() || !framedBySystem(this).isNull() ||
-        isVisible())
+    if (!hasTitleBar(this) || m_frameAsked || isVisible())
         return;
+    m_frameAsked = true;
     // The window manager announces the frame for the hints it finds.
     if (m_withoutButtons)
         WindowFrame::withoutWindowButtons(this);
-    const std::optional<QMargins> announced = WindowFrame::announced(this);
+    // Watching from before the question, the answer cannot pass unseen; Qt
+    // reads the frame after the event, so it is looked at after Qt.
+    m_frameWatcher = std::make_unique<WindowFrame::Watcher>(this, [this] {
+        QMetaObject::invokeMethod(this, &Form::frameChanged, Qt::QueuedConnection);
+    });
+    if (!WindowFrame::request(this))
+        return;
+    m_awaitingFrame = true;
+    m_askedAt.start();
+    if (!m_frameWait) {
+        // Not a child: the windows' own timers are found among their children.
+        m_frameWait = std::make_unique<QTimer>();
+        m_frameWait->setSingleShot(true);
+        m_frameWait->setInterval(FrameWaitMs / 2);
+        m_program.connect(m_frameWait.get(), &QTimer::timeout, this,
+                          [this] { frameNotAnnounced(); });
+    }
+    m_frameWait->start();
+    qCDebug(lcProgram).noquote() << "window" << objectName() << "frame asked";
+}
+
+void Form::frameChanged()
+{
+    if (isVisible()) {
+        fitToFrame();
+        return;
+    }
+    const std::optional<QMargins> announced = WindowFrame::extents(this);
+    if (!announced || announced == m_announced)
+        return;
+    m_announced = announced;
+    m_program.titledFrame() = announced;
     qCDebug(lcProgram).noquote() << "window" << objectName() << "frame announced"
-                                 << (announced ? QStringLiteral("%1 %2 %3 %4")
-                                                     .arg(announced->left())
-                                                     .arg(announced->top())
-                                                     .arg(announced->right())
-                                                     .arg(announced->bottom())
-                                               : QStringLiteral("none"));
-    if (announced)
-        m_program.titledFrame() = announced;
+                                 << marginsText(*announced) << "after"
+                                 << (m_askedAt.isValid() ? m_askedAt.elapsed() : 0) << "ms";
+    fitTo(*announced);
+    if (m_awaitingFrame) {
+        m_awaitingFrame = false;
+        m_frameWait->stop();
+        showHeld();
+    }
+}
+
+void Form::frameNotAnnounced()
+{
+    if (!m_awaitingFrame)
+        return;
+    if (!m_askedAgain) {
+        m_askedAgain = true;
+        WindowFrame::request(this);
+        m_frameWait->start();
+        return;
+    }
+    m_awaitingFrame = false;
+    qCDebug(lcProgram).noquote() << "window" << objectName() << "frame not announced in"
+                                 << FrameWaitMs << "ms";
+    showHeld();
+}
+
+void Form::showHeld()
+{
+    const Held held = std::exchange(m_held, Held::No);
+    if (held == Held::No)
+        return;
+    const bool without = testAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_ShowWithoutActivating, held == Held::Shown && m_heldWithoutActivating);
+    setVisible(true);
+    setAttribute(Qt::WA_ShowWithoutActivating, without);
+    if (held == Held::InFront) {
+        raise();
+        activateWindow();
+    }
 }
 
 // The outer size is the program's: the window manager's frame comes out of
@@ -123,17 +203,9 @@ void Form::centreOnScreen()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const auto centredFor = [&](const QMargins &f) {
-        const QSize outer = size().grownBy(f);
-        return QPoint(area.x() + (area.width() - outer.width()) / 2,
-                      area.y() + (area.height() - outer.height()) / 2);
-    };
-    const QMargins used = frame();
-    placeFrameAt(centredFor(used));
-    // The window manager's answer may come only to the second asking (mutter
-    // answers late): centred again for the frame it announced.
-    if (frame() != used)
-        placeFrameAt(centredFor(frame()));
+    const QSize outer = size().grownBy(frame());
+    placeFrameAt(QPoint(area.x() + (area.width() - outer.width()) / 2,
+                        area.y() + (area.height() - outer.height()) / 2));
 }
 
 bool Form::event(QEvent *event)
@@ -155,14 +227,25 @@ void Form::fitToFrame()
     m_program.titledFrame() = drawn;
     if (drawn == m_sizedFor)
         return;
-    // Framed otherwise than foreseen: once, the outer size and place the
-    // program gave the window are given again for the real frame.
-    m_sizedFor = drawn;
+    // Framed otherwise than foreseen: the window moves once it is seen.
+    qCDebug(lcProgram).noquote() << "window" << objectName() << "framed" << marginsText(drawn)
+                                 << "when shown, not" << marginsText(m_sizedFor)
+                                 << ": fitted again";
+    fitTo(drawn);
+}
+
+void Form::fitTo(const QMargins &frame)
+{
+    if (frame == m_sizedFor)
+        return;
+    // The outer size and place the program gave the window are given again
+    // for that frame.
+    m_sizedFor = frame;
     QSize inside = size();
     if (m_outer.width() >= 0)
-        inside.setWidth(std::max(0, m_outer.width() - drawn.left() - drawn.right()));
+        inside.setWidth(std::max(0, m_outer.width() - frame.left() - frame.right()));
     if (m_outer.height() >= 0)
-        inside.setHeight(std::max(0, m_outer.height() - drawn.top() - drawn.bottom()));
+        inside.setHeight(std::max(0, m_outer.height() - frame.top() - frame.bottom()));
     if (inside != size())
         resize(inside);
     if (m_placement == Placement::Centred)
@@ -233,36 +316,36 @@ void Form::shortenToArea()
 
 void Form::setVisible(bool visible)
 {
+    if (visible && !isVisible())
+        learnFrame();
+    if (visible && m_awaitingFrame) {
+        // Shown once the frame is known, where it stays; Qt's hints, written
+        // again by a change of flags meanwhile, give way to these.
+        if (m_withoutButtons)
+            WindowFrame::withoutWindowButtons(this);
+        if (m_held == Held::No) {
+            m_held = Held::Shown;
+            m_heldWithoutActivating = testAttribute(Qt::WA_ShowWithoutActivating);
+        }
+        return;
+    }
+    if (!visible && std::exchange(m_held, Held::No) != Held::No)
+        return;
     if (visible != isVisible())
         m_program.notify(this, visible ? "show" : "hide");
     // After Qt's own hints, which it writes again with every change of flags.
     if (visible && m_withoutButtons)
         WindowFrame::withoutWindowButtons(this);
     QWidget::setVisible(visible);
-    if (visible && hasTitleBar(this) && framedBySystem(this).isNull() &&
-        QGuiApplication::platformName() == QLatin1String("xcb"))
-        watchForFrame();
-}
-
-void Form::watchForFrame()
-{
-    if (!m_frameWatch) {
-        // Not a child: the windows' own timers are found among their children.
-        m_frameWatch = std::make_unique<QTimer>();
-        m_frameWatch->setInterval(10);
-        m_program.connect(m_frameWatch.get(), &QTimer::timeout, this, [this] {
-            fitToFrame();
-            if (!framedBySystem(this).isNull() || !isVisible() || ++m_frameWatchTicks >= 200)
-                m_frameWatch->stop();
-        });
-    }
-    m_frameWatchTicks = 0;
-    m_frameWatch->start();
 }
 
 void Form::showInFront()
 {
     show();
+    if (m_held != Held::No) {
+        m_held = Held::InFront;
+        return;
+    }
     raise();
     // Shown windows take the keyboard; X11 leaves it nowhere otherwise.
     activateWindow();

@@ -3,14 +3,20 @@
 #include "form/program.h"
 #include "formzoomed.h"
 
+#include <QElapsedTimer>
 #include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
 class QTimer;
+namespace WindowFrame
+{
+class Watcher;
+}
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,7 +43,8 @@ public:
     void setOuterWidthTwips(double twips) override;
 
     // Makes the window visible, brings it to the front and gives it the
-    // keyboard, without waiting.
+    // keyboard, without waiting; a window whose frame is still awaited does
+    // all that once the frame is known.
     void showInFront();
 
     // The window's controls in creation order, as the screen fitting sees them.
@@ -49,8 +56,8 @@ public:
     void setVisible(bool visible) override;
 
     // The frame the window system puts around the window, in pixels: the one
-    // it drew once the window is framed; before that the one it announced,
-    // or the one an earlier window with a title bar got.
+    // it drew once the window is framed; before that the one it announced
+    // for this window, or the one an earlier window with a title bar got.
     QMargins frame() const;
 
 protected:
@@ -79,12 +86,19 @@ protected:
 
 private:
     void shortenToArea();
-    // Makes the frame known before the window is first shown.
+    // Asks the window manager, once, for the frame it will draw, and
+    // watches the window's frame from then on.
     void learnFrame();
-    // Sizes and places the window again for the frame it was given, when
-    // that differs from the one it was sized for.
+    // The window manager wrote the window's frame extents or framed it:
+    // an answer before the first show, the real frame after.
+    void frameChanged();
+    void frameNotAnnounced();
+    // Sizes and places the window again for that frame, when it differs
+    // from the one the window was sized for.
+    void fitTo(const QMargins &frame);
     void fitToFrame();
-    void watchForFrame();
+    // Shows the window held back while its frame was awaited.
+    void showHeld();
     // Undoes a minimise or maximise of a window without window buttons.
     void comeBack();
 
@@ -94,10 +108,18 @@ private:
     QMargins m_sizedFor;
     enum class Placement { None, At, Centred } m_placement = Placement::None;
     QPoint m_frameAt;
-    // Polls for the frame a window manager that announces none draws
-    // around a window just shown, for it sends no event Qt turns into one.
-    std::unique_ptr<QTimer> m_frameWatch;
-    int m_frameWatchTicks = 0;
+    // The frame the window manager announced before the first show; while
+    // it is awaited (for a short while at most), a show waits too, so that
+    // the window appears where it stays.
+    std::optional<QMargins> m_announced;
+    bool m_frameAsked = false;
+    bool m_awaitingFrame = false;
+    bool m_askedAgain = false;
+    enum class Held { No, Shown, InFront } m_held = Held::No;
+    bool m_heldWithoutActivating = false;
+    QElapsedTimer m_askedAt;
+    std::unique_ptr<QTimer> m_frameWait;
+    std::unique_ptr<WindowFrame::Watcher> m_frameWatcher;
     QPointer<QWidget> m_area;
     std::vector<std::pair<QPointer<QWidget>, QRect>> m_wanted;
     std::vector<std::unique_ptr<ScalableControl>> m_controls;

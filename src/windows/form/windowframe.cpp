@@ -1,18 +1,20 @@
 #include "windowframe.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #if ORBELUNE_HAVE_XCB
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <thread>
 #endif
+
+#include <utility>
 
 namespace WindowFrame
 {
@@ -46,58 +48,122 @@ bool supported(xcb_connection_t *c, xcb_window_t root, xcb_atom_t wanted)
     return std::find(atoms, atoms + count, wanted) != atoms + count;
 }
 
-} // namespace
+// The window's X window as it is now: Qt makes a new one when a window
+// shown again has changed its stacking flags meanwhile.
+xcb_window_t nativeWindow(QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle && handle->handle() ? xcb_window_t(handle->winId()) : xcb_window_t(XCB_NONE);
+}
 
-std::optional<QMargins> announced(QWidget *window)
+xcb_connection_t *connection()
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+} // namespace
+
+bool request(QWidget *window)
+{
+    xcb_connection_t *c = connection();
     if (!c)
-        return std::nullopt;
+        return false;
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (!screen || request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE ||
-        !supported(c, screen->root, request))
-        return std::nullopt;
+    if (!screen || request == XCB_ATOM_NONE || !supported(c, screen->root, request))
+        return false;
 
     // The window manager answers by setting the frame extents on the window,
     // which must exist for that, unmapped.
-    const auto id = xcb_window_t(window->winId());
     xcb_client_message_event_t message;
     std::memset(&message, 0, sizeof message);
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = id;
+    window->winId();
+    message.window = nativeWindow(window);
     message.type = request;
     xcb_send_event(c, 0, screen->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(c);
+    return true;
+}
 
-    // Usually a few milliseconds; a window manager that never answers costs
-    // a fifth of a second once, and the frame is then learnt when shown.
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + milliseconds(200);
-    do {
-        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
-        if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 16) {
-            const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-            // Left, right, top, bottom, in device pixels.
-            const qreal ratio = window->devicePixelRatioF();
-            return QMargins(qRound(v[0] / ratio), qRound(v[2] / ratio), qRound(v[1] / ratio),
-                            qRound(v[3] / ratio));
-        }
-        std::this_thread::sleep_for(milliseconds(1));
-    } while (steady_clock::now() < deadline);
-    return std::nullopt;
+std::optional<QMargins> extents(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    const xcb_window_t id = nativeWindow(window);
+    if (!c || id == XCB_NONE)
+        return std::nullopt;
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, xcb_window_t(window->internalWinId()), atom(c, "_NET_FRAME_EXTENTS"),
+                         XCB_ATOM_CARDINAL, 0, 4),
+        nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    // Left, right, top, bottom, in device pixels.
+    const qreal ratio = window->devicePixelRatioF();
+    return QMargins(qRound(v[0] / ratio), qRound(v[2] / ratio), qRound(v[1] / ratio),
+                    qRound(v[3] / ratio));
+}
+
+Watcher::Watcher(QWidget *window, std::function<void()> changed)
+    : m_window(window), m_changed(std::move(changed))
+{
+    xcb_connection_t *c = connection();
+    if (!c || !QCoreApplication::instance())
+        return;
+    m_extents = atom(c, "_NET_FRAME_EXTENTS");
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    m_installed = true;
+}
+
+Watcher::~Watcher()
+{
+    if (m_installed && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool Watcher::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t" || !message)
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const xcb_window_t window = nativeWindow(m_window);
+    switch (event->response_type & 0x7f) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *e = static_cast<const xcb_property_notify_event_t *>(message);
+        if (e->window == window && e->atom == m_extents)
+            m_changed();
+        break;
+    }
+    case XCB_REPARENT_NOTIFY: {
+        const auto *e = static_cast<const xcb_reparent_notify_event_t *>(message);
+        if (e->window == window)
+            m_changed();
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        // A window manager that writes no extents moves the window into its
+        // frame and tells it where it now is.
+        const auto *e = static_cast<const xcb_configure_notify_event_t *>(message);
+        if (e->window == window)
+            m_changed();
+        break;
+    }
+    default:
+        break;
+    }
+    // Qt reads the same events for its own frame margins.
+    return false;
 }
 
 void withoutWindowButtons(QWidget *window)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *c = connection();
     if (!c)
         return;
     const xcb_atom_t hints = atom(c, "_MOTIF_WM_HINTS");
@@ -108,16 +174,33 @@ void withoutWindowButtons(QWidget *window)
     // KWin offer maximising to any window that can be resized, whatever the
     // hints say, and the chooser's controls keep their place at any size.
     const uint32_t value[5] = {1 | 2, 4, 2 | 8, 0, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), hints, hints, 32,
-                        5, value);
+    window->winId();
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, nativeWindow(window), hints, hints, 32, 5, value);
     xcb_flush(c);
 }
 
 #else
 
-std::optional<QMargins> announced(QWidget *)
+bool request(QWidget *)
+{
+    return false;
+}
+
+std::optional<QMargins> extents(QWidget *)
 {
     return std::nullopt;
+}
+
+Watcher::Watcher(QWidget *window, std::function<void()> changed)
+    : m_window(window), m_changed(std::move(changed))
+{
+}
+
+Watcher::~Watcher() = default;
+
+bool Watcher::nativeEventFilter(const QByteArray &, void *, qintptr *)
+{
+    return false;
 }
 
 void withoutWindowButtons(QWidget *) {}

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -9,10 +12,37 @@ class QWidget;
 namespace WindowFrame
 {
 
-// The frame the window manager will draw around a window not yet shown, in
-// the window's pixels, as it announces it when asked; nothing when the
-// platform has no way to ask or no answer comes.
-std::optional<QMargins> announced(QWidget *window);
+// Asks the window manager to announce the frame it will draw around a
+// window not yet shown, for the hints the window has now. True when the
+// question was sent: the answer comes as a change of the window's frame
+// extents, which a Watcher tells. False when the platform or the window
+// manager has no way to ask.
+bool request(QWidget *window);
+
+// The frame extents the window manager has set on the window, announced or
+// drawn, in the window's pixels; nothing while it has set none.
+std::optional<QMargins> extents(QWidget *window);
+
+// Tells when the window manager writes the frame extents of one window, or
+// puts it into a frame of its own or moves it there: the answer to
+// request(), or the frame drawn by one that answers no request. Installed on the application for
+// as long as it lives; does nothing outside X11.
+class Watcher : public QAbstractNativeEventFilter
+{
+public:
+    Watcher(QWidget *window, std::function<void()> changed);
+    ~Watcher() override;
+    Watcher(const Watcher &) = delete;
+    Watcher &operator=(const Watcher &) = delete;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private:
+    QWidget *m_window;
+    std::uint32_t m_extents = 0;
+    bool m_installed = false;
+    std::function<void()> m_changed;
+};
 
 // Asks the window manager for a title bar and a border without any button
 // or window menu, and to offer no way to minimise, maximise, resize or

@@ -21,8 +21,12 @@ const QString designText = QStringLiteral("Français");
 LanguageForm::LanguageForm(Program &program) : Form(program, Id)
 {
     setWindowTitle(QStringLiteral("Language"));
-    // A title bar without any window button: OK is the only way out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A title bar without any window button: OK is the only way out. Above
+    // the others from the start (the load keeps it so): that flag changed
+    // before the first show, Qt would make the window again when showing it,
+    // with its own hints and not the frame announced for these.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowStaysOnTopHint);
     setWithoutWindowButtons();
     resize(Twips::toPixelsX(3263), Twips::toPixelsY(1846));
 
