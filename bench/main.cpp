@@ -82,12 +82,12 @@ int main(int argc, char *argv[])
                      qPrintable(options.runDir));
         return 2;
     }
-    QDir::setCurrent(options.workDir);
+    const WorkingFolders folders = WorkingFolders::inPlace(QFile::encodeName(options.workDir));
     // The language file of a user who chose French; the search changes it.
-    WorkingFiles::rewrite(QStringLiteral("Langue.dat"), QStringLiteral("Français"));
+    WorkingFiles::rewrite(folders.user(), QStringLiteral("Langue.dat"), QStringLiteral("Français"));
     Startup::prepare();
     // Goes before the application does, with the database it holds.
-    Program program;
+    Program program(folders);
 
     QList<Bench::Row> rows;
     if (only.contains(QLatin1String("startup")))

@@ -51,9 +51,9 @@ QStringList portraitLines()
 }
 
 // The current text as the main window leaves it: one value, then CR LF.
-void writeCurrentText(const QStringList &lines)
+void writeCurrentText(const Folder &folder, const QStringList &lines)
 {
-    WorkingFiles::rewrite(WorkingFiles::TexteFile, lines.join(QStringLiteral("\r\n")));
+    WorkingFiles::rewrite(folder, WorkingFiles::TexteFile, lines.join(QStringLiteral("\r\n")));
 }
 
 int pdfPages(const QString &pdf)
@@ -134,7 +134,7 @@ QList<Row> measurePrint(const Options &options, Program &program)
     const QStringList lines = portraitLines();
     if (lines.isEmpty() || program.hasEnded())
         return {};
-    writeCurrentText(lines);
+    writeCurrentText(program.folders().user(), lines);
     const QDir dir(options.workDir);
     const QString ourPdf = dir.filePath(QStringLiteral("orbelune.pdf"));
     const QString documentPdf = dir.filePath(QStringLiteral("qtextdocument.pdf"));
@@ -191,7 +191,7 @@ QList<Row> measurePrint(const Options &options, Program &program)
             const qsizetype wanted = qsizetype(target * linesPerPage + 0.5);
             for (qsizetype i = 0; i < wanted; ++i)
                 part.append(lines.at(i % lines.size()));
-            writeCurrentText(part);
+            writeCurrentText(program.folders().user(), part);
             Samples s;
             int printed = 0;
             for (int run = -1; run < options.runs; ++run) {
@@ -211,7 +211,7 @@ QList<Row> measurePrint(const Options &options, Program &program)
                          number(ratio, 2) + QStringLiteral(" of the 100-page figure"),
                          QStringLiteral("flat: 0.8–1.25"), verdict(ratio >= 0.8 && ratio <= 1.25)});
         }
-        writeCurrentText(lines);
+        writeCurrentText(program.folders().user(), lines);
     }
     if (!messages.isEmpty())
         std::fprintf(stderr, "print: %s\n", qPrintable(messages.join(QLatin1Char('\n'))));

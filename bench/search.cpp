@@ -51,7 +51,7 @@ QList<Date> datesOf(const QString &file)
 LireSylveForm *startIn(Program &program, const QString &langue)
 {
     if (!program.loaded(Window::LireSylve)) {
-        WorkingFiles::rewrite(QStringLiteral("Langue.dat"), langue);
+        WorkingFiles::rewrite(program.folders().user(), QStringLiteral("Langue.dat"), langue);
         program.run([&] { program.load(Window::LireSylve); });
     } else {
         program.run([&] { program.loaded<LireSylveForm>()->Languer_Click(); });

@@ -14,7 +14,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Startup::prepare();
-    Program program;
+    // In place, in the folder the measure starts it in.
+    Program program(WorkingFolders::inPlace(Folder::current()));
     // A failure is written out instead of waiting for a click on its box.
     program.setMessageSink([](Program::MessageKind, const QString &text) {
         std::fprintf(stderr, "%s\n", qPrintable(text));

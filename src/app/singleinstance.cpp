@@ -355,6 +355,9 @@ enum class LockState { Held, Busy, NotALock, NoLock };
 class HeldLock
 {
 public:
+    explicit HeldLock(QByteArray path) : path(std::move(path)) {}
+    // The lock's path in the user's folder.
+    const QByteArray path;
     Fd fd;
     struct stat st {
     };
@@ -363,8 +366,8 @@ public:
     {
         struct stat now {
         };
-        if (fd.get() >= 0 && ::lstat(lockName(), &now) == 0 && sameFile(now, st))
-            ::unlink(lockName());
+        if (fd.get() >= 0 && ::lstat(path.constData(), &now) == 0 && sameFile(now, st))
+            ::unlink(path.constData());
         fd.reset();
     }
 };
@@ -382,16 +385,16 @@ void writeProcessNumber(int fd)
 // A stale lock that this program may not rewrite in place (another user's,
 // or a name of a file linked elsewhere too): a new one of its own put over
 // it. When that cannot be done, the old file's flock guards the folder.
-void replaceLock(Fd &old, struct stat *st)
+void replaceLock(const QByteArray &name, Fd &old, struct stat *st)
 {
-    const QByteArray fresh = QByteArray(lockName()) + '.' + QByteArray::number(::getpid()) + ".new";
+    const QByteArray fresh = name + '.' + QByteArray::number(::getpid()) + ".new";
     Fd fd(::open(fresh.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     struct stat made {
     };
     if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(fd.get(), &made) != 0)
         return;
     writeProcessNumber(fd.get());
-    if (::rename(fresh.constData(), lockName()) != 0) {
+    if (::rename(fresh.constData(), name.constData()) != 0) {
         qCInfo(lcProgram) << "kept the stale lock, held:" << std::strerror(errno);
         ::unlink(fresh.constData());
         return;
@@ -402,9 +405,9 @@ void replaceLock(Fd &old, struct stat *st)
 
 // Opens the lock without following a link or waiting on a pipe, and takes
 // it if no live program holds it.
-LockState takeLock(HeldLock &held)
+LockState takeLock(HeldLock &held, const QString &folder)
 {
-    const char *name = lockName();
+    const char *name = held.path.constData();
     // A start that lost a race with another's replacement tries again.
     for (int attempt = 0; attempt < 5; ++attempt) {
         bool writable = true;
@@ -420,7 +423,7 @@ LockState takeLock(HeldLock &held)
             const int error = errno;
             if (::lstat(name, &st) == 0)
                 return LockState::NotALock;
-            qCWarning(lcProgram) << "no lock in" << QDir::currentPath() << std::strerror(error);
+            qCWarning(lcProgram) << "no lock in" << folder << std::strerror(error);
             return LockState::NoLock;
         }
         if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -428,7 +431,7 @@ LockState takeLock(HeldLock &held)
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             if (errno == EWOULDBLOCK)
                 return LockState::Busy;
-            qCWarning(lcProgram) << "no lock in" << QDir::currentPath() << std::strerror(errno);
+            qCWarning(lcProgram) << "no lock in" << folder << std::strerror(errno);
             return LockState::NoLock;
         }
         struct stat now {
@@ -439,7 +442,7 @@ LockState takeLock(HeldLock &held)
         if (writable && st.st_nlink == 1 && (st.st_uid == ::geteuid() || ::geteuid() == 0))
             writeProcessNumber(fd.get());
         else
-            replaceLock(fd, &st);
+            replaceLock(held.path, fd, &st);
         held.fd.reset(fd.take());
         held.st = st;
         return LockState::Held;
@@ -448,22 +451,22 @@ LockState takeLock(HeldLock &held)
 }
 
 // The stored language; with none readable, that of an empty one.
-Languages::Id language()
+Languages::Id language(const Folder &folder)
 {
     try {
-        return Languages::of(Donnee::readLangueFile());
+        return Languages::of(Donnee::readLangueFile(folder));
     } catch (const VbError &) {
         return Languages::of(QString());
     }
 }
 
-QString lockKind(Languages::Id language)
+QString lockKind(Languages::Id language, const QByteArray &lock)
 {
     using Words = Languages::PerLanguage<QString>;
     struct stat st {
     };
     Words kind{.fr = QStringLiteral("un fichier spécial"), .en = QStringLiteral("a special file")};
-    if (::lstat(lockName(), &st) != 0)
+    if (::lstat(lock.constData(), &st) != 0)
         kind = {.fr = QStringLiteral("introuvable"), .en = QStringLiteral("missing")};
     else if (S_ISLNK(st.st_mode))
         kind = {.fr = QStringLiteral("un lien symbolique"),
@@ -478,15 +481,16 @@ QString lockKind(Languages::Id language)
     return kind[language];
 }
 
-void report(Program &program, Outcome outcome)
+void report(Program &program, Outcome outcome, const QByteArray &lock)
 {
-    const Languages::Id lang = language();
-    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    const Folder &user = program.folders().user();
+    const Languages::Id lang = language(user);
+    const QString folder = QFile::decodeName(user.native());
     QString text;
     switch (outcome) {
     case Outcome::NotALock:
-        text = Messages::lockNotALock(lang).arg(QDir::current().absoluteFilePath(lockName()),
-                                                lockKind(lang));
+        text = Messages::lockNotALock(lang).arg(user.shownPath(QString::fromLatin1(lockName())),
+                                                lockKind(lang, lock));
         break;
     case Outcome::Unreachable:
         text = Messages::runningUnreachable(lang).arg(folder);
@@ -510,7 +514,11 @@ const char *lockName()
     return ".orbelune.lock";
 }
 
-Claim::Claim(Program &program) : m_program(program), m_held(std::make_unique<HeldLock>()) {}
+Claim::Claim(Program &program)
+    : m_program(program), m_held(std::make_unique<HeldLock>(QFile::encodeName(
+                              program.folders().user().filePath(QString::fromLatin1(lockName())))))
+{
+}
 
 Claim::~Claim()
 {
@@ -525,7 +533,7 @@ QByteArray Claim::address(bool *tooLong) const
     if (folder.isEmpty())
         return {};
     const QByteArray hash =
-        QCryptographicHash::hash(WorkingFiles::workingFolder(), QCryptographicHash::Sha1);
+        QCryptographicHash::hash(m_program.folders().user().native(), QCryptographicHash::Sha1);
     const QByteArray path = folder + "/orbelune-" + hash.toHex().left(16);
     if (size_t(path.size()) >= sizeof(sockaddr_un::sun_path)) {
         if (tooLong)
@@ -541,7 +549,7 @@ Outcome Claim::tryClaim()
     // leaves the folder free: look again.
     for (int attempt = 0;; ++attempt) {
         bool tooLong = false;
-        switch (takeLock(*m_held)) {
+        switch (takeLock(*m_held, QFile::decodeName(m_program.folders().user().native()))) {
         case LockState::Held: {
             const QByteArray path = address(&tooLong);
             m_listener = listen(m_program, path, tooLong);
@@ -556,7 +564,8 @@ Outcome Claim::tryClaim()
         case LockState::Busy:
             break;
         }
-        qCInfo(lcProgram) << "Orbelune already runs in" << QDir::currentPath();
+        qCInfo(lcProgram) << "Orbelune already runs in"
+                          << QFile::decodeName(m_program.folders().user().native());
         const QByteArray path = address(&tooLong);
         const Outcome asked = askRunningProgram(path, tooLong);
         if (asked != Outcome::Unreachable || attempt == 1)
@@ -574,7 +583,7 @@ std::optional<int> Claim::claim()
     case Outcome::Brought:
         return 0;
     default:
-        report(m_program, outcome);
+        report(m_program, outcome, m_held->path);
         return 1;
     }
 }

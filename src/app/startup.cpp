@@ -3,19 +3,102 @@
 #include "errors.h"
 #include "form/menuitemaccessible.h"
 #include "form/program.h"
+#include "messages.h"
 #include "pictures.h"
 #include "print/pdfplace.h"
 #include "singleinstance.h"
 #include "textsdatabase.h"
 #include "workingfiles.h"
 
+#include "version.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QMessageBox>
 #include <QScreen>
+
+#include <cstdio>
 
 namespace Startup
 {
+
+namespace
+{
+
+// Before the program knows its stored language: French where the locale is
+// French, English elsewhere.
+Languages::Id localeLanguage()
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty())
+            return value.startsWith("fr") ? Languages::Id::fr : Languages::Id::en;
+    }
+    return Languages::Id::en;
+}
+
+void print(std::FILE *to, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), to);
+}
+
+// The start cannot go on: where the user's files would go is unknown or
+// cannot be made. Said before any window is made.
+int cannotStart(const VbError &error)
+{
+    const QString text = Messages::in(localeLanguage())
+                             .runtimeError.arg(error.number())
+                             .arg(error.description(localeLanguage()));
+    print(stderr, QStringLiteral("orbelune: %1\n").arg(text));
+    QMessageBox::critical(nullptr, QStringLiteral("Orbelune"), text);
+    return 1;
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, char **argv)
+{
+    if (argc < 2)
+        return std::nullopt;
+    const QByteArray option(argv[1]);
+    const bool french = localeLanguage() == Languages::Id::fr;
+    if (argc == 2 && (option == "--help" || option == "-h")) {
+        print(
+            stdout,
+            french
+                ? QStringLiteral("Usage : orbelune [--help | --version]\n"
+                                 "Lance Orbelune, l’horoscope des arbres. Vos fichiers (la langue "
+                                 "choisie,\nle texte courant, le journal d’impression) sont dans\n"
+                                 "$XDG_DATA_HOME/orbelune, par défaut ~/.local/share/orbelune.\n\n"
+                                 "  -h, --help  affiche cette aide et quitte\n"
+                                 "  --version   affiche la version et quitte\n")
+                : QStringLiteral("Usage: orbelune [--help | --version]\n"
+                                 "Starts Orbelune, the tree horoscope. Your files (the chosen "
+                                 "language,\nthe current text, the print log) are kept in\n"
+                                 "$XDG_DATA_HOME/orbelune, by default ~/.local/share/orbelune.\n\n"
+                                 "  -h, --help  show this help and exit\n"
+                                 "  --version   show the version and exit\n"));
+        return 0;
+    }
+    if (argc == 2 && option == "--version") {
+        print(stdout, QStringLiteral("orbelune %1.%2.%3\n%4\nGPL-3.0-or-later; texts and pictures "
+                                     "CC-BY-SA-4.0\n")
+                          .arg(ORBELUNE_VERSION_MAJOR)
+                          .arg(ORBELUNE_VERSION_MINOR)
+                          .arg(ORBELUNE_VERSION_PATCH)
+                          .arg(QStringLiteral(ORBELUNE_COPYRIGHT)));
+        return 0;
+    }
+    // Qt's own options (-platform, -display...) are the application's.
+    if (option.startsWith('-') && !option.startsWith("--"))
+        return std::nullopt;
+    print(stderr, french ? QStringLiteral("Usage : orbelune [--help | --version]\n"
+                                          "Essayez « orbelune --help » pour en savoir plus.\n")
+                         : QStringLiteral("Usage: orbelune [--help | --version]\n"
+                                          "Try 'orbelune --help' for more information.\n"));
+    return 2;
+}
 
 QByteArray Arguments::platformFor(bool userChose, bool xDisplay, bool waylandDisplay)
 {
@@ -69,7 +152,14 @@ int run(QApplication &app)
     // Everything the run holds ends with this function, while the
     // application still exists: the claim on the folder first, then the
     // windows and the database (an end other than Quit leaves it open).
-    Program program;
+    std::optional<WorkingFolders> folders;
+    try {
+        folders = WorkingFolders::forRun(QCoreApplication::applicationDirPath(),
+                                         QStringLiteral(ORBELUNE_DATA_FROM_PROGRAM));
+    } catch (const VbError &error) {
+        return cannotStart(error);
+    }
+    Program program(std::move(*folders));
     // Before anything is read or written: a second start only asks the
     // running program to come to the front.
     SingleInstance::Claim claim(program);
@@ -82,8 +172,8 @@ int run(QApplication &app)
         program.backgroundPicture().start(Pictures::background(),
                                           screen->size() * screen->devicePixelRatio());
     // Half-written files of a run that was killed before it could tidy up.
-    WorkingFiles::clearLeftovers();
-    if (Printing::runsInstalled()) {
+    WorkingFiles::clearLeftovers(program.folders().user());
+    if (program.folders().isInstalled()) {
         // Without a home folder there is no documents folder to tidy: the
         // print says so when it comes to it.
         try {

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <optional>
+
 #include <vector>
 
 class QApplication;
@@ -29,6 +31,11 @@ private:
     QByteArray m_option;
     QByteArray m_platform;
 };
+
+// The answer to --help or --version, printed, or to a command line the
+// program does not take, and the status to end with; nothing when the
+// program is to run.
+std::optional<int> answerCommandLine(int argc, char **argv);
 
 // Prepares the application, loads the splash (whose load runs the start-up
 // sequence) and runs the event loop until the program ends. A second start

@@ -37,7 +37,7 @@ QString justified(const QString &t, qint32 spare)
 
 } // namespace
 
-Printing::LogSession::LogSession() = default;
+Printing::LogSession::LogSession(const Folder &folder) : m_folder(folder) {}
 Printing::LogSession::~LogSession() = default;
 
 void Printing::LogSession::append(const QString &piece, qint16 X)
@@ -47,7 +47,7 @@ void Printing::LogSession::append(const QString &piece, qint16 X)
         Errors::fail(Errors::InvalidCall, QStringLiteral("indent %1").arg(indent));
     const QString record = QString(indent, Blank) + piece;
     if (!m_file)
-        m_file = std::make_unique<WorkingFiles::AppendedFile>(WorkingFiles::PrintLogFile);
+        m_file = std::make_unique<WorkingFiles::AppendedFile>(m_folder, WorkingFiles::PrintLogFile);
     // Unbuffered: every record is written through before its piece prints.
     m_file->writeValue(record);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class Folder;
 class PrinterSurface;
 
 namespace WorkingFiles
@@ -41,7 +42,8 @@ constexpr qint32 QuickTestCharWidth = 1024;
 class LogSession
 {
 public:
-    LogSession();
+    // The log lives in folder.
+    explicit LogSession(const Folder &folder);
     ~LogSession();
     LogSession(const LogSession &) = delete;
     LogSession &operator=(const LogSession &) = delete;
@@ -50,6 +52,7 @@ public:
     void append(const QString &piece, qint16 X);
 
 private:
+    const Folder &m_folder;
     std::unique_ptr<WorkingFiles::AppendedFile> m_file;
 };
 

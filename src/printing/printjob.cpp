@@ -59,7 +59,7 @@ bool PrintJob::readText()
 {
     m_lines.clear();
     try {
-        m_lines = WorkingFiles::InputFile(WorkingFiles::PrintedTexteFile).lines();
+        m_lines = WorkingFiles::InputFile(m_folder, WorkingFiles::PrintedTexteFile).lines();
         return true;
     } catch (const VbError &) {
         return false;
@@ -81,7 +81,7 @@ JobReport PrintJob::run(const SurfaceOpener &openSurface)
     if (!steps.run([&] { surface = openSurface(); }) || !surface)
         return report;
     PrinterSurface &printer = *surface;
-    LogSession log;
+    LogSession log(m_folder);
 
     steps.run([&] { printer.setForeColor(0, 0, 128); });
     steps.run([&] { printer.setFontBold(true); });

@@ -7,6 +7,7 @@
 #include <memory>
 
 class Donnee;
+class Folder;
 class PrinterSurface;
 
 namespace Printing
@@ -33,8 +34,9 @@ struct JobReport {
 class PrintJob
 {
 public:
-    // The program's variables give the language.
-    explicit PrintJob(Donnee &donnee) : m_donnee(donnee) {}
+    // The program's variables give the language; the text and the log are
+    // in folder.
+    PrintJob(Donnee &donnee, const Folder &folder) : m_donnee(donnee), m_folder(folder) {}
     JobReport run(const SurfaceOpener &openSurface);
 
     // The lines of the text, as the last run read them; empty when it
@@ -45,6 +47,7 @@ private:
     bool readText();
 
     Donnee &m_donnee;
+    const Folder &m_folder;
     QStringList m_lines;
 };
 

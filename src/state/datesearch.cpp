@@ -21,8 +21,9 @@ QString trimSpaces(const QString &s)
 
 } // namespace
 
-DateSearch::DateSearch(std::shared_ptr<TextsDatabase> &Base, std::shared_ptr<RecordSet> &Fiche)
-    : m_base(Base), m_fiche(Fiche)
+DateSearch::DateSearch(std::shared_ptr<TextsDatabase> &Base, std::shared_ptr<RecordSet> &Fiche,
+                       const Folder &folder)
+    : m_base(Base), m_fiche(Fiche), m_folder(folder)
 {
 }
 
@@ -45,7 +46,7 @@ std::optional<DateText> DateSearch::find(const DayMonth &date)
         return std::nullopt;
     }
     DateText found{date, m_fiche->field(QStringLiteral("Texte"))};
-    WorkingFiles::rewrite(WorkingFiles::TexteFile, found.text);
+    WorkingFiles::rewrite(m_folder, WorkingFiles::TexteFile, found.text);
     m_fiche->Close();
     m_fiche.reset();
     return found;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+class Folder;
 class RecordSet;
 class TextsDatabase;
 
@@ -29,7 +30,9 @@ class DateSearch
 public:
     // The open database and the record set of the current search, held by
     // reference: the search runs on whatever they hold when it runs.
-    DateSearch(std::shared_ptr<TextsDatabase> &Base, std::shared_ptr<RecordSet> &Fiche);
+    // Texte.txt is written in folder.
+    DateSearch(std::shared_ptr<TextsDatabase> &Base, std::shared_ptr<RecordSet> &Fiche,
+               const Folder &folder);
 
     // The day is the first two and the month the last two characters of the
     // entry without its surrounding spaces, whatever stands between them.
@@ -44,4 +47,5 @@ public:
 private:
     std::shared_ptr<TextsDatabase> &m_base;
     std::shared_ptr<RecordSet> &m_fiche;
+    const Folder &m_folder;
 };

@@ -10,8 +10,8 @@ namespace
 constexpr qint64 LangueReadLimit = 4096;
 } // namespace
 
-QString Donnee::readLangueFile()
+QString Donnee::readLangueFile(const Folder &folder)
 {
-    WorkingFiles::InputFile file(WorkingFiles::LangueFile, LangueReadLimit);
+    WorkingFiles::InputFile file(folder, WorkingFiles::LangueFile, LangueReadLimit);
     return file.eof() ? QString() : file.readField();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class Folder;
 class TextsDatabase;
 class RecordSet;
 
@@ -37,7 +38,7 @@ public:
     // The language that Langue selects: every language-dependent choice asks it.
     Languages::Id language() const { return Languages::of(Langue); }
 
-    // Reads the language from "Langue.dat": its first field. An empty file
-    // gives the empty language (English) rather than a failure.
-    static QString readLangueFile();
+    // Reads the language from "Langue.dat" in folder: its first field. An
+    // empty file gives the empty language (English) rather than a failure.
+    static QString readLangueFile(const Folder &folder);
 };

@@ -79,9 +79,9 @@ void TextsDatabase::loadDriver()
     QSqlDatabase::removeDatabase(probe);
 }
 
-std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
+std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const QString &bareName)
 {
-    const QString path = WorkingFiles::resolve(bareName);
+    const QString path = WorkingFiles::resolve(folder, bareName);
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         Errors::fail(Errors::DatabaseNotFound, bareName);
@@ -90,7 +90,7 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
     // the first read: the header tells at once. Read as the working files
     // are, a folder, a pipe or a device there is refused and named.
     static constexpr QLatin1StringView magic("SQLite format 3\0", 16);
-    WorkingFiles::InputFile header(bareName, magic.size());
+    WorkingFiles::InputFile header(folder, bareName, magic.size());
     if (header.length() != magic.size() || header.readChars(magic.size()) != magic)
         Errors::fail(Errors::DatabaseNotRecognised, bareName);
 
@@ -115,9 +115,9 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const QString &bareName)
     if (!db.open()) {
         // SQLite opens a file by its full path and gives up on one longer
         // than 512 bytes: a deep working folder is told so, not "not found".
-        const QByteArray folder = WorkingFiles::workingFolder();
-        const qsizetype full = folder.size() + 1 + QFile::encodeName(path).size();
-        if (folder.isEmpty() || full > SqlitePathLimit)
+        const qsizetype full =
+            folder.native().size() + 1 + QFile::encodeName(QFileInfo(path).fileName()).size();
+        if (full > SqlitePathLimit)
             Errors::fail(
                 SystemErrors::numberFor(ENAMETOOLONG),
                 VbError::Detail{

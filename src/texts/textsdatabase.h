@@ -41,12 +41,12 @@ public:
     // what the program reads back whole (WorkingFiles::WholeFileLimit).
     static constexpr qsizetype TextLimit = WorkingFiles::WholeFileLimit - 2;
 
-    // Opens an existing database, by bare name in the working directory
-    // (letter case ignored), read-only. Never creates a file. Raises
+    // Opens an existing database, by bare name in folder (letter case
+    // ignored), read-only. Never creates a file. Raises
     // DatabaseNotFound, DatabaseNotRecognised or TableNotFound with the name;
     // TableNotFound too when Mots is a view, a virtual table or has
     // computed columns.
-    static std::shared_ptr<TextsDatabase> open(const QString &bareName);
+    static std::shared_ptr<TextsDatabase> open(const Folder &folder, const QString &bareName);
 
     // Loads the SQLite driver plugin now, on the calling thread.
     static void loadDriver();

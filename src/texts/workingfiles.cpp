@@ -212,9 +212,8 @@ bool lineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
-} // namespace
-
-QString resolve(const QString &name)
+// The entry of folder that name refers to.
+QString entryOf(const Folder &folder, const QString &name)
 {
     // One file whatever the case, for every reader and writer whatever
     // spelling it asks for: the program's own spelling when that entry is
@@ -236,11 +235,10 @@ QString resolve(const QString &name)
     }
     struct stat st {
     };
-    if (::lstat(encoded(spelling).constData(), &st) == 0)
+    if (::lstat(encoded(folder.filePath(spelling)).constData(), &st) == 0)
         return spelling;
-    // Listed as ".": the working folder's own name may not read back as text.
     QStringList entries =
-        QDir(QStringLiteral("."))
+        QDir(folder.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                        QDir::Unsorted);
     entries.sort(Qt::CaseSensitive);
@@ -251,15 +249,28 @@ QString resolve(const QString &name)
     return spelling;
 }
 
-bool exists(const QString &name)
+} // namespace
+
+QString resolve(const Folder &folder, const QString &name)
 {
-    const QFileInfo info(resolve(name));
+    return folder.filePath(entryOf(folder, name));
+}
+
+QString shownPath(const Folder &folder, const QString &name)
+{
+    return folder.shownPath(entryOf(folder, name));
+}
+
+bool exists(const Folder &folder, const QString &name)
+{
+    const QFileInfo info(resolve(folder, name));
     return info.exists() && info.isFile() && !info.isHidden();
 }
 
-InputFile::InputFile(const QString &name, qint64 readLimit) : m_name(name)
+InputFile::InputFile(const Folder &folder, const QString &name, qint64 readLimit) : m_name(name)
 {
-    const int fd = openOrdinary(writablePath(resolve(name), name), name, O_RDONLY | O_NOFOLLOW);
+    const int fd =
+        openOrdinary(writablePath(resolve(folder, name), name), name, O_RDONLY | O_NOFOLLOW);
     try {
         m_data = readAll(fd, readLimit, name);
     } catch (...) {
@@ -360,8 +371,9 @@ QStringList InputFile::lines() const
     return lines;
 }
 
-OutputFile::OutputFile(const QString &name)
-    : m_name(name), m_save(std::make_unique<StagedFile>(writablePath(resolve(name), name), name))
+OutputFile::OutputFile(const Folder &folder, const QString &name)
+    : m_name(name),
+      m_save(std::make_unique<StagedFile>(writablePath(resolve(folder, name), name), name))
 {
 }
 
@@ -382,30 +394,9 @@ void OutputFile::close()
     save->commit();
 }
 
-QByteArray workingFolder()
+void rewrite(const Folder &folder, const QString &name, const QString &value)
 {
-    QByteArray path(PATH_MAX, Qt::Uninitialized);
-    while (!::getcwd(path.data(), size_t(path.size()))) {
-        if (errno != ERANGE)
-            return {};
-        path.resize(path.size() * 2);
-    }
-    path.truncate(qsizetype(std::strlen(path.constData())));
-    return path;
-}
-
-QString pathOf(const QString &name)
-{
-    const QByteArray folder = workingFolder();
-    const QString text = QFile::decodeName(folder);
-    if (folder.isEmpty() || encoded(text) != folder)
-        return name;
-    return text == QLatin1String("/") ? text + name : text + QLatin1Char('/') + name;
-}
-
-void rewrite(const QString &name, const QString &value)
-{
-    OutputFile file(name);
+    OutputFile file(folder, name);
     file.writeValue(value);
     file.close();
 }
@@ -637,9 +628,9 @@ bool StagedFile::commitAsNew(const QString &place)
     return true;
 }
 
-AppendedFile::AppendedFile(const QString &name) : m_name(name)
+AppendedFile::AppendedFile(const Folder &folder, const QString &name) : m_name(name)
 {
-    const QString path = writablePath(resolve(name), name);
+    const QString path = writablePath(resolve(folder, name), name);
     m_fd = openOrdinary(path, name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
 }
 
@@ -699,9 +690,9 @@ void clearLeftovers(const QString &folder, const std::function<bool(const QStrin
     }
 }
 
-void clearLeftovers()
+void clearLeftovers(const Folder &folder)
 {
-    clearLeftovers(QStringLiteral("."), {LangueFile, TexteFile, PrintLogFile, PdfFile});
+    clearLeftovers(folder.path(), {LangueFile, TexteFile, PrintLogFile, PdfFile});
 }
 
 } // namespace WorkingFiles

@@ -4,14 +4,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "folders.h"
+
 #include <functional>
 #include <memory>
 
 struct stat;
 
-// The program's text files, in the working directory by bare name, read
-// and written in Windows-1252 with CR LF line ends. Each open file is an
-// object, closed when it goes out of scope.
+// The program's text files, named in one of the working folders, read and
+// written in Windows-1252 with CR LF line ends. Each open file is an object,
+// closed when it goes out of scope.
 //
 // Names are matched without regard to letter case, so "Texte.txt" and
 // "texte.txt" are one file, and a delivered file found in another case is
@@ -44,7 +46,7 @@ public:
     // At most readLimit bytes from the start of the file, when readLimit
     // is not negative; else the whole file, which fails with 75 past
     // WholeFileLimit.
-    explicit InputFile(const QString &name, qint64 readLimit = -1);
+    InputFile(const Folder &folder, const QString &name, qint64 readLimit = -1);
 
     bool eof() const;
     qint64 length() const;
@@ -79,7 +81,7 @@ class StagedFile;
 class OutputFile
 {
 public:
-    explicit OutputFile(const QString &name);
+    OutputFile(const Folder &folder, const QString &name);
     ~OutputFile();
     OutputFile(const OutputFile &) = delete;
     OutputFile &operator=(const OutputFile &) = delete;
@@ -94,23 +96,18 @@ private:
     std::unique_ptr<StagedFile> m_save;
 };
 
-// An ordinary file of that name (case ignored) exists in the working directory.
-bool exists(const QString &name);
-// The path a bare name refers to: an existing entry whatever its case, or the
-// program's own spelling of a name it creates. When several entries differ
-// only by case, every spelling of the name reaches the same one: the
-// program's own spelling, else the first in code order.
-QString resolve(const QString &name);
-
-// The working folder's name as the system holds it, which need not be UTF-8.
-QByteArray workingFolder();
-// A name of the working folder as a path for people and other programs:
-// absolute when the folder's name reads back unchanged as text, else the
-// bare name, which still reaches the right file from the working folder.
-QString pathOf(const QString &name);
+// An ordinary file of that name (case ignored) exists in folder.
+bool exists(const Folder &folder, const QString &name);
+// The path a bare name of folder refers to: an existing entry whatever its
+// case, or the program's own spelling of a name it creates. When several
+// entries differ only by case, every spelling of the name reaches the same
+// one: the program's own spelling, else the first in code order.
+QString resolve(const Folder &folder, const QString &name);
+// The same entry as a path for people and other programs.
+QString shownPath(const Folder &folder, const QString &name);
 
 // Rewrites a whole file with one value: one atomic replacement.
-void rewrite(const QString &name, const QString &value);
+void rewrite(const Folder &folder, const QString &name, const QString &value);
 
 // The path that reading or writing path reaches an ordinary file at: path
 // itself when it is one or is missing, or the ordinary file that a link
@@ -170,7 +167,7 @@ private:
 class AppendedFile
 {
 public:
-    explicit AppendedFile(const QString &name);
+    AppendedFile(const Folder &folder, const QString &name);
     ~AppendedFile();
     AppendedFile(const AppendedFile &) = delete;
     AppendedFile &operator=(const AppendedFile &) = delete;
@@ -191,7 +188,7 @@ private:
 void clearLeftovers(const QString &folder, const QStringList &fileNames);
 // The same for the files of folder whose names ownName takes for its own.
 void clearLeftovers(const QString &folder, const std::function<bool(const QString &)> &ownName);
-// The same for the program's own files in the working directory.
-void clearLeftovers();
+// The same for the program's own files in folder.
+void clearLeftovers(const Folder &folder);
 
 } // namespace WorkingFiles

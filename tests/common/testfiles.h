@@ -17,25 +17,27 @@
 namespace TestFiles
 {
 
-inline void writeBytes(const QString &name, const QByteArray &bytes)
+// path: a full path; the tests never rely on the process's folder.
+inline void writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile f(name);
-    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(name));
-    QVERIFY2(f.write(bytes) == bytes.size(), qPrintable(name));
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QVERIFY2(f.write(bytes) == bytes.size(), qPrintable(path));
 }
 
-inline QByteArray readBytes(const QString &name)
+inline QByteArray readBytes(const QString &path)
 {
-    QFile f(name);
+    QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// Every file of the current folder with its bytes.
-inline QMap<QString, QByteArray> folder()
+// Every file of the folder at path with its bytes.
+inline QMap<QString, QByteArray> folder(const QString &path)
 {
+    const QDir dir(path);
     QMap<QString, QByteArray> files;
-    for (const QString &name : QDir().entryList(QDir::Files | QDir::Hidden | QDir::System))
-        files.insert(name, readBytes(name));
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(name, readBytes(dir.filePath(name)));
     return files;
 }
 

@@ -21,21 +21,21 @@ struct Row {
     QVariant texte; // a null value stands for a NULL field
 };
 
-// A new database `name` (any file of that name replaced) made by running the
+// A new database at `path` (any file there replaced) made by running the
 // statements in order; each may bind the values given with it.
 struct Statement {
     QString sql;
     QVariantList values = {};
 };
 
-inline void build(const QString &name, const QList<Statement> &statements)
+inline void build(const QString &path, const QList<Statement> &statements)
 {
-    QFile::remove(name);
+    QFile::remove(path);
     const QString connection = QStringLiteral("texts-fixture");
     QString failure;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(name);
+        db.setDatabaseName(path);
         QSqlQuery q(db);
         if (!db.open())
             failure = db.lastError().text();
@@ -49,11 +49,11 @@ inline void build(const QString &name, const QList<Statement> &statements)
         }
     }
     QSqlDatabase::removeDatabase(connection);
-    QVERIFY2(failure.isEmpty(), qPrintable(name + QStringLiteral(": ") + failure));
+    QVERIFY2(failure.isEmpty(), qPrintable(path + QStringLiteral(": ") + failure));
 }
 
 // Table `table` with the columns Mois, Jours and Texte, holding `rows`.
-inline void write(const QString &name, const QList<Row> &rows,
+inline void write(const QString &path, const QList<Row> &rows,
                   const QString &table = QStringLiteral("Mots"))
 {
     // One transaction: a year of rows goes in at once.
@@ -64,7 +64,7 @@ inline void write(const QString &name, const QList<Row> &rows,
         statements.append({QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?)").arg(table),
                            {r.mois, r.jours, r.texte}});
     statements.append({QStringLiteral("COMMIT")});
-    build(name, statements);
+    build(path, statements);
 }
 
 } // namespace TextsFixture

@@ -79,6 +79,14 @@ private Q_SLOTS:
     void unclosedOutputKeepsOldFile();
 
 private:
+    // The case's folder, and a name's full path in it.
+    const Folder &here() const { return m_dir->folder(); }
+    QString at(const QString &name) const { return m_dir->filePath(name); }
+    QStringList files(const QStringList &filters = {}) const
+    {
+        return QDir(m_dir->path()).entryList(filters, QDir::Files, QDir::Name);
+    }
+
     std::optional<ScratchFolder> m_dir;
 };
 
@@ -112,8 +120,8 @@ void TestWorkingFiles::readsFields()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, fields);
-    writeBytes("f.txt", bytes);
-    InputFile file("f.txt");
+    writeBytes(at("f.txt"), bytes);
+    InputFile file(here(), "f.txt");
     QCOMPARE(readToEnd(file, &InputFile::readField), fields);
     // Reading at the end fails.
     QCOMPARE(errorOf([&] { file.readField(); }), int(Errors::InputPastEnd));
@@ -138,22 +146,22 @@ void TestWorkingFiles::readsLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    writeBytes("Texte.txt", bytes);
-    InputFile file("texte.txt");
+    writeBytes(at("Texte.txt"), bytes);
+    InputFile file(here(), "texte.txt");
     // Taken line by line, or all at once wherever reading stands.
     if (!file.eof())
         file.readField();
     QCOMPARE(file.lines(), lines);
-    InputFile again("texte.txt");
+    InputFile again(here(), "texte.txt");
     QCOMPARE(readToEnd(again, &InputFile::readLine), lines);
 }
 
 void TestWorkingFiles::readsAll()
 {
     const QByteArray bytes("Titre\r\n\r\nL\xE0 o\xF9 \"vont\", les\nmots\r\n");
-    writeBytes("Sylve.tnx", bytes);
+    writeBytes(at("Sylve.tnx"), bytes);
     const QString text = QStringLiteral("Titre\r\n\r\nLà où \"vont\", les\nmots\r\n");
-    InputFile file("Sylve.tnx");
+    InputFile file(here(), "Sylve.tnx");
     QCOMPARE(file.length(), qint64(bytes.size()));
     QCOMPARE(file.readChars(file.length()), text);
     QVERIFY(file.eof());
@@ -181,37 +189,37 @@ void TestWorkingFiles::writesValues()
 {
     QFETCH(QString, value);
     QFETCH(QByteArray, bytes);
-    OutputFile file("Langue.dat");
+    OutputFile file(here(), "Langue.dat");
     file.writeValue(value);
     file.close();
-    QCOMPARE(readBytes("Langue.dat"), bytes);
+    QCOMPARE(readBytes(at("Langue.dat")), bytes);
 }
 
 void TestWorkingFiles::appendsAndCreates()
 {
-    OutputFile("texte2.txt").close();
+    OutputFile(here(), "texte2.txt").close();
     // The program's own spelling, whichever spelling created it.
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Texte2.txt"});
-    QCOMPARE(readBytes("Texte2.txt"), QByteArray());
+    QCOMPARE(files(), QStringList{"Texte2.txt"});
+    QCOMPARE(readBytes(at("Texte2.txt")), QByteArray());
     for (const char *piece : {"one", "deux é"}) {
-        AppendedFile file("Texte2.txt");
+        AppendedFile file(here(), "Texte2.txt");
         file.writeValue(QString::fromUtf8(piece));
     }
-    QCOMPARE(readBytes("Texte2.txt"), QByteArray("one\r\ndeux \xE9\r\n"));
+    QCOMPARE(readBytes(at("Texte2.txt")), QByteArray("one\r\ndeux \xE9\r\n"));
 }
 
 void TestWorkingFiles::namesIgnoreCase()
 {
-    writeBytes("orbe.mdq", "x");
-    QVERIFY(exists("Orbe.mdq"));
-    QCOMPARE(resolve("Orbe.mdq"), QStringLiteral("orbe.mdq"));
-    writeBytes("TEXTE.TXT", "old\r\n");
-    rewrite("Texte.txt", "new");
-    QCOMPARE(readBytes("TEXTE.TXT"), QByteArray("new\r\n"));
-    QVERIFY(!QFile::exists("Texte.txt"));
-    QVERIFY(!exists("Langue.dat"));
-    QVERIFY(QDir().mkdir("Langue.dat"));
-    QVERIFY2(!exists("Langue.dat"), "a directory is not a language file");
+    writeBytes(at("orbe.mdq"), "x");
+    QVERIFY(exists(here(), "Orbe.mdq"));
+    QCOMPARE(QFileInfo(resolve(here(), "Orbe.mdq")).fileName(), QStringLiteral("orbe.mdq"));
+    writeBytes(at("TEXTE.TXT"), "old\r\n");
+    rewrite(here(), "Texte.txt", "new");
+    QCOMPARE(readBytes(at("TEXTE.TXT")), QByteArray("new\r\n"));
+    QVERIFY(!QFile::exists(at("Texte.txt")));
+    QVERIFY(!exists(here(), "Langue.dat"));
+    QVERIFY(QDir(m_dir->path()).mkdir("Langue.dat"));
+    QVERIFY2(!exists(here(), "Langue.dat"), "a directory is not a language file");
 }
 
 void TestWorkingFiles::oneFileWhateverTheCase_data()
@@ -235,22 +243,22 @@ void TestWorkingFiles::oneFileWhateverTheCase()
     QFETCH(QStringList, entries);
     QFETCH(QString, chosen);
     for (const QString &entry : entries)
-        writeBytes(entry, entry.toLatin1() + "\r\n");
+        writeBytes(at(entry), entry.toLatin1() + "\r\n");
     const QString own = chosen.contains('2') ? PrintLogFile : TexteFile;
     const QString printed = chosen.contains('2') ? EmptiedLogFile : PrintedTexteFile;
     for (const QString &spelling : entries + QStringList{own, printed, own.toUpper()}) {
-        QCOMPARE(resolve(spelling), chosen);
-        QCOMPARE(InputFile(spelling).text(), chosen + "\r\n");
+        QCOMPARE(resolve(here(), spelling), here().filePath(chosen));
+        QCOMPARE(InputFile(here(), spelling).text(), chosen + "\r\n");
     }
     // What the search writes is what the print reads, and the other
     // entries stay as they were.
-    rewrite(own, "new");
-    QCOMPARE(InputFile(printed).lines(), QStringList{"new"});
-    AppendedFile(printed).writeValue("more");
-    QCOMPARE(InputFile(own).lines(), (QStringList{"new", "more"}));
+    rewrite(here(), own, "new");
+    QCOMPARE(InputFile(here(), printed).lines(), QStringList{"new"});
+    AppendedFile(here(), printed).writeValue("more");
+    QCOMPARE(InputFile(here(), own).lines(), (QStringList{"new", "more"}));
     for (const QString &entry : entries) {
         if (entry != chosen)
-            QCOMPARE(readBytes(entry), entry.toLatin1() + "\r\n");
+            QCOMPARE(readBytes(at(entry)), entry.toLatin1() + "\r\n");
     }
 }
 
@@ -272,18 +280,18 @@ void TestWorkingFiles::languageFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, langue);
-    writeBytes("Langue.dat", bytes);
-    QCOMPARE(Donnee::readLangueFile(), langue);
+    writeBytes(at("Langue.dat"), bytes);
+    QCOMPARE(Donnee::readLangueFile(here()), langue);
 }
 
 void TestWorkingFiles::failures()
 {
-    QCOMPARE(errorOf([] { InputFile("Sylve.tnx"); }), int(Errors::FileNotFound));
+    QCOMPARE(errorOf([&] { InputFile(here(), "Sylve.tnx"); }), int(Errors::FileNotFound));
     // A folder in the way: one reaction, reading or writing.
-    QVERIFY(QDir().mkdir("Texte.txt"));
+    QVERIFY(QDir(m_dir->path()).mkdir("Texte.txt"));
     for (const auto &use : std::initializer_list<std::function<void()>>{
-             [] { InputFile("Texte.txt"); }, [] { rewrite("Texte.txt", "x"); },
-             [] { AppendedFile("Texte.txt"); }}) {
+             [&] { InputFile(here(), "Texte.txt"); }, [&] { rewrite(here(), "Texte.txt", "x"); },
+             [&] { AppendedFile(here(), "Texte.txt"); }}) {
         // Refusals are logged too.
         QTest::ignoreMessage(QtWarningMsg, "refused Texte.txt: a folder, not a file");
         try {
@@ -297,9 +305,9 @@ void TestWorkingFiles::failures()
                      QStringLiteral("Texte.txt (un dossier, pas un fichier)"));
         }
     }
-    QVERIFY(QFileInfo("Texte.txt").isDir());
+    QVERIFY(QFileInfo(at("Texte.txt")).isDir());
     try {
-        InputFile("Sylve.tnx");
+        InputFile(here(), "Sylve.tnx");
         QFAIL("opened a missing file");
     } catch (const VbError &e) {
         QVERIFY2(e.description(Languages::Id::en).contains("Sylve.tnx"),
@@ -310,7 +318,7 @@ void TestWorkingFiles::failures()
 void TestWorkingFiles::hugeLanguageFile()
 {
     // 1 GiB without a line end, sparse: only its first bytes are read.
-    QFile f("Langue.dat");
+    QFile f(at("Langue.dat"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("Fran\xE7"
             "ais");
@@ -320,7 +328,7 @@ void TestWorkingFiles::hugeLanguageFile()
     getrusage(RUSAGE_SELF, &before);
     QElapsedTimer clock;
     clock.start();
-    const QString langue = Donnee::readLangueFile();
+    const QString langue = Donnee::readLangueFile(here());
     const qint64 ms = clock.elapsed();
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
@@ -346,7 +354,7 @@ void TestWorkingFiles::wholeFileBound()
 {
     QFETCH(qint64, size);
     QFETCH(bool, read);
-    QFile f("Sylve.tnx");
+    QFile f(at("Sylve.tnx"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("Titre\r\n");
     QVERIFY(f.resize(size));
@@ -358,7 +366,7 @@ void TestWorkingFiles::wholeFileBound()
     if (!read)
         QTest::ignoreMessage(QtWarningMsg, "refused Sylve.tnx: over 1 MiB");
     const auto [number, detail] = TestFiles::failureOf([&] {
-        const InputFile file("Sylve.tnx");
+        const InputFile file(here(), "Sylve.tnx");
         QCOMPARE(file.length(), size);
     });
     const qint64 ms = clock.elapsed();
@@ -413,8 +421,8 @@ void TestWorkingFiles::stagingNamesOfTheirOwn()
 {
     // Two jobs writing one file at once: each stages under its own name,
     // and each puts a whole file in place.
-    const QString place = QDir::current().absoluteFilePath("Texte.pdf");
-    writeBytes("Texte.pdf.part", "planted");
+    const QString place = at("Texte.pdf");
+    writeBytes(at("Texte.pdf.part"), "planted");
     {
         StagedFile first(place, "Texte.pdf");
         StagedFile second(place, "Texte.pdf");
@@ -423,14 +431,14 @@ void TestWorkingFiles::stagingNamesOfTheirOwn()
         second.write("second, ");
         first.write("whole");
         first.commit();
-        QCOMPARE(readBytes("Texte.pdf"), QByteArray("first, whole"));
+        QCOMPARE(readBytes(at("Texte.pdf")), QByteArray("first, whole"));
         second.write("whole too");
         second.commit();
     }
-    QCOMPARE(readBytes("Texte.pdf"), QByteArray("second, whole too"));
+    QCOMPARE(readBytes(at("Texte.pdf")), QByteArray("second, whole too"));
     // Nothing left behind, and a file under the old fixed name untouched.
-    QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"Texte.pdf", "Texte.pdf.part"}));
-    QCOMPARE(readBytes("Texte.pdf.part"), QByteArray("planted"));
+    QCOMPARE(files(), (QStringList{"Texte.pdf", "Texte.pdf.part"}));
+    QCOMPARE(readBytes(at("Texte.pdf.part")), QByteArray("planted"));
 }
 
 void TestWorkingFiles::replacedFileKeepsItsOwner_data()
@@ -453,9 +461,9 @@ void TestWorkingFiles::replacedFileKeepsItsOwner()
     writeBytes(outside.filePath("log.txt"), "theirs\r\n");
     QVERIFY(::chown(target.constData(), 12345, 12346) == 0 &&
             ::chmod(target.constData(), 0666) == 0);
-    QVERIFY(QFile::link(outside.filePath("log.txt"), "Texte2.txt"));
+    QVERIFY(QFile::link(outside.filePath("log.txt"), at("Texte2.txt")));
     QVERIFY(::chmod(QFile::encodeName(outside.path()).constData(), 0777) == 0);
-    QVERIFY(::chmod(".", 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0777) == 0);
 
     int number = 0;
     if (!asRoot && (::setegid(65534) != 0 || ::seteuid(65534) != 0)) {
@@ -463,7 +471,7 @@ void TestWorkingFiles::replacedFileKeepsItsOwner()
         QSKIP("cannot become user 65534");
     }
     try {
-        rewrite("Texte2.txt", "mine");
+        rewrite(here(), "Texte2.txt", "mine");
     } catch (const VbError &e) {
         number = e.number();
     }
@@ -475,7 +483,7 @@ void TestWorkingFiles::replacedFileKeepsItsOwner()
     QCOMPARE(st.st_uid, uid_t(12345));
     QCOMPARE(st.st_gid, gid_t(12346));
     QCOMPARE(st.st_mode & 07777, mode_t(0666));
-    QVERIFY(QFileInfo("Texte2.txt").isSymLink());
+    QVERIFY(QFileInfo(at("Texte2.txt")).isSymLink());
     QCOMPARE(readBytes(outside.filePath("log.txt")),
              asRoot ? QByteArray("mine\r\n") : QByteArray("theirs\r\n"));
     QCOMPARE(number, asRoot ? 0 : int(Errors::PermissionDenied));
@@ -502,22 +510,24 @@ void TestWorkingFiles::newFilesGoToFolderOwner()
     QFETCH(int, fileOwner);
     if (::geteuid() != 0)
         QSKIP("needs root to hand the folder to other users");
-    QVERIFY(::chown(".", uid_t(folderOwner), gid_t(folderOwner)) == 0 && ::chmod(".", 0777) == 0);
-    const QString pdf = QDir::current().absoluteFilePath("Orbelune - Introduction.pdf");
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    QVERIFY(::chown(folder.constData(), uid_t(folderOwner), gid_t(folderOwner)) == 0 &&
+            ::chmod(folder.constData(), 0777) == 0);
+    const QString pdf = at("Orbelune - Introduction.pdf");
     if (user != 0 && (::setegid(gid_t(user)) != 0 || ::seteuid(uid_t(user)) != 0)) {
         QVERIFY(::setegid(0) == 0);
         QSKIP("cannot become that user");
     }
     const int number = errorOf([&] {
-        rewrite("Texte.txt", "new");
-        AppendedFile("Texte2.txt").writeValue("log");
+        rewrite(here(), "Texte.txt", "new");
+        AppendedFile(here(), "Texte2.txt").writeValue("log");
         StagedFile staged(pdf, pdf, StagedFile::Placing::New);
         staged.write("%PDF-");
         QVERIFY(staged.commitAsNew(pdf));
     });
     QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
     QCOMPARE(number, 0);
-    for (const QString &name : {QStringLiteral("Texte.txt"), QStringLiteral("Texte2.txt"), pdf}) {
+    for (const QString &name : {at("Texte.txt"), at("Texte2.txt"), pdf}) {
         struct stat st {
         };
         QVERIFY(::stat(QFile::encodeName(name).constData(), &st) == 0);
@@ -556,11 +566,11 @@ void TestWorkingFiles::linksInSharedFolders()
     const QTemporaryDir outside;
     const QString victim = outside.filePath("v1");
     writeBytes(victim, "root's\r\n");
-    const QString shared = secondHop ? QStringLiteral("shared") : QStringLiteral(".");
-    const QString link = secondHop ? QStringLiteral("shared/hop") : QStringLiteral("Texte2.txt");
+    const QString shared = secondHop ? at("shared") : m_dir->path();
+    const QString link = secondHop ? at("shared/hop") : at("Texte2.txt");
     if (secondHop) {
         QVERIFY(QDir().mkdir(shared));
-        QVERIFY(QFile::link(link, "Texte2.txt"));
+        QVERIFY(QFile::link(link, at("Texte2.txt")));
     }
     QVERIFY(QFile::link(victim, link));
     QVERIFY(::lchown(QFile::encodeName(link).constData(), uid_t(linkOwner), gid_t(linkOwner)) == 0);
@@ -568,9 +578,9 @@ void TestWorkingFiles::linksInSharedFolders()
     QVERIFY(::chmod(QFile::encodeName(shared).constData(), mode_t(folderMode)) == 0);
 
     const QList<std::function<void()>> uses{
-        [] { rewrite("Texte2.txt", "mine"); },
-        [] { AppendedFile("Texte2.txt").writeValue("more"); },
-        [] { InputFile("Texte2.txt").text(); },
+        [&] { rewrite(here(), "Texte2.txt", "mine"); },
+        [&] { AppendedFile(here(), "Texte2.txt").writeValue("more"); },
+        [&] { InputFile(here(), "Texte2.txt").text(); },
     };
     for (const auto &use : uses) {
         if (refused)
@@ -596,7 +606,7 @@ void TestWorkingFiles::linksInSharedFolders()
 
 void TestWorkingFiles::leftoversCleared()
 {
-    const QString place = QDir::current().absoluteFilePath("Texte.txt");
+    const QString place = at("Texte.txt");
     // A writer killed with -9 half way through.
     const pid_t child = fork();
     if (child == 0) {
@@ -607,47 +617,47 @@ void TestWorkingFiles::leftoversCleared()
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFSIGNALED(status));
-    QCOMPARE(QDir().entryList({"Texte.txt.*.part"}, QDir::Files).size(), 1);
+    QCOMPARE(files({"Texte.txt.*.part"}).size(), 1);
     // A job of this program that still runs, one of another program that
     // still runs, and a stranger's file.
     StagedFile live(place, "Texte.txt");
     const QString other = QStringLiteral("Texte.txt.%1.abcdef.part").arg(getppid());
-    writeBytes(other, "another program's");
-    writeBytes("Notes.txt.99999999.abcdef.part", "not ours");
+    writeBytes(at(other), "another program's");
+    writeBytes(at("Notes.txt.99999999.abcdef.part"), "not ours");
     QStringList kept{QFileInfo(live.path()).fileName(), other, "Notes.txt.99999999.abcdef.part"};
     kept.sort();
 
-    clearLeftovers();
-    QCOMPARE(QDir().entryList({"*.part"}, QDir::Files, QDir::Name), kept);
+    clearLeftovers(here());
+    QCOMPARE(files({"*.part"}), kept);
     live.write("whole");
     live.commit();
-    QCOMPARE(readBytes("Texte.txt"), QByteArray("whole"));
+    QCOMPARE(readBytes(at("Texte.txt")), QByteArray("whole"));
 }
 
 void TestWorkingFiles::failedWriteKeepsOldFile()
 {
-    writeBytes("Texte.txt", "the old text\r\n");
+    writeBytes(at("Texte.txt"), "the old text\r\n");
     // A real write failure: the process may not write files past 8 bytes.
     int error = 0;
     {
         const FullDisk full(8);
         QVERIFY(full.isSet());
-        error = errorOf([] { rewrite("Texte.txt", "a much longer new text"); });
+        error = errorOf([&] { rewrite(here(), "Texte.txt", "a much longer new text"); });
     }
     QVERIFY(error != 0);
-    QCOMPARE(readBytes("Texte.txt"), QByteArray("the old text\r\n"));
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Texte.txt"});
+    QCOMPARE(readBytes(at("Texte.txt")), QByteArray("the old text\r\n"));
+    QCOMPARE(files(), QStringList{"Texte.txt"});
 }
 
 void TestWorkingFiles::unclosedOutputKeepsOldFile()
 {
-    writeBytes("Texte.txt", "the old text\r\n");
+    writeBytes(at("Texte.txt"), "the old text\r\n");
     {
-        OutputFile file("Texte.txt");
+        OutputFile file(here(), "Texte.txt");
         file.writeValue("never put in place");
     }
-    QCOMPARE(readBytes("Texte.txt"), QByteArray("the old text\r\n"));
-    QCOMPARE(QDir().entryList(QDir::Files), QStringList{"Texte.txt"});
+    QCOMPARE(readBytes(at("Texte.txt")), QByteArray("the old text\r\n"));
+    QCOMPARE(files(), QStringList{"Texte.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestWorkingFiles)

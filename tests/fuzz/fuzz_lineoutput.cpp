@@ -16,10 +16,8 @@
 #include "lineoutput.h"
 #include "printersurface.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstddef>
@@ -128,7 +126,7 @@ QString printedFor(const QString &piece)
 
 QStringList logRecords()
 {
-    QFile log(QStringLiteral("Texte2.txt"));
+    QFile log(scratchPath(QStringLiteral("Texte2.txt")));
     if (!log.open(QIODevice::ReadOnly))
         return {};
     QStringList records = Cp1252::decode(log.readAll()).split(QStringLiteral("\r\n"));
@@ -140,7 +138,7 @@ QStringList logRecords()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    enterScratchDirectory();
+    scratchFolder();
     return 0;
 }
 
@@ -156,14 +154,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text =
         Cp1252::decode(QByteArray(reinterpret_cast<const char *>(data) + 6, qsizetype(size - 6)));
     const QStringList lines = text.split(u'\r');
-    QFile::remove(QStringLiteral("Texte2.txt"));
+    QFile::remove(scratchPath(QStringLiteral("Texte2.txt")));
 
     Recorder printer(font, lineHeight);
     // Where each line's pieces start in the list, and whether it failed.
     QList<qsizetype> firstPiece;
     QList<bool> failed;
     {
-        Printing::LogSession log;
+        Printing::LogSession log(scratchFolder());
         qint32 NbLignes = Printing::LinesAtPageTop;
         qint16 Y = Printing::FirstLineY;
         for (const QString &line : lines) {

@@ -12,9 +12,7 @@
 #include "errors.h"
 #include "workingfiles.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -29,14 +27,14 @@ const QString Name = QStringLiteral("fuzz.txt");
 
 void writeFile(const QByteArray &bytes)
 {
-    QFile f(Name);
+    QFile f(scratchPath(Name));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         std::abort();
 }
 
 QByteArray readFile()
 {
-    QFile f(Name);
+    QFile f(scratchPath(Name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
@@ -111,7 +109,7 @@ int errorOf(const std::function<void()> &f)
 void scriptedReads(const QByteArray &content, quint32 script, bool otherCase)
 {
     const QString name = otherCase ? Name.toUpper() : Name;
-    WF::InputFile file(name);
+    WF::InputFile file(scratchFolder(), name);
     FUZZ_CHECK(file.length() == content.size(), show(content));
     // However far reading has gone, the whole file and its lines.
     FUZZ_CHECK(file.text() == Cp1252::decode(content), show(content));
@@ -167,7 +165,7 @@ void scriptedReads(const QByteArray &content, quint32 script, bool otherCase)
 void readingLoopsEnd(const QByteArray &content)
 {
     for (bool fields : {false, true}) {
-        WF::InputFile file(Name);
+        WF::InputFile file(scratchFolder(), Name);
         QStringList read;
         while (!file.eof()) {
             read.append(fields ? file.readField() : file.readLine());
@@ -181,16 +179,16 @@ void readingLoopsEnd(const QByteArray &content)
 void writesGiveTheBytesBack(const QByteArray &content)
 {
     const QString value = Cp1252::decode(content);
-    WF::rewrite(Name, value);
+    WF::rewrite(scratchFolder(), Name, value);
     FUZZ_CHECK(readFile() == content + "\r\n", show(content));
     {
-        WF::AppendedFile file(Name);
+        WF::AppendedFile file(scratchFolder(), Name);
         file.writeValue(value);
     }
     FUZZ_CHECK(readFile() == content + "\r\n" + content + "\r\n", show(content));
     {
         // Dropped unless closed.
-        WF::OutputFile file(Name);
+        WF::OutputFile file(scratchFolder(), Name);
         file.writeValue(QStringLiteral("never"));
     }
     FUZZ_CHECK(readFile() == content + "\r\n" + content + "\r\n", show(content));
@@ -200,7 +198,7 @@ void writesGiveTheBytesBack(const QByteArray &content)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    enterScratchDirectory();
+    scratchFolder();
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDir>
+#include "folders.h"
+
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,11 +20,22 @@
         }                                                                                          \
     } while (false)
 
-// The targets write the program's files by bare name: give them a folder of
-// their own for the whole run.
-inline void enterScratchDirectory()
+// The targets write the program's files in a folder of their own for the
+// whole run: scratchFolder() as the program reaches it, scratchPath() to
+// look at a file there.
+inline const QTemporaryDir &scratchDirectory()
 {
     static QTemporaryDir dir;
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
+    if (!dir.isValid())
         std::abort();
+    return dir;
+}
+inline const Folder &scratchFolder()
+{
+    static const Folder folder(QFile::encodeName(scratchDirectory().path()));
+    return folder;
+}
+inline QString scratchPath(const QString &name)
+{
+    return scratchDirectory().filePath(name);
 }

@@ -1,14 +1,14 @@
 // Times one long print job into a PDF file with the real printer surface:
 //   bench_printjob [pages] [output.pdf]
 // Runs in a scratch folder (the job reads Texte.txt and writes Texte2.txt
-// in the working directory).
+// there).
 
 #include "donnee.h"
+#include "folders.h"
 #include "print/qprintersurface.h"
 #include "printjob.h"
 #include "workingfiles.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -43,15 +43,15 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString pdf = argc > 2 ? QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath()
                                  : dir.filePath(QStringLiteral("bench.pdf"));
-    QDir::setCurrent(dir.path());
-    WorkingFiles::rewrite(WorkingFiles::TexteFile, text(pages));
-    QFile log(QStringLiteral("Texte2.txt"));
+    const Folder folder(QFile::encodeName(dir.path()));
+    WorkingFiles::rewrite(folder, WorkingFiles::TexteFile, text(pages));
+    QFile log(dir.filePath(QStringLiteral("Texte2.txt")));
     if (!log.open(QIODevice::WriteOnly))
         return 2;
     log.close();
 
     Donnee donnee;
-    Printing::PrintJob job(donnee);
+    Printing::PrintJob job(donnee, folder);
     QElapsedTimer timer;
     timer.start();
     const Printing::JobReport report = job.run([&] { return QPrinterSurface::forPdfFile(pdf); });
@@ -59,8 +59,7 @@ int main(int argc, char **argv)
 
     std::printf("%d pages (%lld text lines, %d failures): %.0f ms, %.3f ms a page\n", pages,
                 static_cast<long long>(job.lines().size()), report.failures, ms, ms / pages);
-    std::printf("log %lld bytes, pdf %lld bytes\n",
-                static_cast<long long>(QFileInfo(QStringLiteral("Texte2.txt")).size()),
+    std::printf("log %lld bytes, pdf %lld bytes\n", static_cast<long long>(log.size()),
                 static_cast<long long>(QFileInfo(pdf).size()));
     return report.failures == 0 ? 0 : 1;
 }

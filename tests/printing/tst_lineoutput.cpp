@@ -19,12 +19,12 @@ using TestFiles::readBytes;
 namespace
 {
 
-// The print log's records, without their line ends.
-QStringList logRecords()
+// The records of the print log at path, without their line ends.
+QStringList logRecords(const QString &path)
 {
-    if (!QFile::exists(QStringLiteral("Texte2.txt")))
+    if (!QFile::exists(path))
         return {};
-    QByteArray bytes = readBytes(QStringLiteral("Texte2.txt"));
+    QByteArray bytes = readBytes(path);
     if (bytes.isEmpty())
         return {};
     if (!bytes.endsWith("\r\n"))
@@ -67,6 +67,9 @@ private Q_SLOTS:
     void overflows();
 
 private:
+    QString at(const QString &name) const { return m_dir->filePath(name); }
+    QStringList logRecords() const { return ::logRecords(at(QStringLiteral("Texte2.txt"))); }
+
     std::optional<ScratchFolder> m_dir;
     std::optional<Printing::LogSession> m_log;
     std::shared_ptr<Recording> m_rec;
@@ -77,7 +80,7 @@ void TestLineOutput::init()
 {
     m_dir.emplace();
     m_NbLignes = 2;
-    m_log.emplace();
+    m_log.emplace(m_dir->folder());
     m_rec = std::make_shared<Recording>();
 }
 
@@ -277,7 +280,7 @@ void TestLineOutput::logIndent()
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
     PrnText(m_NbLignes, surface, *m_log, QStringLiteral(" le gui "), Y, qint16(x));
-    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
+    QCOMPARE(readBytes(at(QStringLiteral("Texte2.txt"))),
              QByteArray(indent, ' ') + QByteArray(" le gui \r\n"));
     QCOMPARE(m_rec->lines.at(0).x, double(x));
 }
@@ -285,7 +288,7 @@ void TestLineOutput::logIndent()
 void TestLineOutput::logIsWindows1252()
 {
     // The print command empties the log; line output only ever appends.
-    QFile old(QStringLiteral("Texte2.txt"));
+    QFile old(at(QStringLiteral("Texte2.txt")));
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("avant\r\n");
     old.close();
@@ -294,7 +297,7 @@ void TestLineOutput::logIsWindows1252()
     qint16 Y = 300;
     PrnText(m_NbLignes, surface, *m_log, QStringLiteral("Né en été"), Y, 1000);
     PrnText(m_NbLignes, surface, *m_log, QStringLiteral("Œuvre à 5 €"), Y, 1000);
-    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
+    QCOMPARE(readBytes(at(QStringLiteral("Texte2.txt"))),
              QByteArray("avant\r\n"
                         "          N\xE9 en \xE9t\xE9\r\n"
                         "          \x8Cuvre \xE0 5 \x80\r\n"));
@@ -323,7 +326,7 @@ void TestLineOutput::logsBeforePrinting()
 
 void TestLineOutput::logThatCannotBeOpened()
 {
-    QVERIFY(QDir().mkdir(QStringLiteral("Texte2.txt")));
+    QVERIFY(QDir().mkdir(at(QStringLiteral("Texte2.txt"))));
     RecordingSurface surface(m_rec);
     qint16 Y = 300;
     QVERIFY(errorOf([&] {

@@ -118,13 +118,6 @@ private:
     QByteArray m_previousConfig;
 };
 
-void writeText(const QStringList &lines)
-{
-    QFile f(QStringLiteral("Texte.txt"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
-}
-
 } // namespace
 
 class TestPdfPrint : public QObject
@@ -143,8 +136,6 @@ private Q_SLOTS:
     void noPrinterSavesPdf_data();
     void noPrinterSavesPdf();
     void noFontTold();
-    void installedOrInPlace_data();
-    void installedOrInPlace();
     void noPrinterPdfPlace_data();
     void noPrinterPdfPlace();
     void noHomeVariable_data();
@@ -159,6 +150,24 @@ private Q_SLOTS:
     void stagedFileSwappedForLink();
 
 private:
+    QString at(const QString &name) const { return m_dir->filePath(name); }
+    QStringList parts() const
+    {
+        return QDir(m_dir->path()).entryList({QStringLiteral("*.part")}, QDir::Files);
+    }
+    // The program's folders, run in place in the scratch folder or
+    // installed with both its folders there.
+    WorkingFolders folders(bool installed) const
+    {
+        const QByteArray here = QFile::encodeName(m_dir->path());
+        return installed ? WorkingFolders::installed(here, here) : m_dir->folders();
+    }
+    Printing::PrintJob printJob()
+    {
+        return Printing::PrintJob(m_program->donnee(), m_dir->folder());
+    }
+    void writeText(const QStringList &lines);
+
     std::optional<ScratchFolder> m_dir;
     std::optional<Program> m_program;
     QList<QPair<Program::MessageKind, QString>> m_messages;
@@ -168,7 +177,7 @@ void TestPdfPrint::init()
 {
     m_dir.emplace();
     m_messages.clear();
-    m_program.emplace();
+    m_program.emplace(m_dir->folders());
     m_program->setMessageSink([this](Program::MessageKind kind, const QString &text) {
         m_messages.append({kind, text});
     });
@@ -178,6 +187,13 @@ void TestPdfPrint::cleanup()
 {
     m_program.reset();
     m_dir.reset();
+}
+
+void TestPdfPrint::writeText(const QStringList &lines)
+{
+    QFile f(at(QStringLiteral("Texte.txt")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(lines.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
 }
 
 void TestPdfPrint::measuresAsTheWholeText()
@@ -230,12 +246,11 @@ void TestPdfPrint::tabIsOneCharacter()
                QStringLiteral("Le gui\tet le houx, le if et le buis ont ici un an de plus, et le "
                               "bouleau\taussi, au premier jour de l'an.")});
     const QString pdf = m_dir->filePath(QStringLiteral("tabs.pdf"));
-    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([&] {
-        return QPrinterSurface::forPdfFile(pdf);
-    });
+    const Printing::JobReport report =
+        printJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
     QCOMPARE(report.failures, 0);
 
-    QFile log(QStringLiteral("Texte2.txt"));
+    QFile log(at(QStringLiteral("Texte2.txt")));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QCOMPARE(log.readAll(),
              QByteArray(40, ' ') + "TABS\r\n" + QByteArray(10, ' ') +
@@ -293,14 +308,13 @@ void TestPdfPrint::printsPages()
     const QString pdf = m_dir->filePath(QStringLiteral("pages.pdf"));
     double pageWidth = 0;
     double leftMarginTwips = 0;
-    const Printing::JobReport report =
-        Printing::PrintJob(m_program->donnee()).run([&]() -> std::unique_ptr<PrinterSurface> {
-            auto surface = QPrinterSurface::forPdfFile(pdf);
-            pageWidth = surface->pageWidth();
-            const auto *printer = static_cast<const QPagedPaintDevice *>(surface->device());
-            leftMarginTwips = printer->pageLayout().paintRect(QPageLayout::Point).left() * 20;
-            return surface;
-        });
+    const Printing::JobReport report = printJob().run([&]() -> std::unique_ptr<PrinterSurface> {
+        auto surface = QPrinterSurface::forPdfFile(pdf);
+        pageWidth = surface->pageWidth();
+        const auto *printer = static_cast<const QPagedPaintDevice *>(surface->device());
+        leftMarginTwips = printer->pageLayout().paintRect(QPageLayout::Point).left() * 20;
+        return surface;
+    });
     QVERIFY(report.textRead);
     QCOMPARE(report.failures, 0);
     QCOMPARE(pageWidth, 11500.0);
@@ -348,7 +362,7 @@ void TestPdfPrint::printsDarkBlueBoldItalic()
         text.append(QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"));
     writeText(text);
     const QString pdf = m_dir->filePath(QStringLiteral("colour.pdf"));
-    Printing::PrintJob(m_program->donnee()).run([&] { return QPrinterSurface::forPdfFile(pdf); });
+    printJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
 
     const QString fonts = QString::fromUtf8(run(tool(PDFFONTS), {pdf}));
     QVERIFY2(fonts.contains(QStringLiteral("LiberationMono-BoldItalic")), qPrintable(fonts));
@@ -399,9 +413,8 @@ void TestPdfPrint::unwritableFile()
     }
 
     // The job goes on past every failing step and still ends.
-    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([&] {
-        return QPrinterSurface::forPdfFile(pdf);
-    });
+    const Printing::JobReport report =
+        printJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
     QVERIFY(report.textRead);
     // The two empty lines and the two lines of the text.
     QCOMPARE(report.failures, 4);
@@ -412,7 +425,7 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
 {
     m_program->donnee().Langue = QStringLiteral("English");
     writeText({QStringLiteral("Le gui"), QStringLiteral("Le houx")});
-    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
+    const QString pdf = at(QStringLiteral("Texte.pdf"));
     const QByteArray old("the previous document");
     {
         QFile f(pdf);
@@ -420,9 +433,7 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
         f.write(old);
     }
     const auto job = [&] {
-        return Printing::PrintJob(m_program->donnee()).run([&] {
-            return QPrinterSurface::forPdfFile(pdf);
-        });
+        return printJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
     };
 
     // A disk that fills up after 2000 bytes: a few lines of log but not the
@@ -437,7 +448,7 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
     QVERIFY2(full.firstFailure.contains(QStringLiteral("could not be written whole")),
              qPrintable(full.firstFailure));
     QCOMPARE(bytesOf(pdf), old);
-    QVERIFY(QDir().entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    QVERIFY(parts().isEmpty());
 
     // A document abandoned half way.
     {
@@ -445,20 +456,20 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
         surface->printLine(QStringLiteral("Le gui"));
     }
     QCOMPARE(bytesOf(pdf), old);
-    QVERIFY(QDir().entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    QVERIFY(parts().isEmpty());
 
     // A complete one takes its place.
     QCOMPARE(job().failures, 0);
     QVERIFY(bytesOf(pdf).startsWith("%PDF-"));
     QVERIFY(bytesOf(pdf).endsWith("%%EOF\n"));
-    QVERIFY(QDir().entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+    QVERIFY(parts().isEmpty());
 }
 
 void TestPdfPrint::jobsStageApart()
 {
     if (tool(PDFTOTEXT).isEmpty())
         QSKIP("pdftotext is not installed");
-    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
+    const QString pdf = at(QStringLiteral("Texte.pdf"));
     // Left by a print whose program was killed, and by one still running.
     const pid_t gone = fork();
     if (gone == 0)
@@ -467,7 +478,7 @@ void TestPdfPrint::jobsStageApart()
     const QString leftover = QStringLiteral("Texte.pdf.%1.abc123.part").arg(gone);
     const QString running = QStringLiteral("Texte.pdf.%1.abc123.part").arg(getppid());
     for (const QString &name : {leftover, running}) {
-        QFile f(name);
+        QFile f(at(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("%PDF-1.4 half");
     }
@@ -484,7 +495,7 @@ void TestPdfPrint::jobsStageApart()
     second->endDoc();
     QCOMPARE(pagesOf(pdf).value(0).join(u' ').simplified(), QStringLiteral("Le houx"));
 
-    QCOMPARE(QDir().entryList({QStringLiteral("*.part")}, QDir::Files), QStringList{running});
+    QCOMPARE(parts(), QStringList{running});
 }
 
 void TestPdfPrint::noPrinterSavesPdf_data()
@@ -525,7 +536,7 @@ void TestPdfPrint::noPrinterSavesPdf()
     // The print command: the job saves the file, the window tells the user.
     Printing::Imprime(*m_program);
     // Run in place, beside the program's other files.
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
+    const QString path = at(QStringLiteral("Texte.pdf"));
     QVERIFY(QFileInfo(path).size() > 0);
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Information);
@@ -537,26 +548,6 @@ void TestPdfPrint::noPrinterSavesPdf()
     QVERIFY(started.isEmpty());
     action.run();
     QCOMPARE(started, QStringList{QStringLiteral("xdg-open ") + path});
-}
-
-void TestPdfPrint::installedOrInPlace_data()
-{
-    QTest::addColumn<QString>("programFolder");
-    QTest::addColumn<bool>("installed");
-
-    QTest::newRow("system") << "/usr/libexec/orbelune" << true;
-    QTest::newRow("user prefix") << "/home/ana/.local/libexec/orbelune/" << true;
-    QTest::newRow("straight in libexec") << "/opt/orbelune/libexec" << true;
-    QTest::newRow("build folder") << "/home/ana/orbelune/build/run" << false;
-    QTest::newRow("libexec higher up") << "/srv/libexec/src/orbelune/build/run" << false;
-    QTest::newRow("bin") << "/usr/bin" << false;
-}
-
-void TestPdfPrint::installedOrInPlace()
-{
-    QFETCH(QString, programFolder);
-    QFETCH(bool, installed);
-    QCOMPARE(Printing::runsInstalled(programFolder), installed);
 }
 
 void TestPdfPrint::noPrinterPdfPlace_data()
@@ -599,12 +590,12 @@ void TestPdfPrint::noPrinterPdfPlace()
                                        : documents.mid(QStringLiteral("$HOME/").size());
             QVERIFY(QDir(home).mkpath(folder));
         }
-        place =
-            Printing::noPrinterPdfPath(installed, QStringLiteral("Orbelune - Peuplier - 12-05"));
+        place = Printing::noPrinterPdfPath(folders(installed),
+                                           QStringLiteral("Orbelune - Peuplier - 12-05"));
     }
 
     if (expected == QLatin1String("<work>"))
-        QCOMPARE(place, QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf")));
+        QCOMPARE(place, at(QStringLiteral("Texte.pdf")));
     else
         QCOMPARE(place, QDir(home).filePath(expected));
     QCOMPARE(Printing::numberedPath(place, 2),
@@ -632,7 +623,8 @@ void TestPdfPrint::noHomeVariable()
             qunsetenv("HOME");
         else
             qputenv("HOME", "");
-        place = Printing::noPrinterPdfPath(true, QStringLiteral("Orbelune - Peuplier - 12-05"));
+        place = Printing::noPrinterPdfPath(folders(true),
+                                           QStringLiteral("Orbelune - Peuplier - 12-05"));
     }
     // In the documents folder there, when there is one: never in "/".
     const QString folder =
@@ -741,9 +733,9 @@ void TestPdfPrint::installedNeverReplaces()
         f.write(meanwhile.toUtf8());
     };
 
-    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([&] {
-        return QPrinterSurface::forNoPrinter(true, QStringLiteral("Orbelune - Peuplier - 12-05"),
-                                             takeTheName);
+    const Printing::JobReport report = printJob().run([&] {
+        return QPrinterSurface::forNoPrinter(
+            folders(true), QStringLiteral("Orbelune - Peuplier - 12-05"), takeTheName);
     });
     QCOMPARE(report.failures, 0);
     QCOMPARE(report.savedInstead, documents.filePath(expected));
@@ -803,8 +795,9 @@ void TestPdfPrint::killedPrintsCleared()
         f.write("%PDF-1.4 half");
     }
 
-    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([] {
-        return QPrinterSurface::forNoPrinter(true, QStringLiteral("Orbelune - Peuplier - 12-05"));
+    const Printing::JobReport report = printJob().run([&] {
+        return QPrinterSurface::forNoPrinter(folders(true),
+                                             QStringLiteral("Orbelune - Peuplier - 12-05"));
     });
     QCOMPARE(report.failures, 0);
     QCOMPARE(report.savedInstead, documents.filePath("Orbelune - Peuplier - 12-05.pdf"));
@@ -843,9 +836,9 @@ void TestPdfPrint::stagedFileSwappedForLink()
         QVERIFY(QFile::link(victim, path));
     };
 
-    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([&] {
-        return QPrinterSurface::forNoPrinter(installed, QStringLiteral("Orbelune - Introduction"),
-                                             swapForLink);
+    const Printing::JobReport report = printJob().run([&] {
+        return QPrinterSurface::forNoPrinter(
+            folders(installed), QStringLiteral("Orbelune - Introduction"), swapForLink);
     });
     QVERIFY(!staged.isEmpty());
     QCOMPARE(bytesOf(victim), thesis);
@@ -854,7 +847,8 @@ void TestPdfPrint::stagedFileSwappedForLink()
     QVERIFY2(report.firstFailure.contains(QStringLiteral("its temporary file was replaced")),
              qPrintable(report.firstFailure));
     QVERIFY(report.savedInstead.isEmpty());
-    QVERIFY(!QFileInfo::exists(Printing::noPrinterPdfPath(installed, "Orbelune - Introduction")));
+    QVERIFY(!QFileInfo::exists(
+        Printing::noPrinterPdfPath(folders(installed), "Orbelune - Introduction")));
     QVERIFY(!QFileInfo(staged).isSymLink());
 }
 
@@ -867,15 +861,14 @@ void TestPdfPrint::noFontTold()
     if (metrics.inFont(u'A'))
         QSKIP("this system has a font for the print");
     writeText({QStringLiteral("Le gui")});
-    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
-    const Printing::JobReport report = Printing::PrintJob(m_program->donnee()).run([&] {
-        return QPrinterSurface::forPdfFile(pdf);
-    });
+    const QString pdf = at(QStringLiteral("Texte.pdf"));
+    const Printing::JobReport report =
+        printJob().run([&] { return QPrinterSurface::forPdfFile(pdf); });
     QVERIFY(report.failures > 0);
     QVERIFY2(report.firstFailure.contains(QStringLiteral("the package fonts-liberation")),
              qPrintable(report.firstFailure));
     // No document, and nothing left beside it.
-    QCOMPARE(QDir().entryList(QDir::Files), (QStringList{"Texte.txt", "Texte2.txt"}));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"Texte.txt", "Texte2.txt"}));
 }
 
 QTEST_MAIN(TestPdfPrint)

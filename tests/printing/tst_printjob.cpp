@@ -59,6 +59,7 @@ private Q_SLOTS:
 
 private:
     Printing::JobReport print();
+    QString at(const QString &name) const { return m_dir->filePath(name); }
 
     std::optional<ScratchFolder> m_dir;
     std::optional<Printing::PrintJob> m_job;
@@ -74,7 +75,7 @@ void TestPrintJob::init()
     m_dir.emplace();
     m_donnee = Donnee{};
     m_donnee.Compteur = 100; // where the splash leaves it
-    m_job.emplace(m_donnee);
+    m_job.emplace(m_donnee, m_dir->folder());
     m_rec = std::make_shared<Recording>();
     m_configure = nullptr;
     m_pageWidth = 11500;
@@ -100,7 +101,7 @@ Printing::JobReport TestPrintJob::print()
 
 void TestPrintJob::setsUpAndPrints()
 {
-    writeBytes(QStringLiteral("Texte.txt"),
+    writeBytes(at(QStringLiteral("Texte.txt")),
                lines({"Le Bouleau", QStringLiteral("Arbre de l'été")}));
     const Printing::JobReport report = print();
 
@@ -123,18 +124,18 @@ void TestPrintJob::setsUpAndPrints()
     // The splash's counter is no business of the job's.
     QCOMPARE(m_donnee.Compteur, std::optional<qint16>(100));
     // Indents: 3750 / 100 = 37.5, to even 38; 1000 / 100 = 10.
-    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")), QByteArray(38, ' ') + "Le Bouleau\r\n" +
-                                                          QByteArray(10, ' ') +
-                                                          "Arbre de l'\xE9t\xE9\r\n");
+    QCOMPARE(readBytes(at(QStringLiteral("Texte2.txt"))), QByteArray(38, ' ') + "Le Bouleau\r\n" +
+                                                              QByteArray(10, ' ') +
+                                                              "Arbre de l'\xE9t\xE9\r\n");
 }
 
 void TestPrintJob::readsTheLines()
 {
     // A lone LF stays in its line; a last line without CR LF still counts.
-    writeBytes(QStringLiteral("Texte.txt"), "from an earlier job\r\n");
+    writeBytes(at(QStringLiteral("Texte.txt")), "from an earlier job\r\n");
     QVERIFY(print().textRead);
-    QVERIFY(QFile::remove(QStringLiteral("Texte.txt")));
-    writeBytes(QStringLiteral("TEXTE.TXT"), QByteArray("Gui\r\n\r\nH\xEAtre\nIf\r\nfin"));
+    QVERIFY(QFile::remove(at(QStringLiteral("Texte.txt"))));
+    writeBytes(at(QStringLiteral("TEXTE.TXT")), QByteArray("Gui\r\n\r\nH\xEAtre\nIf\r\nfin"));
     QVERIFY(print().textRead);
     QCOMPARE(m_job->lines(), (QStringList{"Gui", "", QStringLiteral("Hêtre\nIf"), "fin"}));
 }
@@ -181,11 +182,11 @@ void TestPrintJob::centresTheFirstLine()
     QFETCH(QStringList, log);
 
     m_pageWidth = pageWidth;
-    writeBytes(QStringLiteral("Texte.txt"), lines({first, "suite"}));
+    writeBytes(at(QStringLiteral("Texte.txt")), lines({first, "suite"}));
     QCOMPARE(print().failures, 0);
 
-    QStringList records =
-        QString::fromLatin1(readBytes(QStringLiteral("Texte2.txt"))).split(QStringLiteral("\r\n"));
+    QStringList records = QString::fromLatin1(readBytes(at(QStringLiteral("Texte2.txt"))))
+                              .split(QStringLiteral("\r\n"));
     QCOMPARE(records.takeLast(), QString());
     QCOMPARE(records, log);
     const QList<Recording::Line> printed = m_rec->lines.mid(2);
@@ -214,13 +215,13 @@ void TestPrintJob::emptyTexts()
     QFETCH(QStringList, printed);
     QFETCH(QByteArray, log);
 
-    writeBytes(QStringLiteral("Texte.txt"), file);
+    writeBytes(at(QStringLiteral("Texte.txt")), file);
     const Printing::JobReport report = print();
     QVERIFY(report.textRead);
     QCOMPARE(m_rec->texts(), printed);
     QCOMPARE(m_rec->pages, 1);
     QCOMPARE(m_rec->endDocs, 1);
-    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")), log);
+    QCOMPARE(readBytes(at(QStringLiteral("Texte2.txt"))), log);
     if (printed.size() == 3)
         QCOMPARE(m_rec->lines.at(2).x, 4250.0);
 }
@@ -241,7 +242,7 @@ void TestPrintJob::pages()
     QFETCH(int, textLines);
     QFETCH(QList<int>, piecesPerPage);
 
-    writeBytes(QStringLiteral("Texte.txt"), lines(numbered(textLines)));
+    writeBytes(at(QStringLiteral("Texte.txt")), lines(numbered(textLines)));
     print();
 
     QCOMPARE(m_rec->pages, piecesPerPage.size());
@@ -304,13 +305,13 @@ void TestPrintJob::failures()
     QFETCH(QStringList, logged);
     QFETCH(int, failures);
 
-    writeBytes(QStringLiteral("Texte.txt"),
+    writeBytes(at(QStringLiteral("Texte.txt")),
                lines({"Le Gui",
                       "Le gui se cueille au sixieme jour de la lune, avec une serpe d'or, par "
                       "un druide vetu de blanc",
                       "fin"}));
     if (logIsADirectory)
-        QVERIFY(QDir().mkdir(QStringLiteral("Texte2.txt")));
+        QVERIFY(QDir().mkdir(at(QStringLiteral("Texte2.txt"))));
     m_pageWidth = pageWidth;
     m_configure = [&](RecordingSurface &s) {
         s.failOnPrint = failOnPrint;
@@ -323,8 +324,8 @@ void TestPrintJob::failures()
     QCOMPARE(report.firstFailure.isEmpty(), failures == 0);
     QCOMPARE(m_rec->texts(), QStringList({"", ""}) + printed);
     QStringList records;
-    if (QFile::exists(QStringLiteral("Texte2.txt")) && !logIsADirectory) {
-        const QString log = QString::fromLatin1(readBytes(QStringLiteral("Texte2.txt")));
+    if (QFile::exists(at(QStringLiteral("Texte2.txt"))) && !logIsADirectory) {
+        const QString log = QString::fromLatin1(readBytes(at(QStringLiteral("Texte2.txt"))));
         for (QString r : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             records.append(r.mid(r.startsWith(QString(40, u' ')) ? 40 : 10));
     }
@@ -338,22 +339,22 @@ void TestPrintJob::failures()
 
 void TestPrintJob::noTextFile()
 {
-    writeBytes(QStringLiteral("Texte.txt"), "from an earlier job\r\n");
+    writeBytes(at(QStringLiteral("Texte.txt")), "from an earlier job\r\n");
     QVERIFY(print().textRead);
-    QVERIFY(QFile::remove(QStringLiteral("Texte.txt")));
-    QVERIFY(QFile::remove(QStringLiteral("Texte2.txt")));
+    QVERIFY(QFile::remove(at(QStringLiteral("Texte.txt"))));
+    QVERIFY(QFile::remove(at(QStringLiteral("Texte2.txt"))));
     m_opened = 0;
     const Printing::JobReport report = print();
     QVERIFY(!report.textRead);
     QVERIFY(m_job->lines().isEmpty());
     // No surface, so no document and nothing printed or logged.
     QCOMPARE(m_opened, 0);
-    QVERIFY(!QFile::exists(QStringLiteral("Texte2.txt")));
+    QVERIFY(!QFile::exists(at(QStringLiteral("Texte2.txt"))));
 }
 
 void TestPrintJob::logsEachPieceBeforePrintingIt()
 {
-    writeBytes(QStringLiteral("Texte.txt"),
+    writeBytes(at(QStringLiteral("Texte.txt")),
                lines({"Le Gui", "Le gui, le chene et le bouleau sont nos arbres", "fin"}));
     m_pageWidth = 4000;
     QStringList seen;
@@ -362,7 +363,8 @@ void TestPrintJob::logsEachPieceBeforePrintingIt()
             if (text.isEmpty())
                 return;
             // The record is already in the file, not waiting in a buffer.
-            const QList<QByteArray> records = readBytes(QStringLiteral("Texte2.txt")).split('\n');
+            const QList<QByteArray> records =
+                readBytes(at(QStringLiteral("Texte2.txt"))).split('\n');
             const QByteArray last = records.size() >= 2 ? records.at(records.size() - 2) : "-";
             seen.append(QString::fromLatin1(last.trimmed()) + u'|' + text.trimmed());
         };

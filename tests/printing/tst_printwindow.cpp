@@ -6,7 +6,6 @@
 #include "recordingsurface.h"
 #include "workingfiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
@@ -34,6 +33,8 @@ private Q_SLOTS:
     void failedPrintIsTold();
 
 private:
+    QString at(const QString &name) const { return m_dir->filePath(name); }
+
     bool m_failOnEnd = false;
     std::optional<ScratchFolder> m_dir;
     std::optional<Program> m_program;
@@ -48,7 +49,7 @@ private:
 void TestPrintWindow::init()
 {
     m_dir.emplace();
-    m_program.emplace();
+    m_program.emplace(m_dir->folders());
     m_messages.clear();
     m_jobs.clear();
     m_list1.clear();
@@ -80,8 +81,8 @@ void TestPrintWindow::cleanup()
 
 void TestPrintWindow::printsAndUnloads()
 {
-    writeBytes(QStringLiteral("Texte.txt"), "Le Gui\r\nArbre de l'an\r\n");
-    writeBytes(QStringLiteral("Texte2.txt"), "an earlier print\r\n");
+    writeBytes(at(QStringLiteral("Texte.txt")), "Le Gui\r\nArbre de l'an\r\n");
+    writeBytes(at(QStringLiteral("Texte2.txt")), "an earlier print\r\n");
 
     Printing::Imprime(*m_program);
 
@@ -89,7 +90,7 @@ void TestPrintWindow::printsAndUnloads()
     QCOMPARE(m_jobs.at(0)->texts(), (QStringList{"", "", "Le Gui", "Arbre de l'an"}));
     QCOMPARE(m_jobs.at(0)->endDocs, 1);
     // The log was emptied first, then holds this job's pieces.
-    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")),
+    QCOMPARE(readBytes(at(QStringLiteral("Texte2.txt"))),
              QByteArray(40, ' ') + "Le Gui\r\n" + QByteArray(10, ' ') + "Arbre de l'an\r\n");
     QCOMPARE(m_list1, (QStringList{"Le Gui", "Arbre de l'an"}));
     QVERIFY(m_list1Hidden);
@@ -100,7 +101,7 @@ void TestPrintWindow::printsAndUnloads()
 
 void TestPrintWindow::eachCommandPrintsOnce()
 {
-    writeBytes(QStringLiteral("Texte.txt"), "Le Gui\r\n");
+    writeBytes(at(QStringLiteral("Texte.txt")), "Le Gui\r\n");
     // Another window keeps the program alive between the two, as the main
     // window does.
     m_program->load(Window::Fond);
@@ -110,7 +111,7 @@ void TestPrintWindow::eachCommandPrintsOnce()
     QCOMPARE(m_jobs.size(), 2);
     for (const auto &job : m_jobs)
         QCOMPARE(job->texts(), (QStringList{"", "", "Le Gui"}));
-    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")), QByteArray(40, ' ') + "Le Gui\r\n");
+    QCOMPARE(readBytes(at(QStringLiteral("Texte2.txt"))), QByteArray(40, ' ') + "Le Gui\r\n");
     QCOMPARE(m_list1, (QStringList{"Le Gui", "Le Gui"}));
 }
 
@@ -136,11 +137,11 @@ void TestPrintWindow::nothingToPrint()
     QFETCH(QString, message);
 
     m_program->donnee().Langue = langue;
-    writeBytes(QStringLiteral("Texte2.txt"), "an earlier print\r\n");
+    writeBytes(at(QStringLiteral("Texte2.txt")), "an earlier print\r\n");
     Printing::Imprime(*m_program);
 
     QVERIFY(m_jobs.isEmpty());
-    QCOMPARE(readBytes(QStringLiteral("Texte2.txt")), QByteArray());
+    QCOMPARE(readBytes(at(QStringLiteral("Texte2.txt"))), QByteArray());
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Warning);
     QCOMPARE(m_messages.at(0).second, message);
@@ -150,7 +151,7 @@ void TestPrintWindow::nothingToPrint()
 void TestPrintWindow::failedPrintIsTold()
 {
     // A printer that refuses the document: the job ends, and the user knows.
-    writeBytes(QStringLiteral("Texte.txt"), "Le Gui\r\n");
+    writeBytes(at(QStringLiteral("Texte.txt")), "Le Gui\r\n");
     m_failOnEnd = true;
     Printing::Imprime(*m_program);
     QVERIFY(!m_program->loaded(Window::ImprimeR));

@@ -32,6 +32,10 @@ private Q_SLOTS:
     void unwritableTexte();
 
 private:
+    const Folder &here() const { return m_folder->folder(); }
+    QString at(const QString &name) const { return m_folder->filePath(name); }
+    QStringList files() const { return QDir(m_folder->path()).entryList(QDir::Files); }
+
     std::optional<ScratchFolder> m_folder;
     std::shared_ptr<TextsDatabase> m_base;
     std::shared_ptr<RecordSet> m_fiche;
@@ -40,13 +44,13 @@ private:
 void TestDateSearch::init()
 {
     m_folder.emplace();
-    TextsFixture::write(QStringLiteral("Orbe.mdq"),
+    TextsFixture::write(at(QStringLiteral("Orbe.mdq")),
                         {{"05", "12", "Peuplier\r\nN\u00e9 le 12 mai\r\nTroisi\u00e8me"},
                          {"01", "01", "Pommier\r\n"},
                          {"02", "02", ""},
                          {"03", "03", QVariant()}});
-    m_base = TextsDatabase::open(QStringLiteral("Orbe.mdq"));
-    writeBytes(QStringLiteral("Texte.txt"), "before\r\n");
+    m_base = TextsDatabase::open(here(), QStringLiteral("Orbe.mdq"));
+    writeBytes(at(QStringLiteral("Texte.txt")), "before\r\n");
 }
 
 void TestDateSearch::cleanup()
@@ -132,41 +136,41 @@ void TestDateSearch::find()
     QFETCH(bool, found);
     QFETCH(QString, text);
     QFETCH(QByteArray, texte);
-    const QStringList filesBefore = QDir().entryList(QDir::Files);
-    DateSearch search(m_base, m_fiche);
+    const QStringList filesBefore = files();
+    DateSearch search(m_base, m_fiche, here());
     const std::optional<DateText> result = search.find({day, month});
     QCOMPARE(result.has_value(), found);
     if (result) {
         QCOMPARE(result->date, (DayMonth{day, month}));
         QCOMPARE(result->text, text);
     }
-    QCOMPARE(readBytes(QStringLiteral("Texte.txt")), texte);
+    QCOMPARE(readBytes(at(QStringLiteral("Texte.txt"))), texte);
     // The record set is closed and let go; no file is added.
     QVERIFY(!m_fiche);
-    QCOMPARE(QDir().entryList(QDir::Files), filesBefore);
+    QCOMPARE(files(), filesBefore);
 }
 
 void TestDateSearch::noDatabase()
 {
     m_base.reset();
-    DateSearch search(m_base, m_fiche);
+    DateSearch search(m_base, m_fiche, here());
     const auto [number, detail] = failureOf([&] { search.find({"12", "05"}); });
     QCOMPARE(number, int(Errors::ObjectNotSet));
     QCOMPARE(detail, QStringLiteral("Base"));
     QVERIFY(!m_fiche);
-    QCOMPARE(readBytes(QStringLiteral("Texte.txt")), QByteArray("before\r\n"));
+    QCOMPARE(readBytes(at(QStringLiteral("Texte.txt"))), QByteArray("before\r\n"));
 }
 
 // A found text that cannot be written fails as the file's own failure.
 void TestDateSearch::unwritableTexte()
 {
-    QVERIFY(QFile::remove(QStringLiteral("Texte.txt")));
-    QVERIFY(QDir().mkdir(QStringLiteral("Texte.txt")));
-    DateSearch search(m_base, m_fiche);
+    QVERIFY(QFile::remove(at(QStringLiteral("Texte.txt"))));
+    QVERIFY(QDir().mkdir(at(QStringLiteral("Texte.txt"))));
+    DateSearch search(m_base, m_fiche, here());
     const auto [number, detail] = failureOf([&] { search.find({"12", "05"}); });
     QCOMPARE(number, int(Errors::PathFileAccess));
     QVERIFY2(detail.contains(QStringLiteral("Texte.txt")), qPrintable(detail));
-    QVERIFY(QFileInfo(QStringLiteral("Texte.txt")).isDir());
+    QVERIFY(QFileInfo(at(QStringLiteral("Texte.txt"))).isDir());
 }
 
 QTEST_GUILESS_MAIN(TestDateSearch)

@@ -3,6 +3,7 @@
 
 #include "cp1252.h"
 #include "errors.h"
+#include "folders.h"
 #include "textsdatabase.h"
 
 #include <QDate>
@@ -404,16 +405,13 @@ void TestDeliveredTexts::searchThroughTheProgram()
     QFETCH(QString, day);
     QFETCH(QString, title);
 
-    const QString previous = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(runDir));
     std::shared_ptr<RecordSet> fiche;
     try {
-        fiche = TextsDatabase::open(file)->OpenRecordset(month, day);
+        const Folder run(QFile::encodeName(runDir));
+        fiche = TextsDatabase::open(run, file)->OpenRecordset(month, day);
     } catch (const VbError &e) {
-        QDir::setCurrent(previous);
         QFAIL(e.what());
     }
-    QDir::setCurrent(previous);
     QCOMPARE(fiche->hasRecord(), !title.isEmpty());
     if (fiche->hasRecord())
         QCOMPARE(fiche->field("Texte").section("\r\n", 0, 0), title);

@@ -2,10 +2,10 @@
 // driver is missing and which package brings it, not that the file is.
 
 #include "errors.h"
+#include "folders.h"
 #include "textsdatabase.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,14 +22,12 @@ void TestNoDriver::missingDriverNamed()
     QTemporaryDir dir;
     // No plugin folder but an empty one: the driver cannot be found.
     QCoreApplication::setLibraryPaths({dir.path()});
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    QFile f("Orbe.mdq");
+    QFile f(dir.filePath("Orbe.mdq"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0'));
     f.close();
     try {
-        TextsDatabase::open("Orbe.mdq");
+        TextsDatabase::open(Folder(QFile::encodeName(dir.path())), "Orbe.mdq");
         QFAIL("opened without a driver");
     } catch (const VbError &e) {
         QCOMPARE(e.number(), int(Errors::DatabaseDriverMissing));
@@ -39,7 +37,6 @@ void TestNoDriver::missingDriverNamed()
             QVERIFY2(e.description(l.id).contains("libqt6sql6-sqlite"),
                      qPrintable(e.description(l.id)));
     }
-    QDir::setCurrent(previous);
 }
 
 QTEST_GUILESS_MAIN(TestNoDriver)

@@ -22,10 +22,10 @@ using TextsFixture::Row;
 namespace
 {
 
-QStringList entries()
+QStringList entries(const QString &folder)
 {
-    return QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                     QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 // The text of a date, or the failure met on the way: a query gone wrong
@@ -67,6 +67,9 @@ private Q_SLOTS:
     void lockedDatabase();
 
 private:
+    const Folder &here() const { return m_folder->folder(); }
+    QString at(const QString &name) const { return m_folder->filePath(name); }
+
     std::optional<ScratchFolder> m_folder;
 };
 
@@ -115,49 +118,54 @@ void TestTextsDatabase::openFailures()
                                        {"pipe", "a named pipe, not a file"},
                                        {"device", "a device, not a file"},
                                        {"nothing", "a link to nothing"}};
+    const QString base = at("Orbe.mdq");
     if (kind == "folder")
-        QVERIFY(QDir().mkdir("Orbe.mdq"));
+        QVERIFY(QDir().mkdir(base));
     else if (kind == "pipe")
-        QVERIFY(::mkfifo("Orbe.mdq", 0600) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(base).constData(), 0600) == 0);
     else if (kind == "device")
-        QVERIFY(QFile::link("/dev/zero", "Orbe.mdq"));
+        QVERIFY(QFile::link("/dev/zero", base));
     else if (kind == "nothing")
-        QVERIFY(QFile::link("nowhere", "Orbe.mdq"));
+        QVERIFY(QFile::link("nowhere", base));
     else if (kind == "empty")
-        writeBytes("Orbe.mdq", {});
+        writeBytes(base, {});
     else if (kind == "text")
-        writeBytes("Orbe.mdq", QByteArray("Mois;Jours;Texte\r\n05;12;Peuplier\r\n").repeated(20));
+        writeBytes(base, QByteArray("Mois;Jours;Texte\r\n05;12;Peuplier\r\n").repeated(20));
     else if (kind == "damaged")
-        writeBytes("Orbe.mdq", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5a'));
+        writeBytes(base, QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5a'));
     else if (kind == "otherTable")
-        TextsFixture::write("Orbe.mdq", {{"05", "12", "Peuplier"}}, "Textes");
+        TextsFixture::write(base, {{"05", "12", "Peuplier"}}, "Textes");
     else if (kind == "view")
-        TextsFixture::build("Orbe.mdq",
+        TextsFixture::build(base,
                             {{"CREATE VIEW Mots AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
                               "SELECT n + 1 FROM r) SELECT '05' AS Mois, '12' AS Jours, n AS "
                               "Texte FROM r WHERE n < 0"}});
     else if (kind == "virtual")
-        TextsFixture::build("Orbe.mdq",
-                            {{"CREATE VIRTUAL TABLE Mots USING fts5(Mois, Jours, Texte)"}});
+        TextsFixture::build(base, {{"CREATE VIRTUAL TABLE Mots USING fts5(Mois, Jours, Texte)"}});
     else if (kind == "computed")
         // Each row read would build a string of 500 MB.
-        TextsFixture::build("Orbe.mdq", {{"CREATE TABLE Mots (Mois TEXT, Jours TEXT, Texte TEXT "
-                                          "AS (printf('%.*c', 500000000, 'a')))"},
-                                         {"INSERT INTO Mots (Mois, Jours) VALUES ('05', '12')"}});
+        TextsFixture::build(base, {{"CREATE TABLE Mots (Mois TEXT, Jours TEXT, Texte TEXT "
+                                    "AS (printf('%.*c', 500000000, 'a')))"},
+                                   {"INSERT INTO Mots (Mois, Jours) VALUES ('05', '12')"}});
+    // The folder the database is opened in.
+    std::optional<Folder> deepFolder;
+    QString folder = m_folder->path();
     if (kind == "deep") {
         // Written where SQLite still can, then moved down.
-        TextsFixture::write("Orbe.mdq", frenchRows);
-        const QString deep = QStringList(11, QString(49, u'd')).join(u'/');
-        QVERIFY(QDir().mkpath(deep) && QFile::rename("Orbe.mdq", deep + "/Orbe.mdq"));
-        QVERIFY(QDir::setCurrent(deep));
+        TextsFixture::write(base, frenchRows);
+        folder = at(QStringList(11, QString(49, u'd')).join(u'/'));
+        QVERIFY(QDir().mkpath(folder) && QFile::rename(base, folder + "/Orbe.mdq"));
+        deepFolder.emplace(QFile::encodeName(folder));
     }
-    const QStringList before = entries();
+    const Folder &opened = deepFolder ? *deepFolder : here();
+    const QString file = folder + "/Orbe.mdq";
+    const QStringList before = entries(folder);
     // A pipe is not opened: a read would wait for ever.
-    const QByteArray bytes = named.contains(kind) ? QByteArray() : readBytes("Orbe.mdq");
+    const QByteArray bytes = named.contains(kind) ? QByteArray() : readBytes(file);
 
     if (named.contains(kind))
         QTest::ignoreMessage(QtWarningMsg, qPrintable("refused Orbe.mdq: " + named[kind]));
-    const auto [number, detail] = failureOf([] { TextsDatabase::open("Orbe.mdq"); });
+    const auto [number, detail] = failureOf([&] { TextsDatabase::open(opened, "Orbe.mdq"); });
     QCOMPARE(number, error);
     QVERIFY2(detail.contains("Orbe.mdq"), qPrintable(detail));
     if (named.contains(kind))
@@ -171,18 +179,18 @@ void TestTextsDatabase::openFailures()
     if (kind == "computed")
         QCOMPARE(detail, QString("Mots (Orbe.mdq: a table with computed columns)"));
     // Nothing created beside it, nothing changed in it.
-    QCOMPARE(entries(), before);
+    QCOMPARE(entries(folder), before);
     if (!named.contains(kind))
-        QCOMPARE(readBytes("Orbe.mdq"), bytes);
+        QCOMPARE(readBytes(file), bytes);
 }
 
 void TestTextsDatabase::openFindsNameInOtherCase()
 {
-    TextsFixture::write("orbe.mdq", frenchRows);
-    const auto base = TextsDatabase::open("Orbe.mdq");
+    TextsFixture::write(at("orbe.mdq"), frenchRows);
+    const auto base = TextsDatabase::open(here(), "Orbe.mdq");
     QCOMPARE(base->fileName(), QString("orbe.mdq"));
     QCOMPARE(textOf(*base, "05", "12"), QString("Peuplier\r\nNé le 12 mai"));
-    QCOMPARE(entries(), QStringList{"orbe.mdq"});
+    QCOMPARE(entries(m_folder->path()), QStringList{"orbe.mdq"});
 }
 
 void TestTextsDatabase::search_data()
@@ -220,8 +228,8 @@ void TestTextsDatabase::search()
     QFETCH(bool, found);
     QFETCH(QString, text);
 
-    TextsFixture::write("Orbe.mdq", frenchRows);
-    const auto base = TextsDatabase::open("Orbe.mdq");
+    TextsFixture::write(at("Orbe.mdq"), frenchRows);
+    const auto base = TextsDatabase::open(here(), "Orbe.mdq");
     const auto fiche = base->OpenRecordset(month, day);
     QCOMPARE(fiche->hasRecord(), found);
     if (found)
@@ -234,8 +242,8 @@ void TestTextsDatabase::search()
 
 void TestTextsDatabase::fields()
 {
-    TextsFixture::write("Orbe.mdq", frenchRows);
-    const auto base = TextsDatabase::open("Orbe.mdq");
+    TextsFixture::write(at("Orbe.mdq"), frenchRows);
+    const auto base = TextsDatabase::open(here(), "Orbe.mdq");
     const auto fiche = base->OpenRecordset("02", "29");
     QVERIFY(fiche->hasRecord());
     QCOMPARE(fiche->field("Texte"), QString(""));
@@ -261,9 +269,10 @@ void TestTextsDatabase::longTexts()
     QFETCH(qint64, length);
     QFETCH(bool, found);
     TextsFixture::build(
-        "Orbe.mdq", {{"CREATE TABLE Mots (Mois TEXT, Jours TEXT, Texte TEXT)"},
-                     {"INSERT INTO Mots VALUES ('05', '12', printf('%.*c', ?, 'a'))", {length}}});
-    const auto base = TextsDatabase::open("Orbe.mdq");
+        at("Orbe.mdq"),
+        {{"CREATE TABLE Mots (Mois TEXT, Jours TEXT, Texte TEXT)"},
+         {"INSERT INTO Mots VALUES ('05', '12', printf('%.*c', ?, 'a'))", {length}}});
+    const auto base = TextsDatabase::open(here(), "Orbe.mdq");
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     const auto [number, detail] = failureOf([&] {
@@ -285,10 +294,10 @@ void TestTextsDatabase::longTexts()
 
 void TestTextsDatabase::connectionsAreIndependent()
 {
-    TextsFixture::write("Orbe.mdq", frenchRows);
-    TextsFixture::write("OrbeEng.mdq", {{"05", "12", "Poplar"}});
-    auto french = TextsDatabase::open("Orbe.mdq");
-    auto english = TextsDatabase::open("OrbeEng.mdq");
+    TextsFixture::write(at("Orbe.mdq"), frenchRows);
+    TextsFixture::write(at("OrbeEng.mdq"), {{"05", "12", "Poplar"}});
+    auto french = TextsDatabase::open(here(), "Orbe.mdq");
+    auto english = TextsDatabase::open(here(), "OrbeEng.mdq");
     const auto fiche = french->OpenRecordset("05", "12");
     QVERIFY(fiche->hasRecord());
     QCOMPARE(textOf(*english, "05", "12"), QString("Poplar"));
@@ -300,7 +309,7 @@ void TestTextsDatabase::connectionsAreIndependent()
     QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
 
     // The same file opens again, as after a change of language.
-    french = TextsDatabase::open("Orbe.mdq");
+    french = TextsDatabase::open(here(), "Orbe.mdq");
     QCOMPARE(textOf(*french, "12", "05"), QString("Charme\r\nNé le 5 décembre"));
     english->Close();
     QCOMPARE(failureOf([&] { english->OpenRecordset("05", "12"); }).first,
@@ -310,30 +319,30 @@ void TestTextsDatabase::connectionsAreIndependent()
 
 void TestTextsDatabase::leavesFileUntouched()
 {
-    TextsFixture::write("Orbe.mdq", frenchRows);
-    const QByteArray bytes = readBytes("Orbe.mdq");
+    TextsFixture::write(at("Orbe.mdq"), frenchRows);
+    const QByteArray bytes = readBytes(at("Orbe.mdq"));
     {
-        const auto base = TextsDatabase::open("Orbe.mdq");
+        const auto base = TextsDatabase::open(here(), "Orbe.mdq");
         QCOMPARE(textOf(*base, "05", "12"), QString("Peuplier\r\nNé le 12 mai"));
         QVERIFY(!base->OpenRecordset("02", "30")->hasRecord());
-        QCOMPARE(entries(), QStringList{"Orbe.mdq"});
+        QCOMPARE(entries(m_folder->path()), QStringList{"Orbe.mdq"});
     }
-    QCOMPARE(readBytes("Orbe.mdq"), bytes);
-    QCOMPARE(entries(), QStringList{"Orbe.mdq"});
+    QCOMPARE(readBytes(at("Orbe.mdq")), bytes);
+    QCOMPARE(entries(m_folder->path()), QStringList{"Orbe.mdq"});
 }
 
 void TestTextsDatabase::lockedDatabase()
 {
     // Another program writing the file holds it locked: that is what the
     // user is told, not that the file is damaged.
-    TextsFixture::write("Orbe.mdq", frenchRows);
+    TextsFixture::write(at("Orbe.mdq"), frenchRows);
     {
         QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
-        other.setDatabaseName("Orbe.mdq");
+        other.setDatabaseName(at("Orbe.mdq"));
         QVERIFY(other.open());
         QSqlQuery lock(other);
         QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
-        const auto [number, detail] = failureOf([] { TextsDatabase::open("Orbe.mdq"); });
+        const auto [number, detail] = failureOf([&] { TextsDatabase::open(here(), "Orbe.mdq"); });
         QCOMPARE(number, int(Errors::DatabaseLocked));
         QCOMPARE(detail, QString("Orbe.mdq"));
         QVERIFY(errorText(number, Languages::Id::en).contains("locked"));
@@ -342,7 +351,7 @@ void TestTextsDatabase::lockedDatabase()
     }
     QSqlDatabase::removeDatabase("other program");
     // Free again, it opens.
-    QCOMPARE(TextsDatabase::open("Orbe.mdq")->OpenRecordset("05", "12")->field("Texte"),
+    QCOMPARE(TextsDatabase::open(here(), "Orbe.mdq")->OpenRecordset("05", "12")->field("Texte"),
              QString("Peuplier\r\nNé le 12 mai"));
 }
 

@@ -28,7 +28,7 @@ namespace
 int claim(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    Program program;
+    Program program(WorkingFolders::inPlace(Folder::current()));
     program.setMessageSink([](Program::MessageKind, const QString &text) {
         std::printf("message %s\n", qPrintable(text));
         std::fflush(stdout);

@@ -1,8 +1,8 @@
 #pragma once
 
 // A working directory for window tests: small texts databases, introduction
-// texts and a language file, in a scratch folder made current, and a fresh
-// program to run the windows, with the test's hooks.
+// texts and a language file, in a scratch folder, and a fresh program run in
+// place there, with the test's hooks.
 
 #include "scratchfolder.h"
 #include "testfiles.h"
@@ -49,27 +49,29 @@ class WorkingDir
 public:
     explicit WorkingDir(Program::Hooks hooks = {}, const QByteArray &langue = QByteArray("Fran\xE7"
                                                                                          "ais\r\n"))
-        : m_program(std::move(hooks))
+        : m_program(m_folder.folders(), std::move(hooks))
     {
         liveProgram() = &m_program;
         if (!langue.isNull())
-            writeBytes(QStringLiteral("Langue.dat"), langue);
-        writeBytes(QStringLiteral("Sylve.tnx"),
+            writeBytes(filePath(QStringLiteral("Langue.dat")), langue);
+        writeBytes(filePath(QStringLiteral("Sylve.tnx")),
                    "Bienvenue\r\nPremi\xE8re ligne\r\nDerni\xE8re ligne");
-        writeBytes(QStringLiteral("SylveEng.tnx"), "Welcome\r\nFirst line\r\nLast line");
+        writeBytes(filePath(QStringLiteral("SylveEng.tnx")), "Welcome\r\nFirst line\r\nLast line");
         // The compiled help as far as the program looks at it: a file.
-        writeBytes(QStringLiteral("Sylve.Chm"), "ITSF");
-        writeBytes(QStringLiteral("SylveEng.Chm"), "ITSF");
-        TextsFixture::write(QStringLiteral("Orbe.mdq"),
+        writeBytes(filePath(QStringLiteral("Sylve.Chm")), "ITSF");
+        writeBytes(filePath(QStringLiteral("SylveEng.Chm")), "ITSF");
+        TextsFixture::write(filePath(QStringLiteral("Orbe.mdq")),
                             {{"05", "12", "Peuplier\r\nN\u00e9 le 12 mai\r\nTroisi\u00e8me"},
                              {"01", "01", "Pommier\r\n"},
                              {"02", "02", ""}});
         TextsFixture::write(
-            QStringLiteral("OrbeEng.mdq"),
+            filePath(QStringLiteral("OrbeEng.mdq")),
             {{"05", "12", "Poplar\r\nBorn on 12 May\r\nThird"}, {"01", "01", "Apple"}});
     }
     ~WorkingDir() { liveProgram() = nullptr; }
     QString path() const { return m_folder.path(); }
+    QString filePath(const QString &name) const { return m_folder.filePath(name); }
+    const Folder &folder() const { return m_folder.folder(); }
     Program &program() { return m_program; }
 
 private:

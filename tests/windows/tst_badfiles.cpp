@@ -53,7 +53,8 @@ void writeDatabase(const QString &name, const QString &table, const QString &col
                                {QStringLiteral("INSERT INTO %1 VALUES ('05', '12')").arg(table)}});
 }
 
-// The damages, one small function each, done to the file a row names.
+// The damages, one small function each, done to the file a row names (its
+// full path).
 using Damage = void (*)(const QString &file);
 
 void nothing(const QString &) {}
@@ -272,19 +273,19 @@ void TestBadFiles::files()
     const bool workingFile = file.startsWith(QLatin1String("Texte"));
     const bool starting = command == Command::Start || command == Command::Choose;
     if (!workingFile)
-        damage(file);
+        damage(dir.filePath(file));
     if (starting) {
         if (folder != Folder::Writable)
-            writeBytes("Texte.txt", "the text of before\r\n");
+            writeBytes(dir.filePath("Texte.txt"), "the text of before\r\n");
     } else {
         Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
         QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
         if (workingFile)
-            damage(file);
+            damage(dir.filePath(file));
     }
     if (QTest::currentTestFailed())
         return;
-    const QMap<QString, QByteArray> before = TestFiles::folder();
+    const QMap<QString, QByteArray> before = TestFiles::folder(dir.path());
 
     {
         std::unique_ptr<LockedFolder> locked;
@@ -324,7 +325,7 @@ void TestBadFiles::files()
     }
 
     const QString said = m_messages.join(QLatin1Char('\n'));
-    QMap<QString, QByteArray> after = TestFiles::folder();
+    QMap<QString, QByteArray> after = TestFiles::folder(dir.path());
     QMap<QString, QByteArray> expected = before;
     if (command == Command::Print) {
         // The print log is the command's own; a print that failed logged nothing.
@@ -359,7 +360,7 @@ void TestBadFiles::files()
         QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(),
                  french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
         // The introduction of the language is the current text.
-        const QByteArray intro = readBytes(french ? "Sylve.tnx" : "SylveEng.tnx");
+        const QByteArray intro = readBytes(dir.filePath(french ? "Sylve.tnx" : "SylveEng.tnx"));
         QCOMPARE(after.take("Texte.txt"), intro + "\r\n");
         expected.remove("Texte.txt");
         break;
@@ -368,7 +369,7 @@ void TestBadFiles::files()
     // Nothing else written, and a directory in the way left as it was.
     QCOMPARE(after, expected);
     if (damage == directory)
-        QCOMPARE(readBytes(file + QStringLiteral("/inside")), QByteArray("kept"));
+        QCOMPARE(readBytes(dir.filePath(file + QStringLiteral("/inside"))), QByteArray("kept"));
 }
 
 QTEST_MAIN(TestBadFiles)

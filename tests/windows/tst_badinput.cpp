@@ -172,7 +172,7 @@ void TestBadInput::entries()
     Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
     QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
     LireSylveForm *w = Fixture::window<LireSylveForm>();
-    const QMap<QString, QByteArray> before = folder();
+    const QMap<QString, QByteArray> before = folder(dir.path());
     const QStringList listBefore = items(w->List1);
 
     w->Jours_Click();
@@ -206,7 +206,7 @@ void TestBadInput::entries()
             QCOMPARE(items(w->List1), listBefore);
         }
     }
-    QCOMPARE(folder(), expected);
+    QCOMPARE(folder(dir.path()), expected);
 }
 
 QTEST_MAIN(TestBadInput)

@@ -472,7 +472,7 @@ void TestDesktop::chooserKeys()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(bool(Fixture::program().loaded(Window::Language)), !confirms);
     QCOMPARE(bool(Fixture::program().loaded(Window::LireSylve)), confirms);
-    QCOMPARE(readBytes(QStringLiteral("Langue.dat")),
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("Langue.dat"))),
              confirms ? french : QByteArray("English\r\n"));
     if (confirms)
         QVERIFY(QTest::qWaitForWindowActive(Fixture::window<LireSylveForm>()));
@@ -515,12 +515,12 @@ void TestDesktop::hiddenDateBoxTakesNoKeys()
     QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
     QVERIFY(w->Texte->isVisible());
-    const QByteArray shown = readBytes(QStringLiteral("Texte.txt"));
+    const QByteArray shown = readBytes(dir.filePath(QStringLiteral("Texte.txt")));
     // Typed on the result, a date and Enter must not search again.
     QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
     QTest::keyClicks(target, QStringLiteral("01/01"));
     QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(readBytes(QStringLiteral("Texte.txt")), shown);
+    QCOMPARE(readBytes(dir.filePath(QStringLiteral("Texte.txt"))), shown);
     QVERIFY(!w->Text1->isVisible());
 }
 
@@ -552,7 +552,9 @@ void TestDesktop::forcedBackgroundsKeepTheirText()
     QFETCH(int, text);
     QFETCH(int, background);
 
-    Program program(m_hooks);
+    // Nothing is read: the forms are made, not loaded.
+    const ScratchFolder dir;
+    Program program(dir.folders(), m_hooks);
     const auto measure = [&](const QPalette &theme) {
         QApplication::setPalette(theme);
         LireSylveForm main(program);
@@ -582,7 +584,8 @@ void TestDesktop::menuBarTextAsDrawn()
 {
     // The menu bar as painted: its darkest and lightest pixels against the
     // green, in the light theme and in a dark one.
-    Program program(m_hooks);
+    const ScratchFolder dir;
+    Program program(dir.folders(), m_hooks);
     const auto drawn = [&program](const QPalette &theme) {
         QApplication::setPalette(theme);
         LireSylveForm main(program);
@@ -615,7 +618,8 @@ void TestDesktop::toolbarStripAsDrawn()
 {
     // The icons' dark strokes (the door, the magnifier's handle) need the
     // light strip: a dark theme must draw the toolbar as the light one does.
-    Program program(m_hooks);
+    const ScratchFolder dir;
+    Program program(dir.folders(), m_hooks);
     const auto drawn = [&program](const QPalette &theme) {
         QApplication::setPalette(theme);
         LireSylveForm main(program);

@@ -1,7 +1,9 @@
 // Working folders whose names are not UTF-8, beside a look-alike whose name
 // is what a text decoding makes of them (U+FFFD for the odd byte): a start,
 // a print into a PDF and the help all work in the folder the program runs
-// in, and nothing lands in the look-alike.
+// in, and nothing lands in the look-alike. The program is started in place
+// as it is run from its folder: the test goes into the folder and the
+// program takes the process's folder for its own.
 
 #include "fixture.h"
 #include "recordingsurface.h"
@@ -15,6 +17,7 @@
 #include "startup.h"
 
 #include <QAction>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <dirent.h>
@@ -57,13 +60,14 @@ void removeTree(const QByteArray &folder)
     ::rmdir(folder.constData());
 }
 
-// Back to the scratch folder, and both folders gone, however the test ends.
+// Back to the folder the test ran in, and both folders gone, however the
+// test ends.
 struct Cleanup {
-    QByteArray base, work, other;
+    QByteArray back, work, other;
     ~Cleanup()
     {
-        if (::chdir(base.constData()) != 0)
-            qWarning("cannot go back to %s", base.constData());
+        if (::chdir(back.constData()) != 0)
+            qWarning("cannot go back to %s", back.constData());
         removeTree(work);
         removeTree(other);
     }
@@ -110,8 +114,8 @@ Program::Hooks TestFolderNames::hooks()
         return true;
     };
     hooks.printer = [](const QString &) -> std::unique_ptr<PrinterSurface> {
-        return QPrinterSurface::forPdfFile(
-            Printing::noPrinterPdfPath(false, Printing::documentName({}, {}, {})));
+        return QPrinterSurface::forPdfFile(Printing::noPrinterPdfPath(
+            Fixture::program().folders(), Printing::documentName({}, {}, {})));
     };
     return hooks;
 }
@@ -137,11 +141,12 @@ void TestFolderNames::workInTheirOwnFolder()
 {
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, lookAlike);
-    WorkingDir dir(hooks());
+    // The delivered files, moved into the folder below.
+    WorkingDir dir;
     const QByteArray base = QFile::encodeName(dir.path());
     const QByteArray work = base + '/' + name;
     const QByteArray other = base + '/' + lookAlike;
-    const Cleanup cleanup{base, work, other};
+    const Cleanup cleanup{QFile::encodeName(QDir::currentPath()), work, other};
     QVERIFY(::mkdir(work.constData(), 0700) == 0 && ::mkdir(other.constData(), 0700) == 0);
     const QList<QByteArray> delivered = entries(base);
     for (const QByteArray &file : delivered)
@@ -151,15 +156,18 @@ void TestFolderNames::workInTheirOwnFolder()
     QVERIFY(::chdir(work.constData()) == 0);
     m_messages.clear();
     m_started.clear();
+    // Let go before the folders are removed.
+    Program program(WorkingFolders::inPlace(Folder::current()), hooks());
+    Fixture::liveProgram() = &program;
+    QCOMPARE(program.folders().user().native(), work);
 
     // The start and its lock, the introduction in Texte.txt, then a print
     // into Texte.pdf with its log, and the help.
-    // Let go before the folders are removed.
-    SingleInstance::Claim claim(dir.program());
+    SingleInstance::Claim claim(program);
     QCOMPARE(claim.tryClaim(), SingleInstance::Outcome::Claimed);
     Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
     LireSylveForm *w = Fixture::window<LireSylveForm>();
-    QVERIFY2(w && !dir.program().hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(w && !program.hasEnded(), qPrintable(m_messages.join('\n')));
     w->Imprime->trigger();
     w->Lire->trigger();
     // The viewer is given a path that reaches this folder's help.
@@ -170,7 +178,7 @@ void TestFolderNames::workInTheirOwnFolder()
     const QList<QByteArray> beside = entries(other);
     const QString said = m_messages.join('\n');
 
-    QVERIFY2(m_messages.isEmpty() && !dir.program().hasEnded(), qPrintable(said));
+    QVERIFY2(m_messages.isEmpty() && !program.hasEnded(), qPrintable(said));
     QList<QByteArray> expected = delivered;
     expected.removeAll(name);
     expected.removeAll(lookAlike);

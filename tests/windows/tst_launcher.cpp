@@ -54,6 +54,8 @@ private Q_SLOTS:
 
 private:
     void recordStarts();
+    // The program's folder, in place.
+    std::optional<ScratchFolder> m_work;
     std::optional<Program> m_program;
     QList<QPair<Program::MessageKind, QString>> m_messages;
     QStringList m_started;
@@ -67,7 +69,8 @@ void TestLauncher::init()
     m_started.clear();
     m_failures.clear();
     m_starterWorks = true;
-    m_program.emplace();
+    m_work.emplace();
+    m_program.emplace(m_work->folders());
     m_program->setMessageSink([this](Program::MessageKind kind, const QString &t) {
         m_messages.append({kind, t});
     });
@@ -77,6 +80,7 @@ void TestLauncher::init()
 void TestLauncher::cleanup()
 {
     m_program.reset();
+    m_work.reset();
 }
 
 void TestLauncher::recordStarts()
@@ -133,20 +137,19 @@ void TestLauncher::helpInViewerOrBrowser()
     if (viewer)
         writeScript(bin.path(), QStringLiteral("xchm"), "exit 0");
     const OnlyOnPath path(bin.path());
-    const ScratchFolder work;
     // Both helps are delivered; the other language's must not be taken.
     for (const QString &base : {QStringLiteral("Sylve"), QStringLiteral("SylveEng")}) {
         if (chm)
-            writeBytes(base + QStringLiteral(".Chm"), "ITSF");
+            writeBytes(m_work->filePath(base + QStringLiteral(".Chm")), "ITSF");
         if (html) {
-            QDir().mkdir(base);
-            writeBytes(base + QStringLiteral("/index.html"), "<html></html>");
+            QDir().mkdir(m_work->filePath(base));
+            writeBytes(m_work->filePath(base + QStringLiteral("/index.html")), "<html></html>");
         }
     }
     m_program->launcher().openHelp(help);
 
     for (QString &s : started)
-        s = s.arg(work.path());
+        s = s.arg(m_work->path());
     QCOMPARE(m_started, started);
     QCOMPARE(m_messages.isEmpty() ? QString() : m_messages.first().second, message);
 }
@@ -205,18 +208,17 @@ void TestLauncher::failuresTold()
     QFETCH(bool, starts);
     QFETCH(QString, message);
 
-    ScratchFolder work;
-    writeBytes(QStringLiteral("Sylve.Chm"), "ITSF");
+    writeBytes(m_work->filePath(QStringLiteral("Sylve.Chm")), "ITSF");
     m_program->donnee().Langue = langue;
     QTemporaryDir bin;
     writeScript(bin.path(), QStringLiteral("xchm"), "exit 0");
     const OnlyOnPath path(bin.path());
     // The working folder has the compiled help; the HTML help is shown without it.
     if (command == QLatin1String("html"))
-        QFile::remove(QStringLiteral("Sylve.Chm"));
-    QDir().mkdir(QStringLiteral("Sylve"));
-    writeBytes(QStringLiteral("Sylve/index.html"), "<html></html>");
-    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("Texte.pdf"));
+        QFile::remove(m_work->filePath(QStringLiteral("Sylve.Chm")));
+    QDir().mkdir(m_work->filePath(QStringLiteral("Sylve")));
+    writeBytes(m_work->filePath(QStringLiteral("Sylve/index.html")), "<html></html>");
+    const QString pdf = m_work->filePath(QStringLiteral("Texte.pdf"));
 
     m_starterWorks = starts;
     if (command == QLatin1String("help") || command == QLatin1String("html"))
@@ -234,7 +236,7 @@ void TestLauncher::failuresTold()
     }
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].first, Program::MessageKind::Warning);
-    QCOMPARE(m_messages[0].second, message.replace(QStringLiteral("%1"), work.path()));
+    QCOMPARE(m_messages[0].second, message.replace(QStringLiteral("%1"), m_work->path()));
     QVERIFY(!m_program->hasEnded());
 }
 

@@ -1,6 +1,7 @@
 #include "errors.h"
 #include "form/forms.h"
 #include "form/program.h"
+#include "scratchfolder.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -68,6 +69,8 @@ private Q_SLOTS:
 private:
     Program &program() { return *m_program; }
     Behaviour m_behaviour;
+    // Stand-in windows read no file; the program has a folder all the same.
+    std::optional<ScratchFolder> m_folder;
     std::optional<Program> m_program;
     QStringList m_messages;
 };
@@ -83,12 +86,14 @@ void TestLifecycle::init()
             return std::make_unique<TestForm>(program, m_behaviour);
         return std::make_unique<OtherForm>(program, which);
     };
-    m_program.emplace(std::move(hooks));
+    m_folder.emplace();
+    m_program.emplace(m_folder->folders(), std::move(hooks));
 }
 
 void TestLifecycle::cleanup()
 {
     m_program.reset();
+    m_folder.reset();
 }
 
 void TestLifecycle::loadingTwiceRunsTheHandlerOnce()

@@ -183,10 +183,10 @@ void TestLireSylve::startsInTheStoredLanguage()
     QCOMPARE(Fixture::program().donnee().Base != nullptr, true);
     // The introduction is the current text, followed by CR LF.
     const QByteArray introBytes =
-        readBytes(Fixture::program().donnee().language() == Languages::Id::fr
-                      ? QStringLiteral("Sylve.tnx")
-                      : QStringLiteral("SylveEng.tnx"));
-    QCOMPARE(readBytes("Texte.txt"), introBytes + "\r\n");
+        readBytes(dir.filePath(Fixture::program().donnee().language() == Languages::Id::fr
+                                   ? QStringLiteral("Sylve.tnx")
+                                   : QStringLiteral("SylveEng.tnx")));
+    QCOMPARE(readBytes(dir.filePath("Texte.txt")), introBytes + "\r\n");
     // The Introduction face.
     QVERIFY(w->isVisible());
     QVERIFY(w->Texte->isVisible());
@@ -285,14 +285,16 @@ void TestLireSylve::facesFollowTheSearch()
     QCOMPARE(w->model().text().date, (DayMonth{"12", "05"}));
     QCOMPARE(w->model().text().text, QStringLiteral("Peuplier\r\nNé le 12 mai\r\nTroisième"));
     QCOMPARE(items(w->List1), (QStringList{"Peuplier", "Né le 12 mai", "Troisième"}));
-    QCOMPARE(readBytes("Texte.txt"), QByteArray("Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n"));
+    QCOMPARE(readBytes(dir.filePath("Texte.txt")),
+             QByteArray("Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n"));
 
     // A new search after a result leaves the list and the file until the next one.
     w->Nom->trigger();
     QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
     QCOMPARE(w->model().text().date, DayMonth());
     QCOMPARE(w->List1->count(), 3);
-    QCOMPARE(readBytes("Texte.txt"), QByteArray("Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n"));
+    QCOMPARE(readBytes(dir.filePath("Texte.txt")),
+             QByteArray("Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n"));
 }
 
 void TestLireSylve::typedLettersAreUpperCased()
@@ -491,13 +493,13 @@ void TestLireSylve::printFromButtonAndMenu()
     WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
-    Fixture::writeBytes("Texte2.txt", "old log\r\n");
+    Fixture::writeBytes(dir.filePath("Texte2.txt"), "old log\r\n");
     Fixture::program().run([w] { w->Toolbar1_ButtonClick(8); });
     QVERIFY(!m_toolbarEnabledWhilePrinting);
     QVERIFY(w->Toolbar1->isEnabled());
     // The introduction, first line first; the log holds this job only.
     QVERIFY(m_printed.contains(QStringLiteral("Bienvenue")));
-    const QByteArray log = readBytes("Texte2.txt");
+    const QByteArray log = readBytes(dir.filePath("Texte2.txt"));
     QVERIFY2(!log.contains("old log") && log.contains("Bienvenue"), log.constData());
     QVERIFY(!bool(Fixture::program().loaded(Window::ImprimeR)));
 
@@ -506,7 +508,7 @@ void TestLireSylve::printFromButtonAndMenu()
     w->Imprime->trigger();
     QVERIFY(m_toolbarEnabledWhilePrinting);
     QVERIFY(m_printed.contains(QStringLiteral("Bienvenue")));
-    QCOMPARE(readBytes("Texte2.txt"), log);
+    QCOMPARE(readBytes(dir.filePath("Texte2.txt")), log);
 }
 
 void TestLireSylve::shortcutsOnlyWhileOffered()
@@ -587,13 +589,13 @@ void TestLireSylve::closeBoxUnloads()
 void TestLireSylve::missingDatabaseFailsWithItsName()
 {
     WorkingDir dir(m_hooks);
-    QFile::remove("Orbe.mdq");
+    QFile::remove(dir.filePath("Orbe.mdq"));
     Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
     QVERIFY(Fixture::program().hasEnded());
     QCOMPARE(Fixture::program().exitCode(), 1);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("Orbe.mdq"), qPrintable(m_messages[0]));
-    QVERIFY(!QFile::exists("Orbe.mdq"));
+    QVERIFY(!QFile::exists(dir.filePath("Orbe.mdq")));
     // The failure shows over the window, whose language is not set yet.
     QCOMPARE(m_captionsAtMessage, (QStringList{"Date Rechercher", "Lisez Moi", "Tavrel", "Imprimer",
                                                "Language", "QUITTER", "DATE RECHERCHER", "",

@@ -65,7 +65,8 @@ private Q_SLOTS:
     void planted();
 
 private:
-    // Plants what under name; the outside folder holds link targets.
+    // Plants what at name, a full path; the outside folder holds link
+    // targets.
     bool plant(const QString &name, const QString &what, const QString &outside);
     QStringList m_messages;
     bool m_toPdf = false;
@@ -79,7 +80,8 @@ void TestPlantedFiles::initTestCase()
     m_hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
     m_hooks.printer = [this](const QString &) -> std::unique_ptr<PrinterSurface> {
         if (m_toPdf)
-            return QPrinterSurface::forPdfFile(QDir::current().absoluteFilePath("Texte.pdf"));
+            return QPrinterSurface::forPdfFile(
+                Fixture::program().folders().user().shownPath(QStringLiteral("Texte.pdf")));
         return RecordingSurface::calling([](const QString &) {});
     };
 }
@@ -166,7 +168,7 @@ void TestPlantedFiles::planted()
     QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
     LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
-    if (!plant(file, what, outside.path()))
+    if (!plant(dir.filePath(file), what, outside.path()))
         QSKIP("cannot plant that here");
     const QMap<QString, QString> before = snapshot(dir.path());
     const QMap<QString, QString> outsideBefore = snapshot(outside.path());
@@ -191,12 +193,12 @@ void TestPlantedFiles::planted()
         QVERIFY2(!Fixture::program().hasEnded() && m_messages.isEmpty(), qPrintable(said));
         const QString linked =
             what == QLatin1String("old part file linked") ? file + QStringLiteral(".part") : file;
-        QVERIFY(QFileInfo(linked).isSymLink());
+        QVERIFY(QFileInfo(dir.filePath(linked)).isSymLink());
         const QByteArray written = readBytes(outside.path() + QStringLiteral("/file"));
         if (linked != file) {
             // The planted link is left alone; the PDF takes its own place.
             QCOMPARE(written, QByteArray("the user's file\r\n"));
-            QVERIFY(readBytes(file).endsWith("%%EOF\n"));
+            QVERIFY(readBytes(dir.filePath(file)).endsWith("%%EOF\n"));
         } else if (file == QLatin1String("Texte.pdf")) {
             QVERIFY2(written.startsWith("%PDF-") && written.endsWith("%%EOF\n"),
                      written.left(40).constData());

@@ -100,7 +100,7 @@ void TestSoak::searchAndPrintAThousandTimes()
     WorkingDir dir(std::move(hooks));
     dir.program().setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
     const QList<TextsFixture::Row> rows = year();
-    TextsFixture::write(QStringLiteral("Orbe.mdq"), rows);
+    TextsFixture::write(dir.filePath(QStringLiteral("Orbe.mdq")), rows);
     Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
     QVERIFY2(!Fixture::program().hasEnded(), qPrintable(messages.join('\n')));
     LireSylveForm *w = Fixture::window<LireSylveForm>();
@@ -141,7 +141,7 @@ void TestSoak::searchAndPrintAThousandTimes()
                                 .arg(printed)));
     }
     QCOMPARE(
-        readBytes("Texte.txt"),
+        readBytes(dir.filePath("Texte.txt")),
         Cp1252::encode(dates.at((WarmUp + Cycles - 1) % dates.size()).texte.toString() + "\r\n"));
     QVERIFY(!bool(Fixture::program().loaded(Window::ImprimeR)));
 

@@ -277,7 +277,7 @@ void TestStartup::firstStartGoesThroughTheChooser()
 
     m_events.clear();
     Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
-    QCOMPARE(readBytes("Langue.dat"), QByteArray::fromHex("4672616EE76169730D0A"));
+    QCOMPARE(readBytes(dir.filePath("Langue.dat")), QByteArray::fromHex("4672616EE76169730D0A"));
     QCOMPARE(int(Fixture::program().donnee().Origine), 0);
     QVERIFY(!bool(Fixture::program().loaded(Window::Language)));
     // The start-up runs again and takes the normal path; the background stays.
@@ -314,7 +314,7 @@ void TestStartup::chooserWritesWhatIsTyped()
     start();
     Fixture::window<LanguageForm>()->Combo1->setEditText(typed);
     Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
-    QCOMPARE(readBytes("Langue.dat"), bytes);
+    QCOMPARE(readBytes(dir.filePath("Langue.dat")), bytes);
     QCOMPARE(Fixture::program().donnee().Langue, readBack);
     QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), QStringLiteral("ZUROVIZ"));
 }
@@ -357,7 +357,7 @@ void TestStartup::chooserKeepsTypedKeys()
                             Qt::NoModifier);
     QCOMPARE(field->text(), typed);
     QTest::mouseClick(Fixture::window<LanguageForm>()->Command1, Qt::LeftButton);
-    QCOMPARE(readBytes("Langue.dat"), bytes);
+    QCOMPARE(readBytes(dir.filePath("Langue.dat")), bytes);
     QCOMPARE(Fixture::program().donnee().Langue, typed);
     QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(),
              french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
@@ -398,7 +398,7 @@ void TestStartup::languageChangeRoundTrip()
     m_events.clear();
     Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
     QCOMPARE(int(Fixture::program().donnee().Origine), 0);
-    QCOMPARE(readBytes("Langue.dat"), QByteArray("English\r\n"));
+    QCOMPARE(readBytes(dir.filePath("Langue.dat")), QByteArray("English\r\n"));
     QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
             Fixture::window<LireSylveForm>()->isVisible());
     QCOMPARE(Fixture::window<LireSylveForm>()->Label1->text(),
@@ -433,7 +433,8 @@ using SingleInstance::Outcome;
 class LockHolder
 {
 public:
-    LockHolder() : m_fd(::open(SingleInstance::lockName(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
+    explicit LockHolder(const QByteArray &lock)
+        : m_fd(::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644))
     {
         QVERIFY(m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0);
     }
@@ -513,10 +514,13 @@ std::optional<OtherUser> otherUser()
     return user;
 }
 
-// The claim helper (claimhelper.cpp), as this user or another.
-std::unique_ptr<QProcess> helper(QStringList args, std::optional<OtherUser> as = std::nullopt)
+// The claim helper (claimhelper.cpp), started in folder as the program is
+// started in its folder, as this user or another.
+std::unique_ptr<QProcess> helper(const QString &folder, QStringList args,
+                                 std::optional<OtherUser> as = std::nullopt)
 {
     auto process = std::make_unique<QProcess>();
+    process->setWorkingDirectory(folder);
     QString program = QStringLiteral(CLAIM_HELPER);
     if (as) {
         args = QStringList{QStringLiteral("--reuid"),        QString::number(as->uid),
@@ -556,9 +560,8 @@ void chownTree(const QByteArray &path, const OtherUser &user)
     QVERIFY(::chown(path.constData(), user.uid, user.gid) == 0);
 }
 
-QString messageFor(Outcome outcome, const QString &runtime = {})
+QString messageFor(Outcome outcome, const QString &folder, const QString &runtime = {})
 {
-    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
     switch (outcome) {
     case Outcome::NoAnswer:
         return Messages::alreadyRunning(Languages::Id::fr).arg(folder);
@@ -571,17 +574,26 @@ QString messageFor(Outcome outcome, const QString &runtime = {})
     }
 }
 
+// The lock's path in the folder at path.
+QByteArray lockIn(const QString &path)
+{
+    return QFile::encodeName(QDir(path).filePath(QString::fromLatin1(SingleInstance::lockName())));
+}
+
 // What a test finds at the lock's name: its type, or 0 for nothing.
-mode_t lockType()
+mode_t lockType(const QByteArray &lock)
 {
     struct stat st {
     };
-    return ::lstat(SingleInstance::lockName(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
+    return ::lstat(lock.constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
 }
 
-void plantLock(const QByteArray &plant)
+// Plants `plant` at the lock's name in the folder at path.
+void plantLock(const QString &path, const QByteArray &plant)
 {
-    const char *lock = SingleInstance::lockName();
+    const QByteArray lockPath = lockIn(path);
+    const char *lock = lockPath.constData();
+    const QDir folder(path);
     if (plant == "empty")
         writeBytes(lock, "");
     else if (plant == "garbage")
@@ -594,12 +606,13 @@ void plantLock(const QByteArray &plant)
         writeBytes(lock, "");
         QVERIFY(::truncate(lock, qint64(1) << 30) == 0);
     } else if (plant == "hardlink") {
-        writeBytes("elsewhere", "someone's\n");
-        QVERIFY(::link("elsewhere", lock) == 0);
+        writeBytes(folder.filePath("elsewhere"), "someone's\n");
+        QVERIFY(::link(QFile::encodeName(folder.filePath("elsewhere")).constData(), lock) == 0);
     } else if (plant == "fifo")
         QVERIFY(::mkfifo(lock, 0644) == 0);
     else if (plant == "fifolink") {
-        QVERIFY(::mkfifo("pipe", 0644) == 0);
+        QVERIFY(::mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0644) == 0);
+        // Relative: the pipe beside the lock.
         QVERIFY(::symlink("pipe", lock) == 0);
     } else if (plant == "zero")
         QVERIFY(::symlink("/dev/zero", lock) == 0);
@@ -613,6 +626,7 @@ void plantLock(const QByteArray &plant)
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un at{};
         at.sun_family = AF_UNIX;
+        QVERIFY(std::strlen(lock) < sizeof at.sun_path);
         std::strcpy(at.sun_path, lock);
         QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&at), sizeof at) == 0);
         ::close(fd);
@@ -663,11 +677,12 @@ void TestStartup::plantedLocks()
     if (asOtherUser && !user)
         QSKIP("starting as another user needs root");
     ScratchFolder dir;
-    writeBytes("Langue.dat", "Fran\xE7"
-                             "ais\r\n");
-    plantLock(plant);
-    const mode_t planted = lockType();
-    const QString lockPath = QDir::current().absoluteFilePath(SingleInstance::lockName());
+    writeBytes(dir.filePath("Langue.dat"), "Fran\xE7"
+                                           "ais\r\n");
+    plantLock(dir.path(), plant);
+    const QByteArray lock = lockIn(dir.path());
+    const mode_t planted = lockType(lock);
+    const QString lockPath = QFile::decodeName(lock);
 
     rusage before{}, after{};
     ::getrusage(RUSAGE_SELF, &before);
@@ -675,15 +690,15 @@ void TestStartup::plantedLocks()
     clock.start();
     std::optional<int> status;
     QString message;
-    Program program(m_hooks);
+    Program program(dir.folders(), m_hooks);
     SingleInstance::Claim claim(program);
     if (user) {
         QTemporaryDir temp;
         QVERIFY(::chmod(QFile::encodeName(temp.path()).constData(), 01777) == 0);
         const EnvSetting tmpdir("TMPDIR", QFile::encodeName(temp.path()));
         chownTree(QFile::encodeName(dir.path()), *user);
-        chownTree("Langue.dat", *user);
-        std::unique_ptr<QProcess> start = helper({QStringLiteral("claim")}, user);
+        chownTree(QFile::encodeName(dir.filePath("Langue.dat")), *user);
+        std::unique_ptr<QProcess> start = helper(dir.path(), {QStringLiteral("claim")}, user);
         start->closeWriteChannel();
         QVERIFY(start->waitForFinished(10000));
         const QList<QByteArray> lines = start->readAllStandardOutput().trimmed().split('\n');
@@ -708,23 +723,22 @@ void TestStartup::plantedLocks()
         if (user) {
             // Its program replaced root's lock with its own, and removed that
             // at the end.
-            QCOMPARE(lockType(), mode_t(0));
+            QCOMPARE(lockType(lock), mode_t(0));
         } else {
-            QCOMPARE(lockType(), mode_t(S_IFREG));
-            QCOMPARE(readBytes(SingleInstance::lockName()),
-                     QByteArray::number(qint64(::getpid())) + '\n');
+            QCOMPARE(lockType(lock), mode_t(S_IFREG));
+            QCOMPARE(readBytes(lockPath), QByteArray::number(qint64(::getpid())) + '\n');
             claim.release();
-            QCOMPARE(lockType(), mode_t(0));
+            QCOMPARE(lockType(lock), mode_t(0));
         }
         if (plant == "hardlink")
-            QCOMPARE(readBytes("elsewhere"), QByteArray("someone's\n"));
+            QCOMPARE(readBytes(dir.filePath("elsewhere")), QByteArray("someone's\n"));
     } else {
         QCOMPARE(status, std::optional<int>(1));
         QVERIFY2(message.startsWith(
                      Messages::lockNotALock(Languages::Id::fr).section(QLatin1Char('%'), 0, 0)),
                  qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("mv \"%1\"").arg(lockPath)), qPrintable(message));
-        QCOMPARE(lockType(), planted);
+        QCOMPARE(lockType(lock), planted);
     }
 }
 
@@ -760,11 +774,11 @@ void TestStartup::secondStarts()
     if (running.startsWith("squat") && !user)
         QSKIP("another user's squatter needs root");
     ScratchFolder dir;
-    writeBytes("Langue.dat", "Fran\xE7"
-                             "ais\r\n");
+    writeBytes(dir.filePath("Langue.dat"), "Fran\xE7"
+                                           "ais\r\n");
     // The running program answers on this event loop's turns only when it
     // is this process: here it never is, so a blocking claim is fine.
-    Program program(m_hooks);
+    Program program(dir.folders(), m_hooks);
     SingleInstance::Claim claim(program);
     QTemporaryDir runtimes;
     // Other users reach the folders below.
@@ -780,18 +794,18 @@ void TestStartup::secondStarts()
     std::optional<LockHolder> holder;
     QString runtimeShown;
     if (running == "program" || running == "stopped") {
-        first = helper({QStringLiteral("claim")});
+        first = helper(dir.path(), {QStringLiteral("claim")});
     } else if (running == "session") {
         const QByteArray other = QFile::encodeName(runtimes.path()) + "/other";
         QVERIFY(::mkdir(other.constData(), 0700) == 0);
         const EnvSetting otherSession("XDG_RUNTIME_DIR", other);
-        first = helper({QStringLiteral("claim")});
+        first = helper(dir.path(), {QStringLiteral("claim")});
     } else if (running == "long") {
         QByteArray deep = runtime + '/' + QByteArray(100, 'r');
         QVERIFY(::mkdir(deep.constData(), 0700) == 0);
         qputenv("XDG_RUNTIME_DIR", deep);
         runtimeShown = QString::fromLocal8Bit(deep);
-        first = helper({QStringLiteral("claim")});
+        first = helper(dir.path(), {QStringLiteral("claim")});
     } else if (running == "squatted folder") {
         // XDG_RUNTIME_DIR unset: the address goes in a folder of the
         // temporary folder, which another user made first.
@@ -803,12 +817,13 @@ void TestStartup::secondStarts()
         chownTree(taken, *user);
         QVERIFY(::chmod(taken.constData(), 0777) == 0);
         peer = helper(
+            dir.path(),
             {QStringLiteral("peer"), QString::fromLocal8Bit(path), QStringLiteral("done")}, user);
         QCOMPARE(lineOf(*peer), QByteArray("ready"));
         QVERIFY(claim.address().isEmpty());
-        first = helper({QStringLiteral("claim")});
+        first = helper(dir.path(), {QStringLiteral("claim")});
     } else {
-        holder.emplace();
+        holder.emplace(lockIn(dir.path()));
     }
     if (first) {
         QCOMPARE(lineOf(*first), QByteArray("claimed"));
@@ -816,13 +831,14 @@ void TestStartup::secondStarts()
             QVERIFY(::kill(pid_t(first->processId()), SIGSTOP) == 0);
     }
     if (running == "slow" || running == "flood" || running == "other") {
-        peer = helper({QStringLiteral("peer"), QString::fromLocal8Bit(claim.address()),
-                       QString::fromLatin1(running)});
+        peer = helper(dir.path(), {QStringLiteral("peer"), QString::fromLocal8Bit(claim.address()),
+                                   QString::fromLatin1(running)});
         QCOMPARE(lineOf(*peer), QByteArray("ready"));
     } else if (running == "squatter") {
         // Let the other user in just long enough to put a socket there.
         QVERIFY(::chmod(runtime.constData(), 0777) == 0);
-        peer = helper({QStringLiteral("peer"), QString::fromLocal8Bit(claim.address()),
+        peer = helper(dir.path(),
+                      {QStringLiteral("peer"), QString::fromLocal8Bit(claim.address()),
                        QStringLiteral("done")},
                       user);
         QCOMPARE(lineOf(*peer), QByteArray("ready"));
@@ -845,9 +861,9 @@ void TestStartup::secondStarts()
         QCOMPARE(m_messages, QStringList());
     } else {
         QCOMPARE(status, std::optional<int>(1));
-        QCOMPARE(m_messages, QStringList{messageFor(outcome, runtimeShown)});
+        QCOMPARE(m_messages, QStringList{messageFor(outcome, dir.path(), runtimeShown)});
     }
-    QVERIFY(!holder || lockType() == S_IFREG);
+    QVERIFY(!holder || lockType(lockIn(dir.path())) == S_IFREG);
 }
 
 void TestStartup::visitors_data()
@@ -937,7 +953,7 @@ void TestStartup::visitors()
     const QByteArray runtime = QFile::encodeName(runtimes.path()) + "/run";
     QVERIFY(::mkdir(runtime.constData(), 0700) == 0);
     const EnvSetting xdg("XDG_RUNTIME_DIR", runtime);
-    Program program(m_hooks);
+    Program program(dir.folders(), m_hooks);
     SingleInstance::Claim claim(program);
     QVERIFY(!claim.claim());
     const QByteArray path = claim.address();
@@ -945,7 +961,7 @@ void TestStartup::visitors()
     if (user) {
         QVERIFY(::chmod(runtime.constData(), 0711) == 0 && ::chmod(path.constData(), 0777) == 0);
         std::unique_ptr<QProcess> visitor =
-            helper({QStringLiteral("visit"), QString::fromLocal8Bit(path)}, user);
+            helper(dir.path(), {QStringLiteral("visit"), QString::fromLocal8Bit(path)}, user);
         QCOMPARE(lineOf(*visitor), QByteArray("reply") + reply);
         endHelper(visitor);
         QVERIFY(::chmod(runtime.constData(), 0700) == 0);
@@ -976,7 +992,7 @@ void TestStartup::visitors()
     for (int fd : idle)
         ::close(fd);
     claim.release();
-    QCOMPARE(lockType(), mode_t(0));
+    QCOMPARE(lockType(lockIn(dir.path())), mode_t(0));
     QVERIFY(!QFile::exists(QString::fromLocal8Bit(path)));
 }
 

@@ -93,16 +93,18 @@ Launcher::EarlyFailure Launcher::telling(QWidget *over, QString Messages::Table:
 
 void Launcher::openHelp(const QString &bareName, QWidget *over)
 {
-    // Checked by bare name; given to other programs as full paths, the web
-    // page as a file address built from the folder's own bytes.
-    const QString chmName = WorkingFiles::resolve(bareName);
-    const bool haveChm = QFileInfo(chmName).isFile();
-    const QString chm = WorkingFiles::pathOf(chmName);
+    // Checked in the program's folder; given to other programs as full
+    // paths, the web page as a file address built from the folder's own
+    // bytes.
+    const Folder &folder = m_program.folders().delivered();
+    const bool haveChm = QFileInfo(WorkingFiles::resolve(folder, bareName)).isFile();
+    const QString chm = WorkingFiles::shownPath(folder, bareName);
     // The same help as HTML pages, in a folder named like the file.
-    const QString htmlName = WorkingFiles::resolve(QFileInfo(bareName).completeBaseName()) +
-                             QStringLiteral("/index.html");
-    const bool haveHtml = QFileInfo(htmlName).isFile();
-    const QString html = WorkingFiles::pathOf(htmlName);
+    const QString htmlFolder =
+        QFileInfo(WorkingFiles::resolve(folder, QFileInfo(bareName).completeBaseName())).fileName();
+    const QString htmlName = htmlFolder + QStringLiteral("/index.html");
+    const bool haveHtml = QFileInfo(folder.filePath(htmlName)).isFile();
+    const QString html = folder.shownPath(htmlName);
     const bool haveViewer = !QStandardPaths::findExecutable(QStringLiteral("xchm")).isEmpty();
 
     if (haveChm && haveViewer &&
@@ -110,7 +112,7 @@ void Launcher::openHelp(const QString &bareName, QWidget *over)
               telling(over, &Messages::Table::helpViewerFailed, bareName)))
         return;
     if (haveHtml) {
-        const QByteArray file = WorkingFiles::workingFolder() + '/' + QFile::encodeName(htmlName);
+        const QByteArray file = folder.native() + '/' + QFile::encodeName(htmlName);
         const QString url = QString::fromLatin1("file://" + file.toPercentEncoding("/"));
         if (start(QStringLiteral("xdg-open"), {url},
                   telling(over, &Messages::Table::siteNotOpened, html)))

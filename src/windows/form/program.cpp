@@ -24,8 +24,9 @@ QString title()
 
 } // namespace
 
-Program::Program(Hooks hooks)
-    : m_formZoomed(hooks.screen ? std::move(hooks.screen)
+Program::Program(WorkingFolders folders, Hooks hooks)
+    : m_folders(std::move(folders)),
+      m_formZoomed(hooks.screen ? std::move(hooks.screen)
                                 : FormZoomed::ScreenProvider(&Twips::screenSize)),
       m_launcher(*this, std::move(hooks.starter)), m_sink(std::move(hooks.messageSink)),
       m_actionSink(std::move(hooks.actionMessageSink)), m_observer(std::move(hooks.windowObserver)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "donnee.h"
+#include "folders.h"
 #include "form/launcher.h"
 #include "form/sequence.h"
 #include "formzoomed.h"
@@ -71,13 +72,15 @@ public:
         WindowMaker windowMaker;
     };
 
-    explicit Program(Hooks hooks = {});
+    // folders: where the program's files are, for the whole run.
+    explicit Program(WorkingFolders folders, Hooks hooks = {});
     // Destroys the windows still loaded, without running their handlers.
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
     Donnee &donnee() { return m_donnee; }
+    const WorkingFolders &folders() const { return m_folders; }
     // Sets Langue, and Qt's own texts (context menus, standard buttons) with it.
     void setLangue(const QString &langue);
     FormZoomed &formZoomed() { return m_formZoomed; }
@@ -166,6 +169,7 @@ private:
     void report(const VbError &error);
     void fail(const VbError &error);
 
+    WorkingFolders m_folders;
     Donnee m_donnee;
     QtTranslations m_qtTranslations;
     FormZoomed m_formZoomed;

@@ -10,7 +10,8 @@ bool StartSequence::splashLoaded(Form &splash)
 {
     Donnee &donnee = m_program.donnee();
     // A stored language means a normal start.
-    const bool languageStored = WorkingFiles::exists(WorkingFiles::LangueFile);
+    const Folder &folder = m_program.folders().user();
+    const bool languageStored = WorkingFiles::exists(folder, WorkingFiles::LangueFile);
     // The main window prepares itself, then waits hidden.
     if (languageStored) {
         m_program.load(Window::LireSylve);
@@ -22,7 +23,7 @@ bool StartSequence::splashLoaded(Form &splash)
     MetAuPremierPlan(splash);
     splash.showInFront();
     if (languageStored) {
-        m_program.setLangue(Donnee::readLangueFile());
+        m_program.setLangue(Donnee::readLangueFile(folder));
         donnee.Compteur = qint16(1);
         return true;
     }

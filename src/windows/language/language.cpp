@@ -96,6 +96,7 @@ void LanguageForm::Command1_Click()
 {
     Program &program = this->program();
     program.setLangue(Combo1->currentText());
-    WorkingFiles::rewrite(WorkingFiles::LangueFile, program.donnee().Langue);
+    WorkingFiles::rewrite(program.folders().user(), WorkingFiles::LangueFile,
+                          program.donnee().Langue);
     program.sequence().languageChosen(*this);
 }

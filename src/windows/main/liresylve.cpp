@@ -101,19 +101,21 @@ void LireSylveForm::Form_Load()
     keepInside(client, {Text1, Texte, List1, Label3, Label2, Label1});
 
     // The stored language; the title is the same in both.
-    program.setLangue(Donnee::readLangueFile());
+    const WorkingFolders &folders = program.folders();
+    program.setLangue(Donnee::readLangueFile(folders.user()));
     setWindowTitle(QStringLiteral("Orbelune"));
 
     // The language's database, introduction and captions.
     const Languages::Language &language = Languages::row(donnee.language());
-    donnee.Base = TextsDatabase::open(QString::fromUtf8(language.database));
-    const WorkingFiles::InputFile introFile(QString::fromUtf8(language.introduction));
+    donnee.Base = TextsDatabase::open(folders.delivered(), QString::fromUtf8(language.database));
+    const WorkingFiles::InputFile introFile(folders.delivered(),
+                                            QString::fromUtf8(language.introduction));
     m_model.start(introFile.text());
     List1->addItems(introFile.lines());
     retranslateUi(language.id);
 
     // The introduction is the current text until the first search.
-    WorkingFiles::rewrite(WorkingFiles::TexteFile, texteText());
+    WorkingFiles::rewrite(folders.user(), WorkingFiles::TexteFile, texteText());
     showInFront();
 }
 
@@ -164,7 +166,8 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
     if (KeyAscii != LireSylveModel::Enter)
         return;
     Donnee &donnee = program().donnee();
-    DateSearch search(donnee.Base, donnee.Fiche);
+    const Folder &folder = program().folders().user();
+    DateSearch search(donnee.Base, donnee.Fiche, folder);
     switch (
         m_model.search(Text1->text(), [&](const DayMonth &date) { return search.find(date); })) {
     case LireSylveModel::Searched::TooShort:
@@ -176,7 +179,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
         showNoTextMessage();
         break;
     case LireSylveModel::Searched::Found:
-        List1->addItems(WorkingFiles::InputFile(WorkingFiles::TexteFile).lines());
+        List1->addItems(WorkingFiles::InputFile(folder, WorkingFiles::TexteFile).lines());
         break;
     }
 }

@@ -33,7 +33,7 @@ void ImprimeRForm::Form_Load()
     setOuterHeightTwips(9000);
     setOuterWidthTwips(12000);
 
-    Printing::PrintJob job(donnee);
+    Printing::PrintJob job(donnee, program.folders().user());
     List1->clear();
     // The printer is opened once the text is read: List1 shows it by then.
     const Printing::JobReport report = job.run([this, &job, &program] {
@@ -41,7 +41,8 @@ void ImprimeRForm::Form_Load()
         const QString document = documentName(job.lines().value(0));
         if (const Program::PrinterOpener &printer = program.printer())
             return printer(document);
-        return std::unique_ptr<PrinterSurface>(QPrinterSurface::forDefaultPrinter(document));
+        return std::unique_ptr<PrinterSurface>(
+            QPrinterSurface::forDefaultPrinter(program.folders(), document));
     });
 
     const Messages::Table &t = Messages::in(donnee.language());

@@ -50,36 +50,7 @@ QString cleanTitle(const QString &title)
     return clean;
 }
 
-// HOME, or when it is unset or empty (a program started with a cleared
-// environment) the system's user database: Qt would take "/" instead.
-QString homeFolder()
-{
-    if (!qEnvironmentVariableIsEmpty("HOME"))
-        return QDir::homePath();
-    const passwd *user = ::getpwuid(::geteuid());
-    if (!user || !user->pw_dir || !*user->pw_dir)
-        Errors::fail(Errors::PathFileAccess,
-                     VbError::Detail{
-                         .fr = QStringLiteral("HOME (ni cette variable ni la base des "
-                                              "utilisateurs ne donnent votre dossier personnel)"),
-                         .en = QStringLiteral("HOME (neither this variable nor the user database "
-                                              "gives your home folder)")});
-    return QFile::decodeName(user->pw_dir);
-}
-
 } // namespace
-
-bool runsInstalled(const QString &programFolder)
-{
-    // <prefix>/libexec/orbelune/orbelune, or straight in <prefix>/libexec.
-    const QStringList parts = QDir::cleanPath(programFolder).split(u'/', Qt::SkipEmptyParts);
-    return parts.mid(std::max<qsizetype>(0, parts.size() - 2)).contains(QStringLiteral("libexec"));
-}
-
-bool runsInstalled()
-{
-    return runsInstalled(QCoreApplication::applicationDirPath());
-}
 
 QString documentName(const QString &title, const QString &day, const QString &month)
 {
@@ -100,7 +71,7 @@ QString documentsFolder()
 {
     // Qt finds the documents folder from HOME alone; without it, the
     // usual name in the home folder.
-    const QString home = homeFolder();
+    const QString home = Folders::homeFolder();
     const QString folder =
         qEnvironmentVariableIsEmpty("HOME")
             ? QDir(home).filePath(QStringLiteral("Documents"))
@@ -117,10 +88,12 @@ void clearKilledPrints(const QString &folder)
         folder, [](const QString &name) { return ownName.match(name).hasMatch(); });
 }
 
-QString noPrinterPdfPath(bool installed, const QString &documentName)
+QString noPrinterPdfPath(const WorkingFolders &folders, const QString &documentName)
 {
-    if (!installed)
-        return WorkingFiles::pathOf(WorkingFiles::resolve(WorkingFiles::PdfFile));
+    // Run in place the folder is the one the program started in, so a
+    // bare name there still reaches it.
+    if (!folders.isInstalled())
+        return WorkingFiles::shownPath(folders.user(), WorkingFiles::PdfFile);
     const QString folder = documentsFolder();
     clearKilledPrints(folder);
     return QDir(folder).absoluteFilePath(documentName + QStringLiteral(".pdf"));

@@ -2,15 +2,11 @@
 
 #include <QString>
 
+class WorkingFolders;
+
 // Where a print goes when the system has no printer.
 namespace Printing
 {
-
-// Whether the program runs installed, from a libexec folder, in a working
-// folder of the user's that they never look into; run in place (build/run/)
-// it sits in its own working folder.
-bool runsInstalled(const QString &programFolder);
-bool runsInstalled();
 
 // The document's name without ".pdf", one a user knows again in their
 // documents: "Orbelune - Peuplier - 12-05" for a tree's portrait (its
@@ -32,7 +28,7 @@ void clearKilledPrints(const QString &folder);
 // documentsFolder(), a place where a file of the user's is never replaced,
 // cleared of killed prints first; otherwise Texte.pdf in the working folder,
 // replaced by each print.
-QString noPrinterPdfPath(bool installed, const QString &documentName);
+QString noPrinterPdfPath(const WorkingFolders &folders, const QString &documentName);
 
 // The n-th choice of a name after path's, n from 2: "Name (n).pdf".
 QString numberedPath(const QString &path, int n);

@@ -6,6 +6,6 @@
 void Printing::Imprime(Program &program)
 {
     // Opening for writing empties the log, and creates it when missing.
-    WorkingFiles::OutputFile(WorkingFiles::EmptiedLogFile).close();
+    WorkingFiles::OutputFile(program.folders().user(), WorkingFiles::EmptiedLogFile).close();
     program.load(Window::ImprimeR);
 }

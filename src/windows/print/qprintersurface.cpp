@@ -90,21 +90,29 @@ QPrinterSurface::~QPrinterSurface()
     }
 }
 
-std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter(const QString &documentName)
+std::unique_ptr<QPrinterSurface> QPrinterSurface::forDefaultPrinter(const WorkingFolders &folders,
+                                                                    const QString &documentName)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return forNoPrinter(Printing::runsInstalled(), documentName);
+        return forNoPrinter(folders, documentName);
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     return std::unique_ptr<QPrinterSurface>(new QPrinterSurface(std::move(printer)));
 }
 
-std::unique_ptr<QPrinterSurface>
-QPrinterSurface::forNoPrinter(bool installed, const QString &documentName, StagedHook staged)
+std::unique_ptr<QPrinterSurface> QPrinterSurface::forNoPrinter(const WorkingFolders &folders,
+                                                               const QString &documentName,
+                                                               StagedHook staged)
 {
-    const QString path = Printing::noPrinterPdfPath(installed, documentName);
+    const bool installed = folders.isInstalled();
+    const QString shown = Printing::noPrinterPdfPath(folders, documentName);
+    // In place the file is written through the open folder and shown by
+    // its name.
+    const QString path =
+        installed ? shown : WorkingFiles::resolve(folders.user(), WorkingFiles::PdfFile);
     auto surface = std::unique_ptr<QPrinterSurface>(new QPrinterSurface(
         path, pdfLayout(std::nullopt), true, installed ? Naming::NewName : Naming::Replace));
+    surface->m_shownPath = shown;
     surface->m_staged = std::move(staged);
     return surface;
 }
@@ -123,7 +131,7 @@ const QPaintDevice *QPrinterSurface::device() const
 
 QString QPrinterSurface::destination(Languages::Id language) const
 {
-    const QString &file = m_pdfPath;
+    const QString &file = shownPath();
     if (m_printer)
         return Messages::in(language).printerNamed.arg(m_printer->printerName());
     return Messages::in(language).fileNamed.arg(file);
@@ -202,11 +210,11 @@ void QPrinterSurface::start()
         // and takes the place only once complete.
         const bool replaces = m_naming == Naming::Replace;
         const QString place =
-            replaces ? WorkingFiles::writablePath(m_pdfPath, m_pdfPath) : m_pdfPath;
+            replaces ? WorkingFiles::writablePath(m_pdfPath, shownPath()) : m_pdfPath;
         const QFileInfo info(place);
         WorkingFiles::clearLeftovers(info.path(), {info.fileName()});
         m_part = std::make_unique<WorkingFiles::StagedFile>(
-            place, m_pdfPath,
+            place, shownPath(),
             replaces ? WorkingFiles::StagedFile::Placing::Replace
                      : WorkingFiles::StagedFile::Placing::New);
         if (m_staged)
@@ -358,7 +366,7 @@ void QPrinterSurface::endDoc()
     if (m_part)
         commitPdf();
     else if (m_insteadOfPrinter)
-        m_savedInstead = m_pdfPath;
+        m_savedInstead = shownPath();
 }
 
 void QPrinterSurface::commitPdf()
@@ -374,7 +382,7 @@ void QPrinterSurface::commitPdf()
     QString placed;
     if (m_naming == Naming::Replace) {
         part->commit();
-        placed = m_pdfPath;
+        placed = shownPath();
     } else {
         // Never over a file that is there, nor one that came meanwhile.
         for (int n = 1; n <= NameChoices && placed.isEmpty(); ++n) {

@@ -35,7 +35,8 @@ class QPrinterSurface : public PrinterSurface
 public:
     // The system's default printer; when the system has none, a PDF file
     // (see forNoPrinter).
-    static std::unique_ptr<QPrinterSurface> forDefaultPrinter(const QString &documentName);
+    static std::unique_ptr<QPrinterSurface> forDefaultPrinter(const WorkingFolders &folders,
+                                                              const QString &documentName);
     // The PDF in place of a printer, named by savedInstead() once complete:
     // Texte.pdf beside the program run in place, or the document's own name
     // in the user's documents for the installed program (see pdfplace.h),
@@ -43,8 +44,9 @@ public:
     // staged: called with the staging file's path the moment it is created,
     // before a byte is written: lets a test play a race there.
     using StagedHook = std::function<void(const QString &)>;
-    static std::unique_ptr<QPrinterSurface>
-    forNoPrinter(bool installed, const QString &documentName, StagedHook staged = {});
+    static std::unique_ptr<QPrinterSurface> forNoPrinter(const WorkingFolders &folders,
+                                                         const QString &documentName,
+                                                         StagedHook staged = {});
     // A PDF file at path, replaced once the document is complete.
     static std::unique_ptr<QPrinterSurface>
     forPdfFile(const QString &path, const QPageSize &pageSize = QPageSize(QPageSize::A4));
@@ -100,6 +102,9 @@ private:
     // The PDF file being written (the first choice of its name), or empty
     // for a printer.
     QString m_pdfPath;
+    // The PDF's path for people, when it is written by another.
+    QString m_shownPath;
+    const QString &shownPath() const { return m_shownPath.isEmpty() ? m_pdfPath : m_shownPath; }
     // Set once the document is complete, when it went to a file in place
     // of a printer.
     QString m_savedInstead;
