@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and starts the installed
-# program the way a user's desktop does, offscreen: the launcher must give
-# the user a working folder with the delivered files, and the program must
-# start there from read-only installed files and write its current text.
+# program the way a user's desktop does, offscreen: it must read the
+# delivered files where they are installed, keep the user's own files in
+# $XDG_DATA_HOME/orbelune, and still run once the installation is moved.
 #   install_test.sh CMAKE BUILD_DIR APP_ID CHM(ON|OFF)
 set -euo pipefail
 cmake=$1 build=$2 app_id=$3 chm=$4
@@ -18,9 +18,9 @@ share=$prefix/share/orbelune
 delivered=(Orbe.mdq OrbeEng.mdq Sylve.tnx SylveEng.tnx Sylve SylveEng)
 case "$chm" in ON | on | TRUE | true | 1) delivered+=(Sylve.Chm SylveEng.Chm) ;; esac
 
-[ -x "$prefix/bin/orbelune" ] || fail "no launcher in bin/"
-[ -x "$prefix/libexec/orbelune/orbelune" ] || fail "no program in libexec/orbelune/"
-head -c 4 "$prefix/libexec/orbelune/orbelune" | grep -q ELF || fail "libexec/orbelune/orbelune is not the program"
+[ -x "$prefix/bin/orbelune" ] || fail "no program in bin/"
+head -c 4 "$prefix/bin/orbelune" | grep -q ELF || fail "bin/orbelune is not the program itself"
+[ ! -e "$prefix/libexec" ] || fail "something is installed in libexec/"
 for f in "${delivered[@]}"; do
   [ -e "$share/$f" ] || fail "$f is not installed"
 done
@@ -38,7 +38,7 @@ done
 for page in man/man1/orbelune.1 man/fr/man1/orbelune.1; do
   grep -q '^\.TH' "$prefix/share/$page" || fail "no manual page $page"
 done
-echo "installed: launcher, program, ${#delivered[@]} files, desktop entry, metainfo, icons, manual pages"
+echo "installed: program, ${#delivered[@]} files, desktop entry, metainfo, icons, manual pages"
 
 if command -v desktop-file-validate >/dev/null 2>&1; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $app_id.desktop"
@@ -65,16 +65,25 @@ run_installed() { # seconds, then environment assignments
 }
 mkdir -m 700 "$tmp/runtime"
 
+# Answered at once, in the locale's language, and nothing is made.
+out=$(HOME="$tmp/home" "$prefix/bin/orbelune" --version) || fail "--version failed"
+grep -q "^orbelune [0-9]" <<<"$out" || fail "--version says: $out"
+out=$(LANG=fr_FR.UTF-8 HOME="$tmp/home" "$prefix/bin/orbelune" --help) || fail "--help failed"
+grep -q "^Usage : orbelune" <<<"$out" || fail "--help in French says: $out"
+status=0
+HOME="$tmp/home" "$prefix/bin/orbelune" --bogus 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "an unknown option ends with $status, not 2"
+[ ! -e "$tmp/home" ] || fail "answering the command line made $tmp/home"
+echo "--help, --version: answered"
+
 # A first start: the folder does not exist yet (the language chooser waits).
 work=$tmp/data/orbelune
 run_installed 3 HOME="$tmp/home" XDG_DATA_HOME="$tmp/data"
-[ -d "$work" ] || fail "the launcher made no working folder in \$XDG_DATA_HOME"
-for f in "${delivered[@]}"; do
-  if [ ! -L "$work/$f" ] || [ "$(readlink -f "$work/$f")" != "$(readlink -f "$share/$f")" ]; then
-    fail "$f is not linked into the working folder"
-  fi
-done
-echo "first start: $work prepared"
+[ -d "$work" ] || fail "the program made no folder in \$XDG_DATA_HOME"
+# Only its lock, which a stopped program leaves for the next start to take.
+left=$(ls -A "$work" | grep -vx '.orbelune.lock' || true)
+[ -z "$left" ] || fail "a first start left files in $work: $left"
+echo "first start: $work made, nothing in it but the lock"
 
 # Without XDG_DATA_HOME, and with a language chosen: the program starts its
 # main window, which writes the introduction to Texte.txt.
@@ -85,6 +94,39 @@ run_installed 4 HOME="$tmp/home"
 [ -f "$work/Texte.txt" ] || fail "the installed program wrote no Texte.txt in $work"
 { cat "$share/SylveEng.tnx"; printf '\r\n'; } | cmp -s - "$work/Texte.txt" ||
   fail "Texte.txt does not hold the English introduction"
-[ -L "$work/OrbeEng.mdq" ] || fail "the delivered files are not linked into ~/.local/share/orbelune"
-echo "second start: $work/Texte.txt written"
+for f in "${delivered[@]}"; do
+  [ ! -e "$work/$f" ] && [ ! -L "$work/$f" ] || fail "$f was linked or copied into $work"
+done
+echo "second start: $work/Texte.txt written, nothing linked"
+
+# A folder an earlier version prepared: links to the delivered files (one of
+# them dangling, its installation gone) and the user's own files moved aside.
+# The program reads the installed files, and touches neither.
+old=$tmp/old/orbelune
+mkdir -p "$old"
+printf 'Fran\xe7ais\r\n' >"$old/Langue.dat"
+ln -s "$share/Orbe.mdq" "$old/Orbe.mdq"
+ln -s "/nowhere/share/orbelune/Sylve.tnx" "$old/Sylve.tnx"
+printf 'mine\r\n' >"$old/Sylve.tnx.user-copy"
+before=$(cd "$old" && find . -printf '%p %y %l %s\n' | sort)
+run_installed 4 HOME="$tmp/home" XDG_DATA_HOME="$tmp/old"
+{ cat "$share/Sylve.tnx"; printf '\r\n'; } | cmp -s - "$old/Texte.txt" ||
+  fail "in an earlier version's folder, Texte.txt does not hold the French introduction"
+after=$(cd "$old" && find . ! -name Texte.txt ! -name .orbelune.lock -printf '%p %y %l %s\n' | sort)
+[ "$before" = "$after" ] || fail "the earlier version's folder changed: $before / $after"
+echo "an earlier version's folder: used, its links and copies untouched"
+
+# Where the user's files would go is unknown: said, and nothing made.
+run_installed 3 HOME=relative/home
+grep -q "HOME" "$tmp/run.log" || fail "a relative HOME is not reported: $(cat "$tmp/run.log")"
+[ ! -e "/relative" ] && [ ! -e "$tmp/relative" ] || fail "a relative HOME made a folder"
+echo "relative HOME: reported"
+
+# Moved elsewhere, the installation still finds its own files.
+mv "$prefix" "$tmp/moved"
+prefix=$tmp/moved
+rm -f "$work/Texte.txt"
+run_installed 4 HOME="$tmp/home"
+[ -f "$work/Texte.txt" ] || fail "the moved installation wrote no Texte.txt"
+echo "moved installation: runs"
 echo "passed"

@@ -3,9 +3,9 @@
 # upstream tarball of a copy of the sources, and checks them the way a
 # distribution would: the tests that need no display run in the build,
 # lintian on both without an error or a warning (nor the hardening tags),
-# the desktop entry and AppStream validators, reuse lint. Then unpacks it into a scratch root and runs its
-# launcher through a table of arguments and environments, keeps a user's
-# own files, and starts the packaged program once.
+# the desktop entry and AppStream validators, reuse lint. Then unpacks it
+# into a scratch root and runs the program through a table of arguments and
+# environments, and starts it once to its main window.
 #   package_test.sh SOURCE_DIR VERSION RELEASE_DATE APP_ID
 set -euo pipefail
 src=$1 version=$2 release_date=$3 app_id=$4
@@ -93,8 +93,9 @@ appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$app_id.metainfo.
 grep -q "<release version=\"$version\" date=\"$release_date\"" "$usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "the metadata names another release"
 
-program=$(cd "$root" && find usr -path '*/orbelune/orbelune' -type f ! -path 'usr/bin/*')
-[ -n "$program" ] || fail "no program in the package"
+program=usr/bin/orbelune
+head -c 4 "$root/$program" | grep -q ELF || fail "$program is not the program itself"
+[ ! -e "$usr/libexec" ] || fail "the package installs into /usr/libexec"
 readelf -d "$root/$program" | grep -q 'BIND_NOW\|FLAGS.*NOW' || fail "the program is not bound now"
 if readelf -S "$root/$program" | grep -q '\.comment'; then fail "the program keeps .comment"; fi
 for f in Orbe.mdq OrbeEng.mdq Sylve.tnx SylveEng.tnx Sylve/index.html SylveEng/index.html; do
@@ -109,33 +110,14 @@ done
 for page in man1 fr/man1; do
   zcat "$usr/share/man/$page/orbelune.1.gz" | grep -q '^\.TH' || fail "no manual page in $page"
 done
-zcat "$usr/share/man/fr/man1/orbelune.1.gz" | grep -q 'dossier de travail' ||
+zcat "$usr/share/man/fr/man1/orbelune.1.gz" | grep -q 'dossier personnel' ||
   fail "the French manual page is not French"
 echo "package contents: program hardened, files 644, icons, manual pages"
 
-# The launcher, on a stand-in program that says where and how it was started.
-stub=$tmp/stub
-mkdir -p "$stub/usr/bin" "$stub/usr/share" "$(dirname "$stub/$program")" "$tmp/fakebin"
-cp "$usr/bin/orbelune" "$stub/usr/bin/"
-ln -s "$share" "$stub/usr/share/orbelune"
-cat >"$stub/$program" <<'EOF'
-#!/bin/sh
-echo "started in $(pwd -P) with $# arguments"
-EOF
-chmod +x "$stub/$program"
-# The user database, as the test wants it: the home in GETENT_HOME, or none.
-cat >"$tmp/fakebin/getent" <<'EOF'
-#!/bin/sh
-if [ "$1" = passwd ] && [ "$2" = "$(id -u)" ] && [ -n "${GETENT_HOME:-}" ]; then
-  echo "someone:x:$2:$2::$GETENT_HOME:/bin/sh"
-  exit 0
-fi
-exit 2
-EOF
-chmod +x "$tmp/fakebin/getent"
-
-# launch CASE_DIR ENV... -- ARGS...: runs the launcher from CASE_DIR/cwd with
-# only the environment given, its output in CASE_DIR/out and CASE_DIR/err.
+# launch CASE_DIR ENV... -- ARGS...: runs the program offscreen from
+# CASE_DIR/cwd with only the environment given, for at most 3 seconds (124:
+# still running, a window or a message up), its output in CASE_DIR/out and
+# CASE_DIR/err.
 launch() {
   local dir=$1
   shift
@@ -145,16 +127,18 @@ launch() {
     shift
   done
   shift
+  mkdir -p -m 700 "$dir/runtime"
   set +e
-  (cd "$dir/cwd" && exec env -i PATH="$tmp/fakebin:/usr/bin:/bin" "${environment[@]}" \
-    "$stub/usr/bin/orbelune" "$@") >"$dir/out" 2>"$dir/err"
+  (cd "$dir/cwd" && exec env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+    XDG_RUNTIME_DIR="$dir/runtime" "${environment[@]}" timeout 3 "$usr/bin/orbelune" "$@") \
+    >"$dir/out" 2>"$dir/err"
   status=$?
   set -e
 }
 
-# name | environment (@C@: the case's folder) | arguments | status |
-# stdout and stderr (extended regular expressions, - for nothing at all) |
-# the working folder made, or none
+# name | environment (@C@: the case's folder) | arguments | status (124:
+# still running) | stdout and stderr (extended regular expressions, - for
+# nothing at all) | the user's folder made, or none
 cases=0
 while IFS='|' read -r name environment arguments want_status want_out want_err want_work; do
   case "$name" in '' | '#'*) continue ;; esac
@@ -172,23 +156,21 @@ while IFS='|' read -r name environment arguments want_status want_out want_err w
     want=want_$stream
     if [ "${!want}" = - ]; then
       [ ! -s "$C/$stream" ] || why="$why; std$stream is not empty"
-    else
+    elif [ "${!want}" != '*' ]; then
       grep -Eq -- "${!want}" "$C/$stream" || why="$why; std$stream does not match ${!want}"
     fi
   done
-  made=$(cd "$C" && find . -name orbelune | sed 's|^\./||')
+  made=$(cd "$C" && find . -name orbelune -type d | sed 's|^\./||')
   if [ "$want_work" = none ]; then
     [ -z "$made" ] || why="$why; it made $made"
   else
-    [ "$made" = "$want_work" ] || why="$why; the working folder is '$made', not $want_work"
-    for f in Orbe.mdq OrbeEng.mdq Sylve.tnx SylveEng.tnx Sylve SylveEng; do
-      [ "$(readlink -f "$C/$want_work/$f")" = "$(readlink -f "$share/$f")" ] ||
-        why="$why; $f not linked"
-    done
+    [ "$made" = "$want_work" ] || why="$why; the user's folder is '$made', not $want_work"
+    linked=$(find "$C/$want_work" -type l)
+    [ -z "$linked" ] || why="$why; it made links: $linked"
   fi
   if [ -n "$why" ]; then
     echo "--- stdout"; cat "$C/out"; echo "--- stderr"; cat "$C/err"
-    fail "launcher, $name: ${why#; }"
+    fail "program, $name: ${why#; }"
   fi
 done <<'TABLE'
 --help|HOME=@C@/home|--help|0|^Usage: orbelune \[--help . --version\]$|-|none
@@ -197,55 +179,20 @@ done <<'TABLE'
 help in French|HOME=@C@/home LANG=fr_FR.UTF-8|--help|0|^Usage : orbelune|-|none
 unknown argument|HOME=@C@/home|--bogus|2|-|^Usage: orbelune|none
 argument after --version|HOME=@C@/home|--version now|2|-|orbelune --help|none
-refusal in French|HOME=@C@/home LC_ALL=fr_FR.UTF-8|-x|2|-|Essayez|none
-plain start|HOME=@C@/home||0|^started in @C@/home/.local/share/orbelune with 0 arguments$|-|home/.local/share/orbelune
-XDG_DATA_HOME|HOME=@C@/home XDG_DATA_HOME=@C@/data||0|^started in @C@/data/orbelune |-|data/orbelune
-relative XDG_DATA_HOME ignored|HOME=@C@/home XDG_DATA_HOME=data||0|^started in @C@/home/.local/share/orbelune |-|home/.local/share/orbelune
-empty XDG_DATA_HOME ignored|HOME=@C@/home XDG_DATA_HOME=||0|^started in @C@/home/.local/share/orbelune |-|home/.local/share/orbelune
-HOME unset, home from the user database|GETENT_HOME=@C@/pw||0|^started in @C@/pw/.local/share/orbelune |-|pw/.local/share/orbelune
-HOME unset, XDG_DATA_HOME enough|XDG_DATA_HOME=@C@/data||0|^started in @C@/data/orbelune |-|data/orbelune
-no home anywhere|||1|-|cannot find your home folder|none
-no home anywhere, in French|LANG=fr_FR.UTF-8||1|-|impossible de trouver votre dossier personnel|none
-relative HOME|HOME=relhome||1|-|HOME is relhome, which is not an absolute path|none
-relative HOME, in French|HOME=relhome LANG=fr_FR.UTF-8||1|-|HOME vaut relhome, qui n'est pas un chemin absolu|none
-working folder impossible|HOME=@C@/file||1|-|cannot create the working folder|none
+refusal in French|HOME=@C@/home LC_ALL=fr_FR.UTF-8|--x|2|-|Essayez|none
+plain start|HOME=@C@/home||124|-|*|home/.local/share/orbelune
+XDG_DATA_HOME|HOME=@C@/home XDG_DATA_HOME=@C@/data||124|-|*|data/orbelune
+relative XDG_DATA_HOME ignored|HOME=@C@/home XDG_DATA_HOME=data||124|-|*|home/.local/share/orbelune
+empty XDG_DATA_HOME ignored|HOME=@C@/home XDG_DATA_HOME=||124|-|*|home/.local/share/orbelune
+HOME unset, XDG_DATA_HOME enough|XDG_DATA_HOME=@C@/data||124|-|*|data/orbelune
+relative HOME|HOME=relhome||124|-|HOME \(relhome is not an absolute path|none
+relative HOME, in French|HOME=relhome LANG=fr_FR.UTF-8||124|-|HOME \(relhome n’est pas un chemin absolu|none
+user's folder impossible|HOME=@C@/file||124|-|Run-time error [0-9]+: .*file/\.local/share/orbelune|none
 TABLE
-echo "launcher: $cases cases"
+echo "program: $cases cases"
 
-# A user's own files under delivered names are moved aside, never replaced;
-# a stale link of an earlier installation is replaced without a word.
-C=$tmp/copies
-work=$C/home/.local/share/orbelune
-mkdir -p "$C/cwd" "$work/Sylve"
-echo mine >"$work/Orbe.mdq"
-echo notes >"$work/Sylve/notes.txt"
-ln -s /nowhere/Sylve.tnx "$work/Sylve.tnx"
-echo theirs >"$C/mine.mdq"
-ln -s "$C/mine.mdq" "$work/OrbeEng.mdq"
-printf 'English\r\n' >"$work/Langue.dat"
-launch "$C" HOME="$C/home" --
-[ "$status" = 0 ] || fail "user's files: status $status"
-[ "$(cat "$work/Orbe.mdq.user-copy")" = mine ] || fail "Orbe.mdq was not kept as Orbe.mdq.user-copy"
-[ "$(cat "$work/Sylve.user-copy/notes.txt")" = notes ] || fail "the folder Sylve was not kept aside"
-grep -q "Orbe.mdq.user-copy" "$C/err" && grep -q "Sylve.user-copy" "$C/err" ||
-  fail "moving the user's files aside was not said: $(cat "$C/err")"
-[ "$(readlink "$work/OrbeEng.mdq.user-copy")" = "$C/mine.mdq" ] && [ "$(cat "$C/mine.mdq")" = theirs ] ||
-  fail "the user's link OrbeEng.mdq was not kept as OrbeEng.mdq.user-copy"
-if grep -q Sylve.tnx "$C/err" || [ -e "$work/Sylve.tnx.user-copy" ]; then
-  fail "a stale link was treated as a user's file"
-fi
-for f in Orbe.mdq OrbeEng.mdq Sylve Sylve.tnx; do
-  [ "$(readlink -f "$work/$f")" = "$(readlink -f "$share/$f")" ] || fail "$f not linked"
-done
-rm "$work/Orbe.mdq" && echo again >"$work/Orbe.mdq"
-launch "$C" HOME="$C/home" --
-[ "$(cat "$work/Orbe.mdq.user-copy.2")" = again ] && [ "$(cat "$work/Orbe.mdq.user-copy")" = mine ] ||
-  fail "a second copy overwrote the first"
-[ "$(cat "$work/Langue.dat")" = "$(printf 'English\r')" ] || fail "Langue.dat was touched"
-echo "launcher: the user's files kept aside"
-
-# The packaged program itself, started offscreen from its launcher with a
-# language chosen: its main window writes the introduction to Texte.txt.
+# The packaged program itself, started offscreen with a language chosen:
+# its main window writes the introduction to Texte.txt.
 C=$tmp/real
 work=$C/home/.local/share/orbelune
 mkdir -p "$work" "$C/runtime"

@@ -262,7 +262,7 @@ EOF
 e2e_launched() { cat "$E2E_TMP/$1.args" 2>/dev/null; }
 
 # Starts the program of the working folder, or the command given (an
-# installed launcher, say).
+# installed program, say).
 e2e_start() {
   if [ $# -gt 0 ]; then
     "$@" >"$E2E_TMP/logs/orbelune.log" 2>&1 &

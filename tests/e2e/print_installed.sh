@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The installed program (under libexec, run in a working folder of the
-# user's that they never look into) with no printer: the print lands in the
+# The installed program (in bin/, its files in share/orbelune/, the user's
+# own in $XDG_DATA_HOME/orbelune, a folder they never look into) with no
+# printer: the print lands in the
 # user's documents folder as user-dirs.dirs names it, under a name of its
 # own that replaces no file of the user's; the message's Open button shows it
 # with xdg-open.
@@ -11,9 +12,14 @@ run=$1 out=$2
 
 e2e_require pdfinfo
 e2e_session "$out" "$run" "Français"
-program=$E2E_TMP/prefix/libexec/orbelune/orbelune
-mkdir -p "$(dirname "$program")"
+prefix=$E2E_TMP/prefix
+program=$prefix/bin/orbelune
+mkdir -p "$prefix/bin" "$prefix/share/orbelune" "$XDG_DATA_HOME/orbelune"
 mv "$E2E_WORK/orbelune" "$program"
+mv "$E2E_WORK/Langue.dat" "$XDG_DATA_HOME/orbelune/"
+mv "$E2E_WORK"/* "$prefix/share/orbelune/"
+rmdir "$E2E_WORK"
+E2E_WORK=$XDG_DATA_HOME/orbelune
 docs="$HOME/Mes documents"
 mkdir -p "$docs" "$XDG_CONFIG_HOME"
 # shellcheck disable=SC2016 # $HOME is for the reader of the file
@@ -23,7 +29,7 @@ echo 'a file of mine' >"$docs/Texte.pdf"
 echo 'my introduction' >"$docs/Orbelune - Introduction.pdf"
 pdf="$docs/Orbelune - Introduction (2).pdf"
 e2e_record_launchers
-e2e_start env -C "$E2E_WORK" "$program"
+e2e_start env -C / "$program"
 e2e_wait_splash_then_main
 
 e2e_menu 6 intro
