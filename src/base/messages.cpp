@@ -174,7 +174,7 @@ const Table &in(Languages::Id language)
                 .nothingToPrint = QStringLiteral(
                     "Rien à imprimer\u00A0: le fichier Texte.txt est introuvable ou illisible."),
                 .printIncomplete = QStringLiteral(
-                    "L’impression n’a pas pu se faire entièrement (%1 étape(s) en échec). "
+                    "L’impression est incomplète, des étapes ont échoué (nombre\u00A0: %1). "
                     "Première erreur\u00A0: %2"),
                 .savedAsPdf = QStringLiteral("Aucune imprimante n’est installée\u00A0: le document "
                                              "a été enregistré dans %1"),
@@ -229,8 +229,8 @@ const Table &in(Languages::Id language)
             .nothingToPrint =
                 QStringLiteral("Nothing to print: the file Texte.txt cannot be found or read."),
             .printIncomplete =
-                QStringLiteral("The document could not be printed completely (%1 step(s) failed). "
-                               "First error: %2"),
+                QStringLiteral("The document was not printed completely, some steps failed "
+                               "(count: %1). First error: %2"),
             .savedAsPdf = QStringLiteral("No printer is installed: the document was saved as %1"),
             .printerNamed = QStringLiteral("printer \"%1\""),
             .fileNamed = QStringLiteral("file \"%1\""),
