@@ -177,6 +177,11 @@ void TestLauncher::failuresTold_data()
         << "Impossible d’ouvrir %1/Sylve/index.html\u00A0: aucun navigateur web n’a pu être lancé. "
            "Installez xdg-utils et un navigateur web\u00A0: sudo apt-get install xdg-utils "
            "firefox-esr";
+    // The Debian package has the web pages only: no word of a compiled help or its viewer.
+    QTest::newRow("no xdg-open for the HTML help, English")
+        << QStringLiteral("English") << "html" << false
+        << "Cannot open %1/Sylve/index.html: no web browser could be started. Install xdg-utils "
+           "and a web browser: sudo apt-get install xdg-utils firefox-esr";
     QTest::newRow("no browser for the site, English")
         << en << "site" << true
         << "Cannot open https://www.example.org: no web browser could be started. Install "
