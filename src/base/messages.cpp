@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "errors.h"
+
 namespace Messages
 {
 
@@ -80,6 +82,70 @@ const AccessibleTable &accessible(Languages::Id language)
             .backgroundDescription = QStringLiteral("The program's picture, behind its windows."),
         }};
     return tables[language];
+}
+
+QString whatToDo(int number, Languages::Id language)
+{
+    Languages::PerLanguage<QString> advice;
+    switch (number) {
+    case Errors::FileNotFound:
+    case Errors::BadFileNumber:
+    case Errors::InputPastEnd:
+    case Errors::DatabaseNotFound:
+    case Errors::DatabaseNotRecognised:
+    case Errors::TableNotFound:
+    case Errors::QueryFailed:
+    case Errors::NoCurrentRecord:
+        advice = {.fr = QStringLiteral(
+                      "Que faire\u00A0: remettez en place le fichier nommé ci-dessus, depuis une "
+                      "sauvegarde, ou réinstallez Orbelune, puis relancez-le. Si c’est Langue.dat, "
+                      "supprimez-le simplement\u00A0: Orbelune vous redemandera la langue."),
+                  .en = QStringLiteral(
+                      "What to do: put back the file named above from a backup, or reinstall "
+                      "Orbelune, then start it again. If it is Langue.dat, simply delete it: "
+                      "Orbelune will ask for the language again.")};
+        break;
+    case Errors::PermissionDenied:
+    case Errors::PathFileAccess:
+    case Errors::FileAlreadyOpen:
+    case Errors::TooManyFiles:
+    case Errors::DatabaseLocked:
+        advice = {
+            .fr = QStringLiteral("Que faire\u00A0: vérifiez que vous pouvez lire et écrire le "
+                                 "fichier nommé ci-dessus et son dossier, fermez tout autre "
+                                 "programme qui l’utilise, puis relancez Orbelune."),
+            .en = QStringLiteral("What to do: check that you may read and write the file named "
+                                 "above and its folder, close any other program using it, then "
+                                 "start Orbelune again.")};
+        break;
+    case Errors::DiskFull:
+        advice = {
+            .fr = QStringLiteral(
+                "Que faire\u00A0: libérez de la place sur le disque, puis relancez Orbelune."),
+            .en = QStringLiteral("What to do: free some space on the disk, then start Orbelune "
+                                 "again.")};
+        break;
+    case Errors::DatabaseDriverMissing:
+        advice = {
+            .fr = QStringLiteral("Que faire\u00A0: installez le module SQLite de Qt (sudo apt-get "
+                                 "install libqt6sql6-sqlite) ou réinstallez Orbelune."),
+            .en = QStringLiteral("What to do: install Qt’s SQLite module (sudo apt-get install "
+                                 "libqt6sql6-sqlite) or reinstall Orbelune.")};
+        break;
+    case Errors::PrinterError:
+        advice = {
+            .fr = QStringLiteral("Que faire\u00A0: vérifiez l’imprimante, puis relancez Orbelune."),
+            .en = QStringLiteral("What to do: check the printer, then start Orbelune again.")};
+        break;
+    default:
+        advice = {
+            .fr = QStringLiteral("Que faire\u00A0: relancez Orbelune\u00A0; si ce message revient, "
+                                 "réinstallez-le."),
+            .en = QStringLiteral("What to do: start Orbelune again; if this message comes back, "
+                                 "reinstall it.")};
+        break;
+    }
+    return advice[language];
 }
 
 QString alreadyRunning(Languages::Id language)
