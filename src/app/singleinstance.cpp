@@ -476,7 +476,7 @@ QString lockKind(Languages::Id language, const QByteArray &lock)
     else if (S_ISFIFO(st.st_mode))
         kind = {.fr = QStringLiteral("un tube nommé"), .en = QStringLiteral("a named pipe")};
     else if (S_ISREG(st.st_mode))
-        kind = {.fr = QStringLiteral("un fichier illisible d'un autre utilisateur"),
+        kind = {.fr = QStringLiteral("un fichier illisible d’un autre utilisateur"),
                 .en = QStringLiteral("another user's unreadable file")};
     return kind[language];
 }

@@ -21,7 +21,7 @@ constexpr std::array<Entry, 22> table{{
     {.number = Errors::FileAlreadyOpen,
      .text = {.fr = "Fichier déjà ouvert", .en = "File already open"}},
     {.number = Errors::DeviceIO,
-     .text = {.fr = "Erreur d'entrée/sortie", .en = "Device I/O error"}},
+     .text = {.fr = "Erreur d’entrée/sortie", .en = "Device I/O error"}},
     {.number = Errors::DiskFull, .text = {.fr = "Disque plein", .en = "Disk full"}},
     {.number = Errors::InputPastEnd,
      .text = {.fr = "Lecture au-delà de la fin du fichier", .en = "Input past end of file"}},
@@ -29,13 +29,13 @@ constexpr std::array<Entry, 22> table{{
     {.number = Errors::PermissionDenied,
      .text = {.fr = "Permission refusée", .en = "Permission denied"}},
     {.number = Errors::PathFileAccess,
-     .text = {.fr = "Erreur d'accès au chemin ou au fichier", .en = "Path/File access error"}},
+     .text = {.fr = "Erreur d’accès au chemin ou au fichier", .en = "Path/File access error"}},
     {.number = Errors::ObjectNotSet,
      .text = {.fr = "Variable objet non définie", .en = "Object variable not set"}},
     {.number = Errors::PropertyNotSupported,
      .text = {.fr = "Cet objet ne gère pas cette propriété ou méthode",
               .en = "Object doesn't support this property or method"}},
-    {.number = Errors::PrinterError, .text = {.fr = "Erreur d'imprimante", .en = "Printer error"}},
+    {.number = Errors::PrinterError, .text = {.fr = "Erreur d’imprimante", .en = "Printer error"}},
     {.number = Errors::CannotStartProgram,
      .text = {.fr = "Impossible de lancer le programme", .en = "Cannot start program"}},
     {.number = Errors::NoCurrentRecord,
@@ -54,7 +54,7 @@ constexpr std::array<Entry, 22> table{{
     {.number = Errors::TableNotFound,
      .text = {.fr = "Table introuvable", .en = "Could not find the table"}},
     {.number = Errors::QueryFailed,
-     .text = {.fr = "La requête n'a pas pu être exécutée", .en = "The query could not be run"}},
+     .text = {.fr = "La requête n’a pas pu être exécutée", .en = "The query could not be run"}},
 }};
 } // namespace
 
@@ -82,7 +82,10 @@ QString VbError::description(Languages::Id language) const
 {
     const QString text = errorText(m_number, language);
     const QString &d = detail(language);
-    return d.isEmpty() ? text : text + QStringLiteral(": ") + d;
+    // French sets a colon off with a non-breaking space.
+    const QString colon =
+        language == Languages::Id::fr ? QStringLiteral("\u00A0: ") : QStringLiteral(": ");
+    return d.isEmpty() ? text : text + colon + d;
 }
 
 const char *VbError::what() const noexcept

@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "errors.h"
+
 namespace Messages
 {
 
@@ -10,25 +12,25 @@ const AccessibleTable &accessible(Languages::Id language)
             {
                 .buttonDescriptions =
                     {QStringLiteral(
-                         "Commence une nouvelle recherche : tapez la date de naissance."),
-                     QStringLiteral("Ouvre l'aide du programme."),
+                         "Commence une nouvelle recherche\u00A0: tapez la date de naissance."),
+                     QStringLiteral("Ouvre l’aide du programme."),
                      QStringLiteral("Ouvre le site Tavrel dans le navigateur."),
                      QStringLiteral("Imprime le texte affiché."),
                      QStringLiteral("Quitte le programme."),
                      QStringLiteral("Change la langue du programme.")},
-                .toolbarName = QStringLiteral("Barre d'outils"),
+                .toolbarName = QStringLiteral("Barre d’outils"),
                 .toolbarDescription = QStringLiteral("Les commandes du programme."),
                 .moreButtonsName = QStringLiteral("Autres boutons"),
                 .moreButtonsDescription =
-                    QStringLiteral("Montre les boutons qui n'ont pas de place dans la barre."),
+                    QStringLiteral("Montre les boutons qui n’ont pas de place dans la barre."),
                 .menuBarName = QStringLiteral("Barre de menus"),
                 .menuBarDescription = QStringLiteral("Le menu des commandes."),
                 .dateBoxName = QStringLiteral("Date de naissance"),
                 .dateBoxDescription =
                     QStringLiteral("Tapez le jour et le mois sous la forme JJ/MM, puis Entrée."),
-                .textBoxName = QStringLiteral("Texte de l'arbre"),
+                .textBoxName = QStringLiteral("Texte de l’arbre"),
                 .textBoxDescription =
-                    QStringLiteral("Le texte de la date recherchée, ou l'introduction."),
+                    QStringLiteral("Le texte de la date recherchée, ou l’introduction."),
                 .listName = QStringLiteral("Lignes du texte"),
                 .listDescription = QStringLiteral("Le texte affiché, une ligne par élément."),
                 .languageBoxName = QStringLiteral("Langue du programme"),
@@ -42,9 +44,9 @@ const AccessibleTable &accessible(Languages::Id language)
                 .splashWindowName = QStringLiteral("Orbelune, démarrage"),
                 .splashWindowDescription =
                     QStringLiteral("Le nom, la version et le chargement du programme."),
-                .backgroundName = QStringLiteral("Fond d'Orbelune"),
+                .backgroundName = QStringLiteral("Fond d’Orbelune"),
                 .backgroundDescription =
-                    QStringLiteral("L'image du programme, derrière ses fenêtres."),
+                    QStringLiteral("L’image du programme, derrière ses fenêtres."),
             },
         .en = {
             .buttonDescriptions = {QStringLiteral("Starts a new search: type the date of birth."),
@@ -82,6 +84,70 @@ const AccessibleTable &accessible(Languages::Id language)
     return tables[language];
 }
 
+QString whatToDo(int number, Languages::Id language)
+{
+    Languages::PerLanguage<QString> advice;
+    switch (number) {
+    case Errors::FileNotFound:
+    case Errors::BadFileNumber:
+    case Errors::InputPastEnd:
+    case Errors::DatabaseNotFound:
+    case Errors::DatabaseNotRecognised:
+    case Errors::TableNotFound:
+    case Errors::QueryFailed:
+    case Errors::NoCurrentRecord:
+        advice = {.fr = QStringLiteral(
+                      "Que faire\u00A0: remettez en place le fichier nommé ci-dessus, depuis une "
+                      "sauvegarde, ou réinstallez Orbelune, puis relancez-le. Si c’est Langue.dat, "
+                      "supprimez-le simplement\u00A0: Orbelune vous redemandera la langue."),
+                  .en = QStringLiteral(
+                      "What to do: put back the file named above from a backup, or reinstall "
+                      "Orbelune, then start it again. If it is Langue.dat, simply delete it: "
+                      "Orbelune will ask for the language again.")};
+        break;
+    case Errors::PermissionDenied:
+    case Errors::PathFileAccess:
+    case Errors::FileAlreadyOpen:
+    case Errors::TooManyFiles:
+    case Errors::DatabaseLocked:
+        advice = {
+            .fr = QStringLiteral("Que faire\u00A0: vérifiez que vous pouvez lire et écrire le "
+                                 "fichier nommé ci-dessus et son dossier, fermez tout autre "
+                                 "programme qui l’utilise, puis relancez Orbelune."),
+            .en = QStringLiteral("What to do: check that you may read and write the file named "
+                                 "above and its folder, close any other program using it, then "
+                                 "start Orbelune again.")};
+        break;
+    case Errors::DiskFull:
+        advice = {
+            .fr = QStringLiteral(
+                "Que faire\u00A0: libérez de la place sur le disque, puis relancez Orbelune."),
+            .en = QStringLiteral("What to do: free some space on the disk, then start Orbelune "
+                                 "again.")};
+        break;
+    case Errors::DatabaseDriverMissing:
+        advice = {
+            .fr = QStringLiteral("Que faire\u00A0: installez le module SQLite de Qt (sudo apt-get "
+                                 "install libqt6sql6-sqlite) ou réinstallez Orbelune."),
+            .en = QStringLiteral("What to do: install Qt’s SQLite module (sudo apt-get install "
+                                 "libqt6sql6-sqlite) or reinstall Orbelune.")};
+        break;
+    case Errors::PrinterError:
+        advice = {
+            .fr = QStringLiteral("Que faire\u00A0: vérifiez l’imprimante, puis relancez Orbelune."),
+            .en = QStringLiteral("What to do: check the printer, then start Orbelune again.")};
+        break;
+    default:
+        advice = {
+            .fr = QStringLiteral("Que faire\u00A0: relancez Orbelune\u00A0; si ce message revient, "
+                                 "réinstallez-le."),
+            .en = QStringLiteral("What to do: start Orbelune again; if this message comes back, "
+                                 "reinstall it.")};
+        break;
+    }
+    return advice[language];
+}
+
 QString alreadyRunning(Languages::Id language)
 {
     static const Languages::PerLanguage<QString> texts{
@@ -96,10 +162,10 @@ QString alreadyRunning(Languages::Id language)
 QString lockNotALock(Languages::Id language)
 {
     static const Languages::PerLanguage<QString> texts{
-        .fr = QStringLiteral("Orbelune ne peut pas savoir s'il est déjà ouvert dans ce "
-                             "dossier : son verrou %1 est %2, pas un fichier d'Orbelune. "
-                             "Si aucun Orbelune n'y est ouvert, supprimez ou renommez "
-                             ".orbelune.lock (par exemple : mv \"%1\" \"%1.old\"), puis "
+        .fr = QStringLiteral("Orbelune ne peut pas savoir s’il est déjà ouvert dans ce "
+                             "dossier\u00A0: son verrou %1 est %2, pas un fichier d’Orbelune. "
+                             "Si aucun Orbelune n’y est ouvert, supprimez ou renommez "
+                             ".orbelune.lock (par exemple\u00A0: mv \"%1\" \"%1.old\"), puis "
                              "relancez Orbelune."),
         .en = QStringLiteral("Orbelune cannot tell whether it is already open in this "
                              "folder: its lock %1 is %2, not a file of Orbelune's. If no "
@@ -114,7 +180,7 @@ QString runningUnreachable(Languages::Id language)
     static const Languages::PerLanguage<QString> texts{
         .fr = QStringLiteral("Orbelune est déjà ouvert dans le dossier %1 (il tient le "
                              "verrou .orbelune.lock), mais ce lancement ne peut pas le "
-                             "joindre : il a sans doute été ouvert dans une autre session "
+                             "joindre\u00A0: il a sans doute été ouvert dans une autre session "
                              "(su, ssh) ou par un autre utilisateur. Passez à sa fenêtre, "
                              "ou fermez-le, puis relancez Orbelune."),
         .en = QStringLiteral("Orbelune is already open in the folder %1 (it holds the lock "
@@ -131,8 +197,8 @@ QString addressTooLong(Languages::Id language)
     static const Languages::PerLanguage<QString> texts{
         .fr = QStringLiteral("Orbelune est déjà ouvert dans le dossier %1 (il tient le "
                              "verrou .orbelune.lock), mais ce lancement ne peut pas le "
-                             "joindre : le chemin du dossier %2 est trop long pour y "
-                             "placer son adresse. Passez à sa fenêtre, ou fermez-le ; "
+                             "joindre\u00A0: le chemin du dossier %2 est trop long pour y "
+                             "placer son adresse. Passez à sa fenêtre, ou fermez-le\u00A0; "
                              "donnez à XDG_RUNTIME_DIR un chemin plus court pour les "
                              "prochains lancements."),
         .en = QStringLiteral("Orbelune is already open in the folder %1 (it holds the lock "
@@ -164,39 +230,42 @@ const Table &in(Languages::Id language)
                 .splashCompany = QStringLiteral("Entreprise Virtuelle "),
                 .splashLoading = QStringLiteral("Chargement Des paramètres, Patientez"),
                 .splashNotice = QStringLiteral(
-                    "Orbelune vous présente le portrait de l'arbre de votre jour de naissance "
-                    "selon l'horoscope des arbres. Ses textes sont offerts pour la réflexion "
-                    "et le divertissement : ils ne prédisent rien."),
-                .runtimeError = QStringLiteral("Erreur d'exécution %1 : %2"),
+                    "Orbelune vous présente le portrait de l’arbre de votre jour de naissance "
+                    "selon l’horoscope des arbres. Ses textes sont offerts pour la réflexion "
+                    "et le divertissement\u00A0: ils ne prédisent rien."),
+                .runtimeError = QStringLiteral("Erreur d’exécution %1\u00A0: %2"),
                 .noTextForDate = QStringLiteral(
-                    "Aucun texte n'existe pour cette date. Tapez le jour et le mois sous la "
+                    "Aucun texte n’existe pour cette date. Tapez le jour et le mois sous la "
                     "forme JJ/MM, par exemple 12/05."),
                 .nothingToPrint = QStringLiteral(
-                    "Rien à imprimer : le fichier Texte.txt est introuvable ou illisible."),
+                    "Rien à imprimer\u00A0: le fichier Texte.txt est introuvable ou illisible."),
                 .printIncomplete = QStringLiteral(
-                    "L'impression n'a pas pu se faire entièrement (%1 étape(s) en échec). "
-                    "Première erreur : %2"),
-                .savedAsPdf = QStringLiteral(
-                    "Aucune imprimante n'est installée : le document a été enregistré dans %1"),
-                .printerNamed = QStringLiteral("imprimante \"%1\""),
-                .fileNamed = QStringLiteral("fichier \"%1\""),
+                    "L’impression est incomplète, des étapes ont échoué (nombre\u00A0: %1). "
+                    "Première erreur\u00A0: %2"),
+                .savedAsPdf = QStringLiteral("Aucune imprimante n’est installée\u00A0: le document "
+                                             "a été enregistré dans %1"),
+                .printerNamed = QStringLiteral("imprimante «\u00A0%1\u00A0»"),
+                .fileNamed = QStringLiteral("fichier «\u00A0%1\u00A0»"),
                 .helpNotOpened = QStringLiteral(
-                    "Impossible d'ouvrir l'aide %1 : aucun lecteur d'aide ni navigateur n'a pu "
-                    "l'afficher. Installez le lecteur d'aide : sudo apt-get install xchm"),
+                    "Impossible d’ouvrir l’aide %1\u00A0: aucun lecteur d’aide ni navigateur n’a "
+                    "pu "
+                    "l’afficher. Installez le lecteur d’aide\u00A0: sudo apt-get install xchm"),
                 .siteNotOpened = QStringLiteral(
-                    "Impossible d'ouvrir %1 : aucun navigateur web n'a pu être lancé. "
-                    "Installez xdg-utils et un navigateur web : sudo apt-get install xdg-utils "
+                    "Impossible d’ouvrir %1\u00A0: aucun navigateur web n’a pu être lancé. "
+                    "Installez xdg-utils et un navigateur web\u00A0: sudo apt-get install "
+                    "xdg-utils "
                     "firefox-esr"),
                 .helpViewerFailed = QStringLiteral(
-                    "Le lecteur d'aide xchm s'est arrêté aussitôt sans afficher %1. Le fichier "
-                    "est peut-être abîmé : réinstallez Orbelune, ou xchm (sudo apt-get "
+                    "Le lecteur d’aide xchm s’est arrêté aussitôt sans afficher %1. Le fichier "
+                    "est peut-être abîmé\u00A0: réinstallez Orbelune, ou xchm (sudo apt-get "
                     "install --reinstall xchm)."),
                 .helpMissing = QStringLiteral(
-                    "L'aide %1 est introuvable dans le dossier du programme : réinstallez "
+                    "L’aide %1 est introuvable dans le dossier du programme\u00A0: réinstallez "
                     "Orbelune."),
                 .documentNotOpened = QStringLiteral(
-                    "Impossible d'ouvrir %1 : aucun lecteur de PDF n'a pu être lancé. "
-                    "Installez xdg-utils et un lecteur de PDF : sudo apt-get install xdg-utils "
+                    "Impossible d’ouvrir %1\u00A0: aucun lecteur de PDF n’a pu être lancé. "
+                    "Installez xdg-utils et un lecteur de PDF\u00A0: sudo apt-get install "
+                    "xdg-utils "
                     "evince"),
                 .openDocument = QStringLiteral("&Ouvrir"),
             },
@@ -226,8 +295,8 @@ const Table &in(Languages::Id language)
             .nothingToPrint =
                 QStringLiteral("Nothing to print: the file Texte.txt cannot be found or read."),
             .printIncomplete =
-                QStringLiteral("The document could not be printed completely (%1 step(s) failed). "
-                               "First error: %2"),
+                QStringLiteral("The document was not printed completely, some steps failed "
+                               "(count: %1). First error: %2"),
             .savedAsPdf = QStringLiteral("No printer is installed: the document was saved as %1"),
             .printerNamed = QStringLiteral("printer \"%1\""),
             .fileNamed = QStringLiteral("file \"%1\""),

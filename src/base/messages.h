@@ -36,6 +36,10 @@ struct AccessibleTable {
 
 const AccessibleTable &accessible(Languages::Id language);
 
+// What the user can do about a failure that ends the program, by its number;
+// shown after the failure's own report.
+QString whatToDo(int number, Languages::Id language);
+
 // A second start whose running program does not answer; %1 is the folder.
 QString alreadyRunning(Languages::Id language);
 // A start that finds .orbelune.lock is no lock; %1 is its path, %2 what it is.

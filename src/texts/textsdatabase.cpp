@@ -96,11 +96,12 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const Q
 
     const QString driver = QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver))
-        Errors::fail(Errors::DatabaseDriverMissing,
-                     {.fr = QStringLiteral("SQLite (le module sqldrivers de Qt ; sous Debian, le "
-                                           "paquet libqt6sql6-sqlite l'apporte)"),
-                      .en = QStringLiteral("SQLite (Qt's sqldrivers plugin; on Debian the package "
-                                           "libqt6sql6-sqlite brings it)")});
+        Errors::fail(
+            Errors::DatabaseDriverMissing,
+            {.fr = QStringLiteral("SQLite (le module sqldrivers de Qt\u00A0; sous Debian, le "
+                                  "paquet libqt6sql6-sqlite l’apporte)"),
+             .en = QStringLiteral("SQLite (Qt's sqldrivers plugin; on Debian the package "
+                                  "libqt6sql6-sqlite brings it)")});
 
     // Built first so that any failure below removes the connection again;
     // the connection is named after the object, unique while it lives.
@@ -121,8 +122,8 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const Q
             Errors::fail(
                 SystemErrors::numberFor(ENAMETOOLONG),
                 VbError::Detail{
-                    .fr = QStringLiteral("%1 (%2 : son chemin complet fait %3 octets, SQLite "
-                                         "n'en ouvre aucun de plus de %4)")
+                    .fr = QStringLiteral("%1 (%2\u00A0: son chemin complet fait %3 octets, SQLite "
+                                         "n’en ouvre aucun de plus de %4)")
                               .arg(bareName, SystemErrors::text(ENAMETOOLONG, Languages::Id::fr))
                               .arg(full)
                               .arg(SqlitePathLimit),
@@ -162,7 +163,8 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const Q
         Errors::fail(
             Errors::TableNotFound,
             VbError::Detail{
-                .fr = QStringLiteral("Mots (%1 : %2)").arg(bareName, QString::fromUtf8(what.fr)),
+                .fr =
+                    QStringLiteral("Mots (%1\u00A0: %2)").arg(bareName, QString::fromUtf8(what.fr)),
                 .en = QStringLiteral("Mots (%1: %2)").arg(bareName, QString::fromUtf8(what.en))});
     }
 
@@ -193,16 +195,16 @@ std::shared_ptr<RecordSet> TextsDatabase::OpenRecordset(const QString &month, co
     const QSqlRecord record = found ? m_query->record() : QSqlRecord();
     if (record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {
         m_query->finish();
-        Errors::fail(
-            Errors::Overflow,
-            VbError::Detail{.fr = QStringLiteral("Mots.Texte (%1, %2/%3 : plus de %4 caractères, "
-                                                 "aucun texte du jour n'est si long)")
-                                      .arg(m_fileName, day, month)
-                                      .arg(TextLimit),
-                            .en = QStringLiteral("Mots.Texte (%1, %2/%3: over %4 characters, no "
-                                                 "day's text is that long)")
-                                      .arg(m_fileName, day, month)
-                                      .arg(TextLimit)});
+        Errors::fail(Errors::Overflow,
+                     VbError::Detail{
+                         .fr = QStringLiteral("Mots.Texte (%1, %2/%3\u00A0: plus de %4 caractères, "
+                                              "aucun texte du jour n’est si long)")
+                                   .arg(m_fileName, day, month)
+                                   .arg(TextLimit),
+                         .en = QStringLiteral("Mots.Texte (%1, %2/%3: over %4 characters, no "
+                                              "day's text is that long)")
+                                   .arg(m_fileName, day, month)
+                                   .arg(TextLimit)});
     }
     auto fiche = std::make_shared<RecordSet>(record, found, m_fileName);
     // Resetting the statement ends SQLite's read transaction at once.

@@ -160,16 +160,16 @@ QByteArray readAll(int fd, qint64 limit, const QString &name)
     }
     if (whole && data.size() > WholeFileLimit) {
         qCWarning(lcFiles, "refused %s: over %lld MiB", qUtf8Printable(name), WholeFileLimit >> 20);
-        Errors::fail(
-            Errors::PathFileAccess,
-            VbError::Detail{.fr = QStringLiteral("%1 (plus de %2 Mio : bien trop grand pour être "
-                                                 "un fichier du programme)")
-                                      .arg(name)
-                                      .arg(WholeFileLimit >> 20),
-                            .en = QStringLiteral("%1 (over %2 MiB: far too large to be one of the "
-                                                 "program's files)")
-                                      .arg(name)
-                                      .arg(WholeFileLimit >> 20)});
+        Errors::fail(Errors::PathFileAccess,
+                     VbError::Detail{
+                         .fr = QStringLiteral("%1 (plus de %2 Mio\u00A0: bien trop grand pour être "
+                                              "un fichier du programme)")
+                                   .arg(name)
+                                   .arg(WholeFileLimit >> 20),
+                         .en = QStringLiteral("%1 (over %2 MiB: far too large to be one of the "
+                                              "program's files)")
+                                   .arg(name)
+                                   .arg(WholeFileLimit >> 20)});
     }
     return data;
 }
@@ -199,8 +199,8 @@ void checkLinkOwner(const QByteArray &link, const struct stat &st, const QString
     Errors::fail(
         Errors::PathFileAccess,
         VbError::Detail{
-            .fr = QStringLiteral("%1 (le lien %2appartient à l'utilisateur %3, dans un dossier où "
-                                 "chacun peut écrire : il n'est pas suivi)")
+            .fr = QStringLiteral("%1 (le lien %2appartient à l’utilisateur %3, dans un dossier où "
+                                 "chacun peut écrire\u00A0: il n’est pas suivi)")
                       .arg(shownName, which, owner),
             .en = QStringLiteral("%1 (the link %2belongs to user %3, in a folder anyone may "
                                  "write to: it is not followed)")
@@ -441,7 +441,7 @@ QString writablePath(const QString &path, const QString &shownName)
         Errors::fail(
             Errors::PathFileAccess,
             VbError::Detail{
-                .fr = QStringLiteral("%1 (lien vers un nom qui n'est pas en UTF-8)").arg(shownName),
+                .fr = QStringLiteral("%1 (lien vers un nom qui n’est pas en UTF-8)").arg(shownName),
                 .en = QStringLiteral("%1 (links to a name that is not UTF-8)").arg(shownName)});
     qCInfo(lcFiles, "%s is a link: writing %s", qUtf8Printable(shownName), qUtf8Printable(target));
     return target;

@@ -52,7 +52,7 @@ void TestLanguages::detailsFollowTheLanguage()
     // plain one (a file name) is the same in all.
     const VbError worded(Errors::PrinterError, VbError::Detail{.fr = QStringLiteral("ici"),
                                                                .en = QStringLiteral("here")});
-    QCOMPARE(worded.description(Id::fr), QStringLiteral("Erreur d'imprimante: ici"));
+    QCOMPARE(worded.description(Id::fr), QStringLiteral("Erreur d’imprimante\u00A0: ici"));
     QCOMPARE(worded.description(Id::en), QStringLiteral("Printer error: here"));
     QCOMPARE(QString::fromUtf8(worded.what()), QStringLiteral("Printer error: here"));
     const VbError plain(Errors::FileNotFound, QStringLiteral("Sylve.tnx"));

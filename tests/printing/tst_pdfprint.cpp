@@ -504,8 +504,9 @@ void TestPdfPrint::noPrinterSavesPdf_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("French") << QStringLiteral("Français")
-                            << QStringLiteral("Aucune imprimante n'est installée : le document a "
-                                              "été enregistré dans %1");
+                            << QStringLiteral(
+                                   "Aucune imprimante n’est installée\u00A0: le document a "
+                                   "été enregistré dans %1");
     QTest::newRow("English") << QStringLiteral("English")
                              << QStringLiteral("No printer is installed: the document was saved "
                                                "as %1");

@@ -121,7 +121,7 @@ void TestPrintWindow::nothingToPrint_data()
     QTest::addColumn<QString>("message");
 
     QTest::newRow("French") << QStringLiteral("Français")
-                            << QStringLiteral("Rien à imprimer : le fichier Texte.txt est "
+                            << QStringLiteral("Rien à imprimer\u00A0: le fichier Texte.txt est "
                                               "introuvable ou illisible.");
     QTest::newRow("English") << QStringLiteral("English")
                              << QStringLiteral("Nothing to print: the file Texte.txt cannot be "

@@ -231,11 +231,11 @@ void TestDesktop::accessibleNames_data()
         {"LireSylve/Button8", "Imprimer"},
         {"LireSylve/Button10", "Quitter"},
         {"LireSylve/Button12", "Language"},
-        {"LireSylve/Toolbar1", "Barre d'outils"},
+        {"LireSylve/Toolbar1", "Barre d’outils"},
         {"LireSylve/qt_toolbar_ext_button", "Autres boutons"},
         {"LireSylve/menuBar", "Barre de menus"},
         {"LireSylve/Text1", "Date de naissance"},
-        {"LireSylve/Texte", "Texte de l'arbre"},
+        {"LireSylve/Texte", "Texte de l’arbre"},
         {"LireSylve/List1", "Lignes du texte"},
         {"LireSylve/Label1", "ASTROLOGIE DRUIDIQUE"},
         {"Language/Combo1/field", "Langue du programme"},
@@ -244,7 +244,7 @@ void TestDesktop::accessibleNames_data()
         {"Copyright/ProgressBar1", "Chargement"},
         {"Copyright/imgLogo", "Logo"},
         {"Copyright", "Orbelune, démarrage"},
-        {"Fond", "Fond d'Orbelune"},
+        {"Fond", "Fond d’Orbelune"},
     };
     const QList<QPair<QString, QString>> en = {
         {"LireSylve/Button2", "Sought-after date"},

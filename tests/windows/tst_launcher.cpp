@@ -168,8 +168,8 @@ void TestLauncher::failuresTold_data()
     const QString en = QStringLiteral("English");
     QTest::newRow("xchm fails, French")
         << fr << "help" << true
-        << "Le lecteur d'aide xchm s'est arrêté aussitôt sans afficher Sylve.Chm. Le fichier est "
-           "peut-être abîmé : réinstallez Orbelune, ou xchm (sudo apt-get install --reinstall "
+        << "Le lecteur d’aide xchm s’est arrêté aussitôt sans afficher Sylve.Chm. Le fichier est "
+           "peut-être abîmé\u00A0: réinstallez Orbelune, ou xchm (sudo apt-get install --reinstall "
            "xchm).";
     QTest::newRow("xchm fails, English")
         << en << "help" << true
@@ -177,20 +177,28 @@ void TestLauncher::failuresTold_data()
            "damaged: reinstall Orbelune, or xchm (sudo apt-get install --reinstall xchm).";
     QTest::newRow("no browser for the HTML help, French")
         << fr << "html" << true
-        << "Impossible d'ouvrir %1/Sylve/index.html : aucun navigateur web n'a pu être lancé. "
-           "Installez xdg-utils et un navigateur web : sudo apt-get install xdg-utils firefox-esr";
+        << "Impossible d’ouvrir %1/Sylve/index.html\u00A0: aucun navigateur web n’a pu être lancé. "
+           "Installez xdg-utils et un navigateur web\u00A0: sudo apt-get install xdg-utils "
+           "firefox-esr";
+    // The Debian package has the web pages only: no word of a compiled help or its viewer.
+    QTest::newRow("no xdg-open for the HTML help, English")
+        << QStringLiteral("English") << "html" << false
+        << "Cannot open %1/Sylve/index.html: no web browser could be started. Install xdg-utils "
+           "and a web browser: sudo apt-get install xdg-utils firefox-esr";
     QTest::newRow("no browser for the site, English")
         << en << "site" << true
         << "Cannot open https://www.example.org: no web browser could be started. Install "
            "xdg-utils and a web browser: sudo apt-get install xdg-utils firefox-esr";
     QTest::newRow("no xdg-open for the site, French")
         << fr << "site" << false
-        << "Impossible d'ouvrir https://www.example.org : aucun navigateur web n'a pu être lancé. "
-           "Installez xdg-utils et un navigateur web : sudo apt-get install xdg-utils firefox-esr";
+        << "Impossible d’ouvrir https://www.example.org\u00A0: aucun navigateur web n’a pu être "
+           "lancé. Installez xdg-utils et un navigateur web\u00A0: sudo apt-get install xdg-utils "
+           "firefox-esr";
     QTest::newRow("no PDF viewer, French")
         << fr << "document" << true
-        << "Impossible d'ouvrir %1/Texte.pdf : aucun lecteur de PDF n'a pu être lancé. Installez "
-           "xdg-utils et un lecteur de PDF : sudo apt-get install xdg-utils evince";
+        << "Impossible d’ouvrir %1/Texte.pdf\u00A0: aucun lecteur de PDF n’a pu être lancé. "
+           "Installez "
+           "xdg-utils et un lecteur de PDF\u00A0: sudo apt-get install xdg-utils evince";
     QTest::newRow("no xdg-open for the PDF, English")
         << en << "document" << false
         << "Cannot open %1/Texte.pdf: no PDF viewer could be started. Install xdg-utils and a "

@@ -196,7 +196,9 @@ void TestLifecycle::failureIsReportedAndEnds()
     QVERIFY(program().hasEnded());
     QCOMPARE(program().exitCode(), 1);
     QCOMPARE(m_messages.size(), 1);
-    QVERIFY2(m_messages[0].contains(QLatin1String("53")) && m_messages[0].contains("Sylve.tnx"),
+    // The report first, then what the user can do about a missing file.
+    QVERIFY2(m_messages[0].startsWith("Run-time error 53: File not found: Sylve.tnx\n\n") &&
+                 m_messages[0].contains("reinstall Orbelune"),
              qPrintable(m_messages[0]));
     QCOMPARE(program().loadedCount(), 0);
 }

@@ -770,7 +770,7 @@ Page HelpBuilder::calendarPage() const
 }
 
 // The periods, the opening paragraph of the portrait and the paragraph on the
-// real tree: the portraits end with the real tree, then a piece of advice.
+// real tree: whatever order the others take, that one comes before the last.
 Page HelpBuilder::treePage(const Tree &tree) const
 {
     const QStringList &portrait = m_texts.portraits.at(tree.id);

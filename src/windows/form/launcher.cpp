@@ -122,9 +122,12 @@ void Launcher::openHelp(const QString &bareName, QWidget *over)
     if (haveChm && start(QStringLiteral("xdg-open"), {chm},
                          telling(over, &Messages::Table::helpNotOpened, bareName)))
         return;
-    tell(over,
-         haveChm || haveHtml ? &Messages::Table::helpNotOpened : &Messages::Table::helpMissing,
-         bareName);
+    // With only the web pages (the Debian package), no browser is the fault.
+    if (haveHtml && !haveChm)
+        tell(over, &Messages::Table::siteNotOpened, html);
+    else
+        tell(over, haveChm ? &Messages::Table::helpNotOpened : &Messages::Table::helpMissing,
+             bareName);
 }
 
 void Launcher::openWebSite(const QString &address, QWidget *over)

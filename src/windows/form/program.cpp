@@ -156,7 +156,8 @@ void Program::report(const VbError &error)
     const QString text =
         Messages::in(language).runtimeError.arg(error.number()).arg(error.description(language));
     qCCritical(lcProgram).noquote() << text;
-    message(MessageKind::Critical, text);
+    message(MessageKind::Critical,
+            text + QStringLiteral("\n\n") + Messages::whatToDo(error.number(), language));
 }
 
 // Reports a failure, then ends the program. A handler run inside another

@@ -196,9 +196,9 @@ void QPrinterSurface::start()
     for (const QChar c : QStringView(u"AZaz09\u00e9\u00e0\u00e7")) {
         if (!metrics().inFont(c))
             fail({.fr = QStringLiteral(
-                            "aucune police ne peut imprimer le texte : %1 ou sa remplaçante "
+                            "aucune police ne peut imprimer le texte\u00A0: %1 ou sa remplaçante "
                             "Liberation Mono est absente (sous Debian, le paquet "
-                            "fonts-liberation l'apporte)")
+                            "fonts-liberation l’apporte)")
                             .arg(m_font.family()),
                   .en = QStringLiteral(
                             "no font can print the text: %1 or its stand-in Liberation Mono "
@@ -222,11 +222,11 @@ void QPrinterSurface::start()
         // Through the descriptor created: whatever the staging name comes
         // to mean meanwhile, no other file is written.
         if (!m_file.open(m_part->descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-            fail({.fr = QStringLiteral("le document n'a pas pu être commencé"),
+            fail({.fr = QStringLiteral("le document n’a pas pu être commencé"),
                   .en = QStringLiteral("the document could not be started")});
     }
     if (!m_painter.begin(m_device))
-        fail({.fr = QStringLiteral("le document n'a pas pu être commencé"),
+        fail({.fr = QStringLiteral("le document n’a pas pu être commencé"),
               .en = QStringLiteral("the document could not be started")});
     m_painter.setPen(m_color);
     m_painter.setFont(m_font);
@@ -328,7 +328,7 @@ void QPrinterSurface::printLine(const QString &text)
         }
         m_painter.drawText(baseline, start ? text.mid(start) : text);
         if (failed())
-            fail({.fr = QStringLiteral("une ligne n'a pas pu être imprimée"),
+            fail({.fr = QStringLiteral("une ligne n’a pas pu être imprimée"),
                   .en = QStringLiteral("a line could not be printed")});
     }
     m_x = 0;
@@ -339,7 +339,7 @@ void QPrinterSurface::newPage()
 {
     start();
     if (!m_device->newPage())
-        fail({.fr = QStringLiteral("une nouvelle page n'a pas pu être commencée"),
+        fail({.fr = QStringLiteral("une nouvelle page n’a pas pu être commencée"),
               .en = QStringLiteral("a new page could not be begun")});
     m_x = 0;
     m_y = 0;
@@ -360,7 +360,7 @@ void QPrinterSurface::endDoc()
     if (!ended || (m_printer && failed())) {
         m_file.close();
         m_part.reset();
-        fail({.fr = QStringLiteral("le document n'a pas pu être terminé"),
+        fail({.fr = QStringLiteral("le document n’a pas pu être terminé"),
               .en = QStringLiteral("the document could not be completed")});
     }
     if (m_part)
@@ -377,7 +377,7 @@ void QPrinterSurface::commitPdf()
     // Qt's PDF writer does not report every failed write: a document is
     // complete when its file ends with the end-of-file marker.
     if (!flushed || m_file.error() != QFileDevice::NoError || part->tail(6) != "%%EOF\n")
-        fail({.fr = QStringLiteral("le document n'a pas pu être écrit en entier"),
+        fail({.fr = QStringLiteral("le document n’a pas pu être écrit en entier"),
               .en = QStringLiteral("the document could not be written whole")});
     QString placed;
     if (m_naming == Naming::Replace) {
@@ -391,7 +391,7 @@ void QPrinterSurface::commitPdf()
                 placed = path;
         }
         if (placed.isEmpty())
-            fail({.fr = QStringLiteral("tous les noms de ce document sont pris, jusqu'à (%1)")
+            fail({.fr = QStringLiteral("tous les noms de ce document sont pris, jusqu’à (%1)")
                             .arg(NameChoices),
                   .en = QStringLiteral("every name of this document is taken, up to (%1)")
                             .arg(NameChoices)});
