@@ -67,7 +67,7 @@ std::optional<int> answerCommandLine(int argc, char **argv)
         print(
             stdout,
             french
-                ? QStringLiteral("Usage : orbelune [--help | --version]\n"
+                ? QStringLiteral("Usage : orbelune [--help | --version]\n"
                                  "Lance Orbelune, l’horoscope des arbres. Vos fichiers (la langue "
                                  "choisie,\nle texte courant, le journal d’impression) sont dans\n"
                                  "$XDG_DATA_HOME/orbelune, par défaut ~/.local/share/orbelune.\n\n"
@@ -93,8 +93,8 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     // Qt's own options (-platform, -display...) are the application's.
     if (option.startsWith('-') && !option.startsWith("--"))
         return std::nullopt;
-    print(stderr, french ? QStringLiteral("Usage : orbelune [--help | --version]\n"
-                                          "Essayez « orbelune --help » pour en savoir plus.\n")
+    print(stderr, french ? QStringLiteral("Usage : orbelune [--help | --version]\n"
+                                          "Essayez « orbelune --help » pour en savoir plus.\n")
                          : QStringLiteral("Usage: orbelune [--help | --version]\n"
                                           "Try 'orbelune --help' for more information.\n"));
     return 2;
