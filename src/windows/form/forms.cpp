@@ -107,7 +107,7 @@ void Form::frameChanged()
     if (!announced || announced == m_announced)
         return;
     m_announced = announced;
-    m_program.titledFrame() = announced;
+    m_program.setTitledFrame(*announced);
     qCDebug(lcProgram).noquote() << "window" << objectName() << "frame announced"
                                  << marginsText(*announced) << "after"
                                  << (m_askedAt.isValid() ? m_askedAt.elapsed() : 0) << "ms";
@@ -224,7 +224,7 @@ void Form::fitToFrame()
     const QMargins drawn = framedBySystem(this);
     if (drawn.isNull())
         return;
-    m_program.titledFrame() = drawn;
+    m_program.setTitledFrame(drawn);
     if (drawn == m_sizedFor)
         return;
     // Framed otherwise than foreseen: the window moves once it is seen.

@@ -68,12 +68,7 @@ void Program::unload(Window which)
         return;
     m_windows[slot(which)] = nullptr;
     notify(form, "unload");
-    // Stop its timers now: a tick must not reach a window already unloaded.
-    for (QTimer *timer : form->findChildren<QTimer *>())
-        timer->stop();
-    form->hide();
-    // Its own handler may be running: it goes once that has returned.
-    form->deleteLater();
+    dismiss(form);
     if (loadedCount() == 0)
         finish(0);
 }
@@ -115,16 +110,21 @@ int Program::loadedCount() const
                              [](const Form *form) { return form != nullptr; }));
 }
 
+void Program::dismiss(Form *form)
+{
+    // Stop its timers now: a tick must not reach a window already unloaded.
+    for (QTimer *timer : form->findChildren<QTimer *>())
+        timer->stop();
+    form->hide();
+    // Its own handler may be running: it goes once that has returned.
+    form->deleteLater();
+}
+
 void Program::destroyAll()
 {
     for (Form *&form : m_windows) {
-        if (!form)
-            continue;
-        for (QTimer *timer : form->findChildren<QTimer *>())
-            timer->stop();
-        form->hide();
-        form->deleteLater();
-        form = nullptr;
+        if (form)
+            dismiss(std::exchange(form, nullptr));
     }
 }
 

@@ -110,7 +110,8 @@ public:
     // The frame of windows with a title bar, once known: the same for all
     // of them, so that a window shown later is sized right before its first
     // show.
-    std::optional<QMargins> &titledFrame() { return m_titledFrame; }
+    const std::optional<QMargins> &titledFrame() const { return m_titledFrame; }
+    void setTitledFrame(const QMargins &frame) { m_titledFrame = frame; }
     // Tells the window observer what happened to a window.
     void notify(const QWidget *window, const char *event) const;
 
@@ -165,6 +166,7 @@ private:
     static int slot(Window which) { return int(which); }
 
     void finish(int code);
+    static void dismiss(Form *form);
     void destroyAll();
     void report(const VbError &error);
     void fail(const VbError &error);
