@@ -1,6 +1,5 @@
 #include "printjob.h"
 
-#include "donnee.h"
 #include "errors.h"
 #include "integers.h"
 #include "lineoutput.h"
@@ -69,7 +68,7 @@ bool PrintJob::readText()
 JobReport PrintJob::run(const SurfaceOpener &openSurface)
 {
     JobReport report;
-    Steps steps(report, m_donnee.language());
+    Steps steps(report, m_language);
 
     // Lines on the page being printed.
     qint32 NbLignes = LinesAtPageTop;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "languages.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
-class Donnee;
 class Folder;
 class PrinterSurface;
 
@@ -34,9 +35,10 @@ struct JobReport {
 class PrintJob
 {
 public:
-    // The program's variables give the language; the text and the log are
-    // in folder.
-    PrintJob(Donnee &donnee, const Folder &folder) : m_donnee(donnee), m_folder(folder) {}
+    // Its messages in language; the text and the log are in folder.
+    PrintJob(Languages::Id language, const Folder &folder) : m_language(language), m_folder(folder)
+    {
+    }
     JobReport run(const SurfaceOpener &openSurface);
 
     // The lines of the text, as the last run read them; empty when it
@@ -46,7 +48,7 @@ public:
 private:
     bool readText();
 
-    Donnee &m_donnee;
+    Languages::Id m_language;
     const Folder &m_folder;
     QStringList m_lines;
 };

@@ -51,7 +51,7 @@ int main(int argc, char **argv)
     log.close();
 
     Donnee donnee;
-    Printing::PrintJob job(donnee, folder);
+    Printing::PrintJob job(donnee.language(), folder);
     QElapsedTimer timer;
     timer.start();
     const Printing::JobReport report = job.run([&] { return QPrinterSurface::forPdfFile(pdf); });

@@ -164,7 +164,7 @@ private:
     }
     Printing::PrintJob printJob()
     {
-        return Printing::PrintJob(m_program->donnee(), m_dir->folder());
+        return Printing::PrintJob(m_program->donnee().language(), m_dir->folder());
     }
     void writeText(const QStringList &lines);
 

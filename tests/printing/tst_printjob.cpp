@@ -1,5 +1,5 @@
-#include "donnee.h"
 #include "errors.h"
+#include "languages.h"
 #include "printjob.h"
 #include "recordingsurface.h"
 #include "workingfiles.h"
@@ -67,15 +67,13 @@ private:
     std::function<void(RecordingSurface &)> m_configure;
     double m_pageWidth = 11500;
     int m_opened = 0;
-    Donnee m_donnee;
 };
 
 void TestPrintJob::init()
 {
     m_dir.emplace();
-    m_donnee = Donnee{};
-    m_donnee.Compteur = 100; // where the splash leaves it
-    m_job.emplace(m_donnee, m_dir->folder());
+    // The language an empty Langue selects.
+    m_job.emplace(Languages::of(QString()), m_dir->folder());
     m_rec = std::make_shared<Recording>();
     m_configure = nullptr;
     m_pageWidth = 11500;
@@ -121,8 +119,6 @@ void TestPrintJob::setsUpAndPrints()
     QCOMPARE(m_rec->lines.at(3).x, 1000.0);
     QCOMPARE(m_rec->pages, 1);
     QCOMPARE(m_rec->endDocs, 1);
-    // The splash's counter is no business of the job's.
-    QCOMPARE(m_donnee.Compteur, std::optional<qint16>(100));
     // Indents: 3750 / 100 = 37.5, to even 38; 1000 / 100 = 10.
     QCOMPARE(readBytes(at(QStringLiteral("Texte2.txt"))), QByteArray(38, ' ') + "Le Bouleau\r\n" +
                                                               QByteArray(10, ' ') +

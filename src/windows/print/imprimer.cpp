@@ -33,7 +33,7 @@ void ImprimeRForm::Form_Load()
     setOuterHeightTwips(9000);
     setOuterWidthTwips(12000);
 
-    Printing::PrintJob job(donnee, program.folders().user());
+    Printing::PrintJob job(donnee.language(), program.folders().user());
     List1->clear();
     // The printer is opened once the text is read: List1 shows it by then.
     const Printing::JobReport report = job.run([this, &job, &program] {
