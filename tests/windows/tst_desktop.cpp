@@ -2,6 +2,7 @@
 // hears, the keyboard alone, and a dark theme.
 #include "fixture.h"
 
+#include "form/widgetcontrols.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "splash/copyright.h"
@@ -19,8 +20,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QToolBar>
 
@@ -73,6 +76,21 @@ QPalette darkPalette()
     return p;
 }
 
+// A style whose own palette is dark and which draws no line in the
+// toolbar's gaps, as Adwaita-Dark does.
+class DarkStyle : public QProxyStyle
+{
+public:
+    DarkStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    QPalette standardPalette() const override { return darkPalette(); }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_IndicatorToolBarSeparator)
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 class TestDesktop : public QObject
@@ -95,13 +113,19 @@ private Q_SLOTS:
     void hiddenDateBoxTakesNoKeys();
     void forcedBackgroundsKeepTheirText_data();
     void forcedBackgroundsKeepTheirText();
+    void designColoursAreFusionsLight();
+    void menuBarTextAsDrawn_data();
     void menuBarTextAsDrawn();
+    void toolbarStripAsDrawn_data();
     void toolbarStripAsDrawn();
 
 private:
+    static void themes_data();
+    static void applyTheme(bool darkStyle);
     QWidget *control(const QString &path, CopyrightForm *splash);
     QStringList m_messages;
     QPalette m_desktop;
+    QString m_style;
     // Handed to the program of each case.
     Program::Hooks m_hooks;
 };
@@ -111,10 +135,13 @@ void TestDesktop::initTestCase()
     Startup::prepare();
     m_hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
     m_desktop = QApplication::palette();
+    m_style = QApplication::style()->name();
 }
 
 void TestDesktop::cleanup()
 {
+    if (QApplication::style()->name() != m_style)
+        QApplication::setStyle(m_style);
     QApplication::setPalette(m_desktop);
     m_messages.clear();
 }
@@ -578,13 +605,58 @@ void TestDesktop::forcedBackgroundsKeepTheirText()
                             .arg(light, 0, 'f', 2)));
 }
 
+void TestDesktop::themes_data()
+{
+    QTest::addColumn<bool>("darkStyle");
+    QTest::newRow("dark palette") << false;
+    // Fusion under GTK's dark theme, or Adwaita-Dark: the style's own
+    // palette is dark too, and it draws the toolbar's gaps its own way.
+    QTest::newRow("dark style") << true;
+}
+
+void TestDesktop::applyTheme(bool darkStyle)
+{
+    if (darkStyle)
+        QApplication::setStyle(new DarkStyle);
+    QApplication::setPalette(darkStyle ? QApplication::style()->standardPalette() : darkPalette());
+}
+
+void TestDesktop::designColoursAreFusionsLight()
+{
+    // Written out so that no theme reaches them, they are still the colours
+    // the windows had on a desktop without one.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = fusion->standardPalette();
+    const QPalette design = DesignColours::palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            if (r == QPalette::NoRole || r == QPalette::PlaceholderText ||
+                r == QPalette::ToolTipBase || r == QPalette::ToolTipText || r == QPalette::Link ||
+                r == QPalette::LinkVisited)
+                continue;
+            QVERIFY2(
+                design.color(group, r).rgba() == light.color(group, r).rgba(),
+                qPrintable(QStringLiteral("group %1 role %2: %3, Fusion %4")
+                               .arg(group)
+                               .arg(role)
+                               .arg(design.color(group, r).name(), light.color(group, r).name())));
+        }
+    }
+}
+
+void TestDesktop::menuBarTextAsDrawn_data()
+{
+    themes_data();
+}
+
 void TestDesktop::menuBarTextAsDrawn()
 {
+    QFETCH(bool, darkStyle);
     // The menu bar as painted: its darkest and lightest pixels against the
     // green, in the light theme and in a dark one.
     Program program(m_hooks);
     const auto drawn = [&program](const QPalette &theme) {
-        QApplication::setPalette(theme);
         LireSylveForm main(program);
         main.resize(800, 600);
         main.show();
@@ -604,20 +676,27 @@ void TestDesktop::menuBarTextAsDrawn()
             main.Text1->palette().color(QPalette::Base) == theme.color(QPalette::Base);
         return themed ? best : -1.0;
     };
-    const double light = drawn(QApplication::style()->standardPalette());
-    const double dark = drawn(darkPalette());
+    const double light = drawn(QApplication::palette());
+    applyTheme(darkStyle);
+    const double dark = drawn(QApplication::palette());
     qInfo("menu text on green: %.2f:1 light, %.2f:1 dark", light, dark);
-    QVERIFY(light > 3);
+    QVERIFY(light >= 4.5);
     QVERIFY2(dark >= light - 0.05, qPrintable(QString::number(dark)));
+}
+
+void TestDesktop::toolbarStripAsDrawn_data()
+{
+    themes_data();
 }
 
 void TestDesktop::toolbarStripAsDrawn()
 {
+    QFETCH(bool, darkStyle);
     // The icons' dark strokes (the door, the magnifier's handle) need the
-    // light strip: a dark theme must draw the toolbar as the light one does.
+    // light strip, and the gaps their green lines: a dark theme must draw
+    // the toolbar as the light one does.
     Program program(m_hooks);
     const auto drawn = [&program](const QPalette &theme) {
-        QApplication::setPalette(theme);
         LireSylveForm main(program);
         main.resize(800, 600);
         main.show();
@@ -628,8 +707,9 @@ void TestDesktop::toolbarStripAsDrawn()
             image = QImage();
         return image;
     };
-    const QImage light = drawn(QApplication::style()->standardPalette());
-    const QImage dark = drawn(darkPalette());
+    const QImage light = drawn(QApplication::palette());
+    applyTheme(darkStyle);
+    const QImage dark = drawn(QApplication::palette());
     QVERIFY(!light.isNull() && !dark.isNull());
     QCOMPARE(dark, light);
 }
