@@ -137,10 +137,14 @@ void LireSylveUi::createToolbar(QWidget *window)
     // The image set's picture of each button: 2 has 1, 4 has 3, 6 has 4, 8 has 5,
     // 10 has 2 and 12 has 6.
     static const std::array<int, 6> images = {1, 3, 4, 5, 2, 6};
+    auto *separators = new DesignSeparators;
+    separators->setParent(Toolbar1);
     for (int position = 1; position <= 12; ++position) {
         QAction *action = nullptr;
         if (position % 2) {
             action = Toolbar1->addSeparator();
+            if (QWidget *gap = Toolbar1->widgetForAction(action))
+                gap->setStyle(separators);
         } else {
             const int k = position / 2 - 1;
             action = Toolbar1->addAction(Pictures::toolbarIcon(images[k]), QString());
