@@ -35,6 +35,8 @@ public:
 
     // The load handler, run once by each load.
     virtual void Form_Load() {}
+    // The program's language changed while the window is loaded.
+    virtual void languageChanged() {}
 
     // Outer size in twips, frame included where the window system draws one.
     double outerHeightTwips() const override;

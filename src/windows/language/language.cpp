@@ -60,6 +60,7 @@ LanguageForm::LanguageForm(Program &program) : Form(program, Id)
         w->setAccessibleDescription(a.languageBoxDescription);
     }
     Command1->setAccessibleDescription(a.okDescription);
+    setAccessibleDescription(a.chooserDescription);
 
     setTabOrder(Combo1, Command1);
     centreOnScreen();

@@ -1,5 +1,6 @@
 #include "main/liresylveui.h"
 
+#include "form/formaccessible.h"
 #include "form/widgetcontrols.h"
 #include "main/designcontrols.h"
 #include "messages.h"
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -64,10 +66,12 @@ void LireSylveUi::setupUi(QWidget *window)
     List1->setFont(makeFont("Arial", 12.23, false, true));
     List1->setSortingEnabled(false);
     List1->hide();
+    FormAccessible::neverShown(List1);
 
     Label3 = createLabel(client, "Label3", Twips::rect(4928, 3090, 2025, 315),
                          makeFont("MS Sans Serif", 8.83), blue, QColor(128, 255, 128), true);
     Label3->setText(Messages::design().namePrompt);
+    FormAccessible::neverShown(Label3);
     Label2 = createLabel(client, "Label2", Twips::rect(4538, 3173, 2805, 285),
                          makeFont("Comic Sans MS", 12.23), blue, green, false);
     Label1 = createLabel(client, "Label1", Twips::rect(3908, 517, 4065, 375),
@@ -203,4 +207,8 @@ void LireSylveUi::setAccessibleTexts(Languages::Id language)
     describe(Text1, a.dateBoxName, a.dateBoxDescription);
     describe(Texte, a.textBoxName, a.textBoxDescription);
     describe(List1, a.listName, a.listDescription);
+    describe(Texte->verticalScrollBar(), a.scrollBarName, a.scrollBarDescription);
+    Label1->setAccessibleDescription(a.titleDescription);
+    Menu->menuAction()->setWhatsThis(a.menuTitleDescription);
+    menuBar->parentWidget()->setAccessibleDescription(a.mainWindowDescription);
 }
