@@ -29,6 +29,17 @@ void FondForm::createControlCollection(std::vector<std::unique_ptr<ScalableContr
     controls.push_back(std::make_unique<WidgetControl>(Image1, false));
 }
 
+void FondForm::languageChanged()
+{
+    // No title to read out: a screen reader names it by these, in the
+    // language chosen behind it on a first start too.
+    const Messages::AccessibleTable &a = Messages::accessible(program().donnee().language());
+    setAccessibleName(a.backgroundName);
+    setAccessibleDescription(a.backgroundDescription);
+    Image1->setAccessibleName(a.backgroundName);
+    Image1->setAccessibleDescription(a.backgroundDescription);
+}
+
 void FondForm::Form_Load()
 {
     setOuterHeightTwips(9000);
@@ -36,10 +47,7 @@ void FondForm::Form_Load()
     FormZoomed &zoom = program().formZoomed();
     zoom.RetientPositions(*this);
     zoom.AjusteFenetre(*this);
-    // No title to read out: a screen reader names it by these.
-    const Messages::AccessibleTable &a = Messages::accessible(program().donnee().language());
-    setAccessibleName(a.backgroundName);
-    setAccessibleDescription(a.backgroundDescription);
+    languageChanged();
     showInFront();
     // The picture covers the whole window, stretched to its outer size.
     Image1->resize(Image1->width(), Twips::toPixelsY(outerHeightTwips()));
