@@ -58,6 +58,7 @@ void LireSylveUi::setupUi(QWidget *window)
     Texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FormAccessible::neverShown(Texte->horizontalScrollBar());
     setColours(Texte, blue, green);
 
     List1 = new QListWidget(client);
