@@ -10,6 +10,8 @@
 FondForm::FondForm(Program &program) : Form(program, Id)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Behind the splash or the chooser, which stand for the program.
+    setOutOfTaskbar();
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
