@@ -35,6 +35,12 @@ if [ "${1:-}" = "--tests" ]; then
     weston qt6-wayland
     # Window managers with thicker frames than openbox's, for the window sizes.
     metacity xfwm4 dbus-daemon mutter xwayland
+    # Window managers with a taskbar, for the program's one entry.
+    icewm fluxbox
+    # The accessibility bus and its Python client, for what a screen reader reads.
+    at-spi2-core python3-pyatspi
+    # Debian's desktop themes for Qt 6: GNOME's through GTK, Adwaita's style.
+    qt6-gtk-platformtheme adwaita-qt6
     # Every core kept busy, to run the whole-program tests on a loaded machine.
     stress-ng
   )

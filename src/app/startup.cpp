@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "errors.h"
+#include "form/formaccessible.h"
 #include "form/menuitemaccessible.h"
 #include "form/program.h"
 #include "messages.h"
@@ -143,6 +144,8 @@ void prepare()
     QApplication::setWindowIcon(Pictures::programIcon());
     // Menu items read out with their descriptions.
     MenuItemAccessible::install();
+    // Windows read as windows, and the controls they never show left out.
+    FormAccessible::install();
     // Fontconfig knows Arial, Courier New and Comic Sans MS; not this one.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }

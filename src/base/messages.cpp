@@ -47,6 +47,18 @@ const AccessibleTable &accessible(Languages::Id language)
                 .backgroundName = QStringLiteral("Fond d’Orbelune"),
                 .backgroundDescription =
                     QStringLiteral("L’image du programme, derrière ses fenêtres."),
+                .scrollBarName = QStringLiteral("Défilement du texte"),
+                .scrollBarDescription = QStringLiteral("Fait défiler le texte de l’arbre."),
+                .menuTitleDescription = QStringLiteral(
+                    "Ouvre le menu : recherche, aide, site, impression, langue et sortie."),
+                .titleDescription = QStringLiteral("Le titre du programme."),
+                .mainWindowDescription = QStringLiteral(
+                    "Le portrait de l’arbre de votre jour de naissance, et les commandes."),
+                .chooserDescription = QStringLiteral("Choisissez la langue du programme, puis OK."),
+                .messageDescription = QStringLiteral("Un message d’Orbelune."),
+                .messageOkDescription = QStringLiteral("Ferme le message."),
+                .openDocumentDescription =
+                    QStringLiteral("Ouvre le document dans votre lecteur de PDF."),
             },
         .en = {
             .buttonDescriptions = {QStringLiteral("Starts a new search: type the date of birth."),
@@ -80,6 +92,17 @@ const AccessibleTable &accessible(Languages::Id language)
             .splashWindowDescription = QStringLiteral("The program's name, version and loading."),
             .backgroundName = QStringLiteral("Orbelune background"),
             .backgroundDescription = QStringLiteral("The program's picture, behind its windows."),
+            .scrollBarName = QStringLiteral("Text scrolling"),
+            .scrollBarDescription = QStringLiteral("Scrolls the text of the tree."),
+            .menuTitleDescription = QStringLiteral(
+                "Opens the menu: search, help, web site, printing, language and quitting."),
+            .titleDescription = QStringLiteral("The program's title."),
+            .mainWindowDescription =
+                QStringLiteral("The portrait of the tree of your birthday, and the commands."),
+            .chooserDescription = QStringLiteral("Choose the program's language, then OK."),
+            .messageDescription = QStringLiteral("A message from Orbelune."),
+            .messageOkDescription = QStringLiteral("Closes the message."),
+            .openDocumentDescription = QStringLiteral("Opens the document in your PDF viewer."),
         }};
     return tables[language];
 }

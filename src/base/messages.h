@@ -32,6 +32,15 @@ struct AccessibleTable {
     // The splash and the background windows, which have no title.
     QString splashWindowName, splashWindowDescription;
     QString backgroundName, backgroundDescription;
+    // The text box's scroll bar, the menu bar's "Menu", the title band,
+    // the main window and the chooser.
+    QString scrollBarName, scrollBarDescription;
+    QString menuTitleDescription;
+    QString titleDescription;
+    QString mainWindowDescription;
+    QString chooserDescription;
+    // A message box, its OK button and the button that opens a saved PDF.
+    QString messageDescription, messageOkDescription, openDocumentDescription;
 };
 
 const AccessibleTable &accessible(Languages::Id language);

@@ -85,15 +85,18 @@ void FormZoomed::AjusteFenetre(ScalableWindow &window)
     // Out of range, the controls keep their design geometry rather than the
     // zero size an unset ratio would give them.
     double controlRatio = 100;
-    if (screenHeight >= 9000 && screenHeight <= 17000) {
+    const bool heightInRange = screenHeight >= 9000 && screenHeight <= 17000;
+    if (heightInRange) {
         const double ratioH = screenHeight / 93;
         window.setOuterHeightTwips(DesignHeight / 100 * ratioH);
         controlRatio = ratioH;
     }
-    // A screen wider than the range gets its full width as well, as one
-    // within it does: the design width would leave the controls, scaled
-    // from the height, running past the window's right edge.
-    if (screenWidth >= 12000) {
+    // A screen wider than the range gets its full width as well when the
+    // controls are scaled from its height: the design width would leave
+    // them running past the window's right edge. Too high, the controls
+    // keep their design size and so does the window.
+    const bool widthInRange = screenWidth >= 12000 && screenWidth <= 21000;
+    if (widthInRange || (screenWidth > 21000 && heightInRange)) {
         window.setOuterWidthTwips(DesignWidth / 100 * (screenWidth / 120));
     }
 
@@ -132,6 +135,18 @@ BoxGeometry FormZoomed::ShortenedToFit(BoxGeometry box, double insideWidth, doub
     box.width = std::max(0.0, std::min(box.width, insideWidth - box.left));
     box.height = std::max(0.0, std::min(box.height, insideHeight - box.top));
     return box;
+}
+
+QPointF FormZoomed::CentredOver(const QRectF &screen, const QRectF &background, const QSizeF &size)
+{
+    const QPointF half(size.width() / 2, size.height() / 2);
+    const QRectF onScreen(screen.center() - half, size);
+    // A background of the design size leaves the middle of a large screen
+    // bare: the window goes on the picture rather than across its edge.
+    if (background.isEmpty() || background.contains(onScreen) ||
+        size.width() > background.width() || size.height() > background.height())
+        return onScreen.topLeft();
+    return background.center() - half;
 }
 
 const FormZoomed::Record &FormZoomed::record() const

@@ -2,6 +2,8 @@
 
 #include "scalable.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 #include <functional>
@@ -26,6 +28,12 @@ public:
     // the window's inside, whose frame took more than the screen alone
     // foresaw, loses what would be cut off. Its place does not change.
     static BoxGeometry ShortenedToFit(BoxGeometry box, double insideWidth, double insideHeight);
+
+    // Where a window of that size goes (its top-left corner) over the
+    // background: in the middle of the screen where the background covers
+    // that place, else in the middle of the background, so that it never
+    // lies across the picture's edge. The background may be empty (none).
+    static QPointF CentredOver(const QRectF &screen, const QRectF &background, const QSizeF &size);
 
     void setScreenProvider(ScreenProvider provider);
     QSizeF screenSize() const;

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void screenFailureReachesCaller();
     void shortensToTheInside_data();
     void shortensToTheInside();
+    void centresOverTheBackground_data();
+    void centresOverTheBackground();
 };
 
 void TestFormZoomed::fitsScreens_data()
@@ -85,9 +87,17 @@ void TestFormZoomed::fitsScreens_data()
                                  << 16200 / 9300.0;
     QTest::newRow("upper ends") << QSizeF(21000, 17000) << 21000.0 << 17000 * 90.0 / 93
                                 << 17000 / 9300.0;
-    // Too high: the height and the controls keep their design geometry.
-    QTest::newRow("1920 x 1200") << QSizeF(28800, 18000) << 28800.0 << 9000.0 << 1.0;
-    QTest::newRow("3840 x 2160") << QSizeF(57600, 32400) << 57600.0 << 9000.0 << 1.0;
+    // At twice the scale, Qt's 1920 x 1080 logical pixels.
+    QTest::newRow("3840 x 2160 at scale 2")
+        << QSizeF(28800, 16200) << 28800.0 << 16200 * 90.0 / 93 << 16200 / 9300.0;
+    // Too high: the height and the controls keep their design geometry, and
+    // so does the width beyond the range: a full width would squeeze the
+    // window to a band and stretch the background picture with it.
+    QTest::newRow("1920 x 1200") << QSizeF(28800, 18000) << 12000.0 << 9000.0 << 1.0;
+    QTest::newRow("2560 x 1440") << QSizeF(38400, 21600) << 12000.0 << 9000.0 << 1.0;
+    QTest::newRow("3840 x 2160") << QSizeF(57600, 32400) << 12000.0 << 9000.0 << 1.0;
+    // Too high but a width within the range: the width follows the screen.
+    QTest::newRow("1280 x 1200") << QSizeF(19200, 18000) << 19200.0 << 9000.0 << 1.0;
     QTest::newRow("640 x 480") << QSizeF(9600, 7200) << 12000.0 << 9000.0 << 1.0;
 }
 
@@ -225,6 +235,38 @@ void TestFormZoomed::shortensToTheInside()
     QCOMPARE(fitted.top, texte.top);
     QCOMPARE(fitted.left, texte.left);
     QCOMPARE(fitted.fontSize, texte.fontSize);
+}
+
+void TestFormZoomed::centresOverTheBackground_data()
+{
+    // In pixels: the splash, 592 x 310, over the background the fitting
+    // gave each screen.
+    QTest::addColumn<QSizeF>("screen");
+    QTest::addColumn<QSizeF>("background");
+    QTest::addColumn<QPointF>("expected");
+    // The background covers the middle of the screen: the middle it is.
+    QTest::newRow("1024 x 768") << QSizeF(1024, 768) << QSizeF(1024, 743) << QPointF(216, 229);
+    QTest::newRow("1920 x 1080") << QSizeF(1920, 1080) << QSizeF(1920, 1045) << QPointF(664, 385);
+    // The design's 800 x 600 in a corner: the middle of the picture.
+    QTest::newRow("1920 x 1200") << QSizeF(1920, 1200) << QSizeF(800, 600) << QPointF(104, 145);
+    QTest::newRow("2560 x 1440") << QSizeF(2560, 1440) << QSizeF(800, 600) << QPointF(104, 145);
+    QTest::newRow("no background") << QSizeF(2560, 1440) << QSizeF() << QPointF(984, 565);
+    // Larger than the picture: it cannot lie on it, the screen's middle.
+    QTest::newRow("small background")
+        << QSizeF(2560, 1440) << QSizeF(500, 300) << QPointF(984, 565);
+}
+
+void TestFormZoomed::centresOverTheBackground()
+{
+    QFETCH(QSizeF, screen);
+    QFETCH(QSizeF, background);
+    QFETCH(QPointF, expected);
+    const QSizeF splash(592, 310);
+    const QPointF at = FormZoomed::CentredOver(QRectF(QPointF(0, 0), screen),
+                                               QRectF(QPointF(0, 0), background), splash);
+    QCOMPARE(at, expected);
+    if (!background.isEmpty() && splash.width() <= background.width())
+        QVERIFY(QRectF(QPointF(0, 0), background).contains(QRectF(at, splash)));
 }
 
 QTEST_APPLESS_MAIN(TestFormZoomed)

@@ -143,6 +143,9 @@ e2e_try_wm() {
     metacity) metacity --sm-disable ;;
     # Its settings come over a session bus.
     xfwm4) dbus-run-session xfwm4 --compositor=off --sm-client-disable ;;
+    # Window managers with a taskbar of their own.
+    icewm) icewm ;;
+    fluxbox) fluxbox ;;
     *) e2e_fail "unknown window manager $E2E_WM" ;;
   esac >"$E2E_TMP/logs/wm.log" 2>&1 &
   E2E_WM_PID=$!

@@ -32,9 +32,10 @@ outer() {
 
 near() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }
 
-# What the scaling gives at 15 twips a pixel: from 12000 twips the screen's
-# width, within 9000 to 17000 twips 90/93 of its height.
-want_w=$(python3 -c "w = $screen_w; print(w if 12000 <= w * 15 else 800)")
+# What the scaling gives at 15 twips a pixel: within 12000 to 21000 twips
+# the screen's width, and past it too while the height is in range; within
+# 9000 to 17000 twips 90/93 of its height.
+want_w=$(python3 -c "w, h = $screen_w * 15, $screen_h * 15; print(w // 15 if 12000 <= w <= 21000 or (w > 21000 and 9000 <= h <= 17000) else 800)")
 want_h=$(python3 -c "h = $screen_h; print(round(h * 15 / 93 * 90 / 15) if 9000 <= h * 15 <= 17000 else 600)")
 
 check_main() { # when

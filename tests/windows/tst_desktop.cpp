@@ -2,8 +2,10 @@
 // hears, the keyboard alone, and a dark theme.
 #include "fixture.h"
 
+#include "form/widgetcontrols.h"
 #include "language/language.h"
 #include "main/liresylve.h"
+#include "messages.h"
 #include "splash/copyright.h"
 #include "startup.h"
 
@@ -17,14 +19,19 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QToolBar>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -73,6 +80,21 @@ QPalette darkPalette()
     return p;
 }
 
+// A style whose own palette is dark and which draws no line in the
+// toolbar's gaps, as Adwaita-Dark does.
+class DarkStyle : public QProxyStyle
+{
+public:
+    DarkStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    QPalette standardPalette() const override { return darkPalette(); }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_IndicatorToolBarSeparator)
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 class TestDesktop : public QObject
@@ -89,19 +111,30 @@ private Q_SLOTS:
     void menuItemsAreDescribed_data();
     void menuItemsAreDescribed();
     void qtTextsFollowTheLanguage();
+    void backgroundFollowsTheChosenLanguage();
+    void windowsReadAsWindows_data();
+    void windowsReadAsWindows();
+    void messagesAreDescribed_data();
+    void messagesAreDescribed();
     void chooserKeys_data();
     void chooserKeys();
     void tabReachesTheDateBox();
     void hiddenDateBoxTakesNoKeys();
     void forcedBackgroundsKeepTheirText_data();
     void forcedBackgroundsKeepTheirText();
+    void designColoursAreFusionsLight();
+    void menuBarTextAsDrawn_data();
     void menuBarTextAsDrawn();
+    void toolbarStripAsDrawn_data();
     void toolbarStripAsDrawn();
 
 private:
+    static void themes_data();
+    static void applyTheme(bool darkStyle);
     QWidget *control(const QString &path, CopyrightForm *splash);
     QStringList m_messages;
     QPalette m_desktop;
+    QString m_style;
     // Handed to the program of each case.
     Program::Hooks m_hooks;
 };
@@ -111,10 +144,13 @@ void TestDesktop::initTestCase()
     Startup::prepare();
     m_hooks.messageSink = [this](Program::MessageKind, const QString &t) { m_messages << t; };
     m_desktop = QApplication::palette();
+    m_style = QApplication::style()->name();
 }
 
 void TestDesktop::cleanup()
 {
+    if (QApplication::style()->name() != m_style)
+        QApplication::setStyle(m_style);
     QApplication::setPalette(m_desktop);
     m_messages.clear();
 }
@@ -211,6 +247,8 @@ QWidget *TestDesktop::control(const QString &path, CopyrightForm *splash)
         return name.endsWith(QLatin1String("field")) ? static_cast<QWidget *>(combo->lineEdit())
                                                      : combo->view();
     }
+    if (name == QLatin1String("Texte/scrollBar"))
+        return static_cast<LireSylveForm *>(form)->Texte->verticalScrollBar();
     if (name.startsWith(QLatin1String("Button"))) {
         auto *main = static_cast<LireSylveForm *>(form);
         return main->Toolbar1->widgetForAction(main->toolbarButton(name.mid(6).toInt()));
@@ -238,6 +276,9 @@ void TestDesktop::accessibleNames_data()
         {"LireSylve/Texte", "Texte de l’arbre"},
         {"LireSylve/List1", "Lignes du texte"},
         {"LireSylve/Label1", "ASTROLOGIE DRUIDIQUE"},
+        {"LireSylve/Texte/scrollBar", "Défilement du texte"},
+        {"LireSylve", "Orbelune"},
+        {"Language", "Language"},
         {"Language/Combo1/field", "Langue du programme"},
         {"Language/Combo1/list", "Langue du programme"},
         {"Language/Command1", "OK"},
@@ -260,6 +301,9 @@ void TestDesktop::accessibleNames_data()
         {"LireSylve/Texte", "Text of the tree"},
         {"LireSylve/List1", "Lines of the text"},
         {"LireSylve/Label1", "DRUIDIQUE ASTROLOGY"},
+        {"LireSylve/Texte/scrollBar", "Text scrolling"},
+        {"LireSylve", "Orbelune"},
+        {"Language", "Language"},
         {"Language/Combo1/field", "Program language"},
         {"Language/Combo1/list", "Program language"},
         {"Language/Command1", "OK"},
@@ -297,9 +341,22 @@ void TestDesktop::accessibleNames()
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), name);
     const QString description = iface->text(QAccessible::Description);
-    if (!control.endsWith(QLatin1String("Label1"))) {
-        QVERIFY2(!description.isEmpty(), "no description");
-        QVERIFY(description != name);
+    QVERIFY2(!description.isEmpty(), "no description");
+    QVERIFY(description != name);
+    // Both languages have their own words for it.
+    const QByteArray other = langue == french ? QByteArray("English\r\n") : french;
+    WorkingDir otherDir(m_hooks, other);
+    Fixture::program().run([] {
+        Fixture::program().load(Window::LireSylve);
+        Fixture::program().load(Window::Language);
+    });
+    if (QWidget *again = control.startsWith(QLatin1String("LireSylve")) ||
+                                 control.startsWith(QLatin1String("Language"))
+                             ? this->control(control, nullptr)
+                             : nullptr) {
+        const QString otherDescription =
+            QAccessible::queryAccessibleInterface(again)->text(QAccessible::Description);
+        QVERIFY2(otherDescription != description, qPrintable(description));
     }
 }
 
@@ -346,7 +403,14 @@ void TestDesktop::menuItemsAreDescribed_data()
     QTest::newRow("fr Fin") << french << "Fin"
                             << "Quitter"
                             << "Ctrl+Q";
+    // The menu bar's own item, which opens the menu.
+    QTest::newRow("fr Menu") << french << "Menu"
+                             << "Menu"
+                             << "";
     const QByteArray english("English\r\n");
+    QTest::newRow("en Menu") << english << "Menu"
+                             << "Menu"
+                             << "";
     QTest::newRow("en Nom") << english << "Nom"
                             << "Sought-after date"
                             << "Ctrl+N";
@@ -370,12 +434,16 @@ void TestDesktop::menuItemsAreDescribed()
     LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     // As a screen reader walks it: the menu, then its items.
-    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(w->Menu);
+    const bool onBar = item == QLatin1String("Menu");
+    QAccessibleInterface *menu =
+        QAccessible::queryAccessibleInterface(onBar ? static_cast<QWidget *>(w->menuBar) : w->Menu);
     QVERIFY(menu);
     QAccessibleInterface *entry = nullptr;
     for (int i = 0; i < menu->childCount(); ++i) {
         QAccessibleInterface *child = menu->child(i);
-        if (child && child->object() && child->object()->objectName() == item)
+        if (child && child->object() &&
+            (onBar ? child->object() == w->Menu->menuAction()
+                   : child->object()->objectName() == item))
             entry = child;
     }
     QVERIFY(entry);
@@ -391,6 +459,130 @@ void TestDesktop::menuItemsAreDescribed()
         press->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(!w->Text1->isHidden());
     }
+}
+
+void TestDesktop::backgroundFollowsTheChosenLanguage()
+{
+    // A first start: the background comes up before any language is known,
+    // and stays behind the chooser while Français is chosen.
+    WorkingDir dir(m_hooks, QByteArray());
+    Program &program = Fixture::program();
+    program.setLangue(QString());
+    program.run([&program] { program.load(Window::Fond); });
+    Form *fond = program.loaded(Window::Fond);
+    QVERIFY(fond);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(fond);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Orbelune background"));
+    program.setLangue(QStringLiteral("Français"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Fond d’Orbelune"));
+    QCOMPARE(iface->text(QAccessible::Description),
+             QStringLiteral("L’image du programme, derrière ses fenêtres."));
+}
+
+void TestDesktop::windowsReadAsWindows_data()
+{
+    QTest::addColumn<QByteArray>("langue");
+    QTest::newRow("French") << french;
+    QTest::newRow("English") << QByteArray("English\r\n");
+}
+
+void TestDesktop::windowsReadAsWindows()
+{
+    QFETCH(QByteArray, langue);
+    WorkingDir dir(m_hooks, langue);
+    Program &program = Fixture::program();
+    CopyrightForm splash(program);
+    splash.Timer1->stop();
+    program.run([&program] {
+        program.load(Window::LireSylve);
+        program.load(Window::Fond);
+        program.load(Window::Language);
+    });
+    QVERIFY2(!program.hasEnded(), qPrintable(m_messages.join('\n')));
+    LireSylveForm *main = Fixture::window<LireSylveForm>();
+    QVERIFY(main);
+
+    // The tree a screen reader walks, one line a node: role, name, object.
+    QStringList dump;
+    std::function<void(QAccessibleInterface *, int)> walk = [&](QAccessibleInterface *node,
+                                                                int depth) {
+        if (!node || depth > 12)
+            return;
+        const QObject *o = node->object();
+        dump << QStringLiteral("%1%2 \"%3\" %4")
+                    .arg(QString(depth * 2, u' '))
+                    .arg(int(node->role()))
+                    .arg(node->text(QAccessible::Name), o ? o->objectName() : QString());
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i), depth + 1);
+    };
+    for (QWidget *window : {static_cast<QWidget *>(&splash), static_cast<QWidget *>(main),
+                            static_cast<QWidget *>(program.loaded(Window::Fond)),
+                            static_cast<QWidget *>(program.loaded(Window::Language))}) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(iface);
+        // A window, not a filler.
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(window->objectName()));
+        QVERIFY2(!iface->text(QAccessible::Description).isEmpty(),
+                 qPrintable(window->objectName()));
+        walk(iface, 0);
+    }
+    // The hidden list and the unused name prompt are not there to be read.
+    const QString tree = dump.join(QLatin1Char('\n'));
+    for (const char *hidden :
+         {"List1", "Label3", "Lignes du texte", "Lines of the text", "Nom Prénom SVP"})
+        QVERIFY2(!tree.contains(QString::fromUtf8(hidden)), qPrintable(tree));
+    // The text's lines are still kept, for the print.
+    QVERIFY(main->List1->count() > 0);
+    QVERIFY2(tree.contains(QStringLiteral("Texte")), qPrintable(tree));
+}
+
+void TestDesktop::messagesAreDescribed_data()
+{
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("ok");
+    QTest::addColumn<QString>("open");
+    QTest::newRow("French") << "Français"
+                            << "Un message d’Orbelune."
+                            << "Ferme le message."
+                            << "Ouvre le document dans votre lecteur de PDF.";
+    QTest::newRow("English") << "English"
+                             << "A message from Orbelune."
+                             << "Closes the message."
+                             << "Opens the document in your PDF viewer.";
+}
+
+void TestDesktop::messagesAreDescribed()
+{
+    QFETCH(QString, langue);
+    QFETCH(QString, box);
+    QFETCH(QString, ok);
+    QFETCH(QString, open);
+    // No sink: the box the user sees.
+    const ScratchFolder dir;
+    Program program(dir.folders());
+    program.setLangue(langue);
+    const Messages::AccessibleTable &a = Messages::accessible(program.donnee().language());
+    program.message(
+        Program::MessageKind::Information, QStringLiteral("saved"),
+        {Messages::in(program.donnee().language()).openDocument, [] {}, a.openDocumentDescription});
+    QMessageBox *shown = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *m = qobject_cast<QMessageBox *>(w); m && m->isVisible())
+            shown = m;
+    }
+    QVERIFY(shown);
+    const std::unique_ptr<QMessageBox> owned(shown);
+    QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Description), box);
+    QStringList buttons;
+    for (QAbstractButton *b : shown->buttons())
+        buttons << QAccessible::queryAccessibleInterface(b)->text(QAccessible::Description);
+    buttons.sort();
+    QStringList expected{ok, open};
+    expected.sort();
+    QCOMPARE(buttons, expected);
 }
 
 void TestDesktop::qtTextsFollowTheLanguage()
@@ -580,14 +772,59 @@ void TestDesktop::forcedBackgroundsKeepTheirText()
                             .arg(light, 0, 'f', 2)));
 }
 
+void TestDesktop::themes_data()
+{
+    QTest::addColumn<bool>("darkStyle");
+    QTest::newRow("dark palette") << false;
+    // Fusion under GTK's dark theme, or Adwaita-Dark: the style's own
+    // palette is dark too, and it draws the toolbar's gaps its own way.
+    QTest::newRow("dark style") << true;
+}
+
+void TestDesktop::applyTheme(bool darkStyle)
+{
+    if (darkStyle)
+        QApplication::setStyle(new DarkStyle);
+    QApplication::setPalette(darkStyle ? QApplication::style()->standardPalette() : darkPalette());
+}
+
+void TestDesktop::designColoursAreFusionsLight()
+{
+    // Written out so that no theme reaches them, they are still the colours
+    // the windows had on a desktop without one.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = fusion->standardPalette();
+    const QPalette design = DesignColours::palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = QPalette::ColorRole(role);
+            if (r == QPalette::NoRole || r == QPalette::PlaceholderText ||
+                r == QPalette::ToolTipBase || r == QPalette::ToolTipText || r == QPalette::Link ||
+                r == QPalette::LinkVisited)
+                continue;
+            QVERIFY2(
+                design.color(group, r).rgba() == light.color(group, r).rgba(),
+                qPrintable(QStringLiteral("group %1 role %2: %3, Fusion %4")
+                               .arg(group)
+                               .arg(role)
+                               .arg(design.color(group, r).name(), light.color(group, r).name())));
+        }
+    }
+}
+
+void TestDesktop::menuBarTextAsDrawn_data()
+{
+    themes_data();
+}
+
 void TestDesktop::menuBarTextAsDrawn()
 {
+    QFETCH(bool, darkStyle);
     // The menu bar as painted: its darkest and lightest pixels against the
     // green, in the light theme and in a dark one.
     const ScratchFolder dir;
     Program program(dir.folders(), m_hooks);
     const auto drawn = [&program](const QPalette &theme) {
-        QApplication::setPalette(theme);
         LireSylveForm main(program);
         main.resize(800, 600);
         main.show();
@@ -607,21 +844,28 @@ void TestDesktop::menuBarTextAsDrawn()
             main.Text1->palette().color(QPalette::Base) == theme.color(QPalette::Base);
         return themed ? best : -1.0;
     };
-    const double light = drawn(QApplication::style()->standardPalette());
-    const double dark = drawn(darkPalette());
+    const double light = drawn(QApplication::palette());
+    applyTheme(darkStyle);
+    const double dark = drawn(QApplication::palette());
     qInfo("menu text on green: %.2f:1 light, %.2f:1 dark", light, dark);
-    QVERIFY(light > 3);
+    QVERIFY(light >= 4.5);
     QVERIFY2(dark >= light - 0.05, qPrintable(QString::number(dark)));
+}
+
+void TestDesktop::toolbarStripAsDrawn_data()
+{
+    themes_data();
 }
 
 void TestDesktop::toolbarStripAsDrawn()
 {
+    QFETCH(bool, darkStyle);
     // The icons' dark strokes (the door, the magnifier's handle) need the
-    // light strip: a dark theme must draw the toolbar as the light one does.
+    // light strip, and the gaps their green lines: a dark theme must draw
+    // the toolbar as the light one does.
     const ScratchFolder dir;
     Program program(dir.folders(), m_hooks);
     const auto drawn = [&program](const QPalette &theme) {
-        QApplication::setPalette(theme);
         LireSylveForm main(program);
         main.resize(800, 600);
         main.show();
@@ -632,8 +876,9 @@ void TestDesktop::toolbarStripAsDrawn()
             image = QImage();
         return image;
     };
-    const QImage light = drawn(QApplication::style()->standardPalette());
-    const QImage dark = drawn(darkPalette());
+    const QImage light = drawn(QApplication::palette());
+    applyTheme(darkStyle);
+    const QImage dark = drawn(QApplication::palette());
     QVERIFY(!light.isNull() && !dark.isNull());
     QCOMPARE(dark, light);
 }

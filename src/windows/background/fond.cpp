@@ -10,6 +10,8 @@
 FondForm::FondForm(Program &program) : Form(program, Id)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Behind the splash or the chooser, which stand for the program.
+    setOutOfTaskbar();
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
@@ -29,6 +31,17 @@ void FondForm::createControlCollection(std::vector<std::unique_ptr<ScalableContr
     controls.push_back(std::make_unique<WidgetControl>(Image1, false));
 }
 
+void FondForm::languageChanged()
+{
+    // No title to read out: a screen reader names it by these, in the
+    // language chosen behind it on a first start too.
+    const Messages::AccessibleTable &a = Messages::accessible(program().donnee().language());
+    setAccessibleName(a.backgroundName);
+    setAccessibleDescription(a.backgroundDescription);
+    Image1->setAccessibleName(a.backgroundName);
+    Image1->setAccessibleDescription(a.backgroundDescription);
+}
+
 void FondForm::Form_Load()
 {
     setOuterHeightTwips(9000);
@@ -36,10 +49,7 @@ void FondForm::Form_Load()
     FormZoomed &zoom = program().formZoomed();
     zoom.RetientPositions(*this);
     zoom.AjusteFenetre(*this);
-    // No title to read out: a screen reader names it by these.
-    const Messages::AccessibleTable &a = Messages::accessible(program().donnee().language());
-    setAccessibleName(a.backgroundName);
-    setAccessibleDescription(a.backgroundDescription);
+    languageChanged();
     showInFront();
     // The picture covers the whole window, stretched to its outer size.
     Image1->resize(Image1->width(), Twips::toPixelsY(outerHeightTwips()));

@@ -13,6 +13,7 @@ public:
     static constexpr Window Id = Window::Fond;
     explicit FondForm(Program &program);
     void Form_Load() override;
+    void languageChanged() override;
 
     StretchedImage *Image1;
 

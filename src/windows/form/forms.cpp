@@ -337,6 +337,9 @@ void Form::setVisible(bool visible)
     if (visible && m_withoutButtons)
         WindowFrame::withoutWindowButtons(this);
     QWidget::setVisible(visible);
+    // After Qt's own states, which it writes as the window is mapped.
+    if (visible && m_outOfTaskbar)
+        WindowFrame::outOfTaskbar(this);
 }
 
 void Form::showInFront()

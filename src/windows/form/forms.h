@@ -35,6 +35,8 @@ public:
 
     // The load handler, run once by each load.
     virtual void Form_Load() {}
+    // The program's language changed while the window is loaded.
+    virtual void languageChanged() {}
 
     // Outer size in twips, frame included where the window system draws one.
     double outerHeightTwips() const override;
@@ -70,6 +72,8 @@ protected:
     // A title bar without any button, and nothing in the window manager's
     // menus to minimise or maximise the window.
     void setWithoutWindowButtons() { m_withoutButtons = true; }
+    // Out of the taskbar: a window that is no task of its own.
+    void setOutOfTaskbar() { m_outOfTaskbar = true; }
     // Places the window by its outer box, frame included: its top-left
     // corner at a point of the screen, or in the middle of the screen's
     // available area.
@@ -126,6 +130,7 @@ private:
     bool m_controlsBuilt = false;
     bool m_closable = false;
     bool m_withoutButtons = false;
+    bool m_outOfTaskbar = false;
     Program &m_program;
     Window m_which;
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QWindow>
 
 namespace
@@ -13,9 +14,27 @@ QAccessibleInterface *describedMenuItem(const QString &className, QObject *objec
     if (className != QLatin1String("QAction") || !action || action->whatsThis().isEmpty())
         return nullptr;
     for (QObject *owner : action->associatedObjects()) {
-        if (auto *menu = qobject_cast<QMenu *>(owner))
-            return new MenuItemAccessible(menu, action);
+        if (qobject_cast<QMenu *>(owner) || qobject_cast<QMenuBar *>(owner))
+            return new MenuItemAccessible(static_cast<QWidget *>(owner), action);
     }
+    return nullptr;
+}
+
+QRect actionGeometry(const QWidget *owner, QAction *action)
+{
+    if (const auto *menu = qobject_cast<const QMenu *>(owner))
+        return menu->actionGeometry(action);
+    if (const auto *bar = qobject_cast<const QMenuBar *>(owner))
+        return bar->actionGeometry(action);
+    return {};
+}
+
+QAction *activeAction(const QWidget *owner)
+{
+    if (const auto *menu = qobject_cast<const QMenu *>(owner))
+        return menu->activeAction();
+    if (const auto *bar = qobject_cast<const QMenuBar *>(owner))
+        return bar->activeAction();
     return nullptr;
 }
 
@@ -29,7 +48,7 @@ QString withoutAccessKey(QString text)
 
 } // namespace
 
-MenuItemAccessible::MenuItemAccessible(QMenu *menu, QAction *action)
+MenuItemAccessible::MenuItemAccessible(QWidget *menu, QAction *action)
     : m_menu(menu), m_action(action)
 {
 }
@@ -64,19 +83,20 @@ QAccessibleInterface *MenuItemAccessible::parent() const
     return QAccessible::queryAccessibleInterface(m_menu.data());
 }
 
-QAccessibleInterface *MenuItemAccessible::child(int) const
+QAccessibleInterface *MenuItemAccessible::child(int index) const
 {
-    return nullptr;
+    return index == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(m_action->menu())
+                                           : nullptr;
 }
 
 int MenuItemAccessible::childCount() const
 {
-    return 0;
+    return isValid() && m_action->menu() ? 1 : 0;
 }
 
-int MenuItemAccessible::indexOfChild(const QAccessibleInterface *) const
+int MenuItemAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    return -1;
+    return child && childCount() == 1 && child->object() == m_action->menu() ? 0 : -1;
 }
 
 QString MenuItemAccessible::text(QAccessible::Text t) const
@@ -101,7 +121,7 @@ QRect MenuItemAccessible::rect() const
 {
     if (!isValid())
         return {};
-    QRect r = m_menu->actionGeometry(m_action);
+    QRect r = actionGeometry(m_menu, m_action);
     r.moveTopLeft(m_menu->mapToGlobal(r.topLeft()));
     return r;
 }
@@ -117,7 +137,7 @@ QAccessible::State MenuItemAccessible::state() const
     if (!isValid())
         return s;
     s.invisible = !m_menu->isVisible() || !m_action->isVisible();
-    s.focused = m_menu->activeAction() == m_action;
+    s.focused = activeAction(m_menu) == m_action;
     s.disabled = !m_action->isEnabled();
     s.focusable = !s.disabled;
     return s;
@@ -139,7 +159,13 @@ void MenuItemAccessible::doAction(const QString &actionName)
     // The same as a click: the item's handler, only while it is offered.
     if (actionName == pressAction() && isValid() && m_action->isEnabled() &&
         m_action->isVisible()) {
-        m_menu->hide();
+        // On the menu bar, the item opens its menu.
+        if (auto *bar = qobject_cast<QMenuBar *>(m_menu.data()); bar && m_action->menu()) {
+            bar->setActiveAction(m_action);
+            return;
+        }
+        if (auto *menu = qobject_cast<QMenu *>(m_menu.data()))
+            menu->hide();
         m_action->trigger();
     }
 }

@@ -5,14 +5,16 @@
 #include <QPointer>
 
 class QAction;
-class QMenu;
+class QWidget;
 
-// A menu item as a screen reader sees it, with the description that Qt's
-// own menu items do not give: the item's "What's This" text.
+// A menu item, in a menu or on the menu bar, as a screen reader sees it,
+// with the description that Qt's own menu items do not give: the item's
+// "What's This" text. An item that opens a menu has that menu as its child.
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
-    MenuItemAccessible(QMenu *menu, QAction *action);
+    // In a QMenu or a QMenuBar.
+    MenuItemAccessible(QWidget *menu, QAction *action);
 
     // Makes the menu items that have a "What's This" text use this
     // interface; once, before the first menu is read.
@@ -38,6 +40,6 @@ public:
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
 private:
-    QPointer<QMenu> m_menu;
+    QPointer<QWidget> m_menu;
     QPointer<QAction> m_action;
 };

@@ -45,6 +45,10 @@ void Program::setLangue(const QString &langue)
 {
     m_donnee.Langue = langue;
     m_qtTranslations.apply(m_donnee.language());
+    for (Form *form : m_windows) {
+        if (form)
+            form->languageChanged();
+    }
 }
 
 void Program::load(Window which)
@@ -230,9 +234,16 @@ void Program::message(MessageKind kind, const QString &text, MessageAction actio
     const auto icon = kind == MessageKind::Critical  ? QMessageBox::Critical
                       : kind == MessageKind::Warning ? QMessageBox::Warning
                                                      : QMessageBox::Information;
+    const Messages::AccessibleTable &a = Messages::accessible(m_donnee.language());
+    const auto describe = [&a](QMessageBox &box) {
+        box.setAccessibleDescription(a.messageDescription);
+        if (QAbstractButton *ok = box.button(QMessageBox::Ok))
+            ok->setAccessibleDescription(a.messageOkDescription);
+    };
     if (kind == MessageKind::Critical) {
         // The program ends after this one: let the user read it first.
         QMessageBox box(icon, title(), text, QMessageBox::Ok);
+        describe(box);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();
         return;
@@ -240,9 +251,11 @@ void Program::message(MessageKind kind, const QString &text, MessageAction actio
     // Information never stops the program: the box stays until dismissed.
     auto *box = new QMessageBox(icon, title(), text, QMessageBox::Ok, over);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    describe(*box);
     if (acts) {
         // Any button closes the box; this one acts first. Return stays on OK.
         QAbstractButton *act = box->addButton(action.label, QMessageBox::ActionRole);
+        act->setAccessibleDescription(action.description);
         box->setDefaultButton(QMessageBox::Ok);
         connect(box, &QMessageBox::buttonClicked, box,
                 [act, run = std::move(action.run)](QAbstractButton *clicked) {

@@ -46,6 +46,8 @@ public:
     struct MessageAction {
         QString label; // with its & shortcut
         std::function<void()> run;
+        // What a screen reader reads of its button.
+        QString description;
     };
     using ActionMessageSink =
         std::function<void(MessageKind, const QString &, const MessageAction &)>;

@@ -6,6 +6,9 @@
 #include "form/widgetcontrols.h"
 #include "workingfiles.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 bool StartSequence::splashLoaded(Form &splash)
 {
     Donnee &donnee = m_program.donnee();
@@ -18,8 +21,17 @@ bool StartSequence::splashLoaded(Form &splash)
         if (Form *main = m_program.loaded(Window::LireSylve))
             main->setVisible(false);
     }
-    // The background covers the screen, the splash above it.
+    // The background covers the screen, the splash above it and on it.
     m_program.load(Window::Fond);
+    const Form *fond = m_program.loaded(Window::Fond);
+    const QRect background = fond ? fond->frameGeometry() : QRect();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    // Centred on the screen by its making; moved only off the picture's edge.
+    if (screen && !background.isEmpty() && !background.contains(splash.frameGeometry())) {
+        splash.move(FormZoomed::CentredOver(QRectF(screen->geometry()), QRectF(background),
+                                            QSizeF(splash.size()))
+                        .toPoint());
+    }
     MetAuPremierPlan(splash);
     splash.showInFront();
     if (languageStored) {

@@ -4,10 +4,8 @@
 #include "form/forms.h"
 #include "units.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyle>
 #include <QWindow>
 
 #include <cmath>
@@ -66,7 +64,24 @@ namespace DesignColours
 
 QPalette palette()
 {
-    return QApplication::style()->standardPalette();
+    // Qt's light Fusion colours, written out: a style's own palette follows
+    // a dark desktop (Fusion under GTK's dark theme, Adwaita-Dark) and would
+    // hand light text to the green.
+    const QColor grey(239, 239, 239);
+    QPalette p(Qt::black, grey, Qt::white, QColor(159, 159, 159), QColor(184, 184, 184), Qt::black,
+               Qt::white);
+    p.setColor(QPalette::Midlight, QColor(202, 202, 202));
+    p.setColor(QPalette::Shadow, QColor(118, 118, 118));
+    p.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
+    p.setColor(QPalette::Highlight, QColor(48, 140, 198));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    const QColor disabledText(190, 190, 190);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
+        p.setColor(QPalette::Disabled, role, disabledText);
+    p.setColor(QPalette::Disabled, QPalette::Base, grey);
+    p.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    return p;
 }
 
 void force(QPalette &p, std::initializer_list<QPalette::ColorRole> roles)

@@ -27,8 +27,8 @@ QRect rect(int left, int top, int width, int height);
 QSizeF screenSize();
 } // namespace Twips
 
-// The colours the windows were designed with: the style's own light palette,
-// whatever the desktop's theme. A forced background gets its text colour
+// The colours the windows were designed with: Qt's light palette, whatever
+// the desktop's theme or style. A forced background gets its text colour
 // from here, or a dark theme draws light text on it.
 namespace DesignColours
 {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 #endif
 
 #include <utility>
@@ -179,6 +180,52 @@ void withoutWindowButtons(QWidget *window)
     xcb_flush(c);
 }
 
+void outOfTaskbar(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+    const xcb_atom_t skip[2] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                atom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    window->winId();
+    const xcb_window_t id = nativeWindow(window);
+    if (!screen || id == XCB_NONE || state == XCB_ATOM_NONE)
+        return;
+    // The states Qt wrote (above others, say) are kept.
+    std::vector<xcb_atom_t> states;
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (reply && reply->format == 32) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        states.assign(atoms,
+                      atoms + xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t)));
+    }
+    for (xcb_atom_t a : skip) {
+        if (std::find(states.begin(), states.end(), a) == states.end())
+            states.push_back(a);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        uint32_t(states.size()), states.data());
+
+    xcb_client_message_event_t message;
+    std::memset(&message, 0, sizeof message);
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = state;
+    // Add both; from an ordinary program.
+    message.data.data32[0] = 1;
+    message.data.data32[1] = skip[0];
+    message.data.data32[2] = skip[1];
+    message.data.data32[3] = 1;
+    xcb_send_event(c, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(c);
+}
+
 #else
 
 bool request(QWidget *)
@@ -204,6 +251,8 @@ bool Watcher::nativeEventFilter(const QByteArray &, void *, qintptr *)
 }
 
 void withoutWindowButtons(QWidget *) {}
+
+void outOfTaskbar(QWidget *) {}
 
 #endif
 

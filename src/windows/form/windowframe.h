@@ -51,4 +51,10 @@ private:
 // window's flags change, so this follows every change.
 void withoutWindowButtons(QWidget *window);
 
+// Asks the window manager to leave the window out of the taskbar and the
+// pager: a window that stands for no task of its own (the background, the
+// splash). Set on the window for a manager that has not taken it yet, and
+// asked of one that has.
+void outOfTaskbar(QWidget *window);
+
 } // namespace WindowFrame

@@ -28,7 +28,9 @@ LanguageForm::LanguageForm(Program &program) : Form(program, Id)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     setWithoutWindowButtons();
-    resize(Twips::toPixelsX(3263), Twips::toPixelsY(1846));
+    // Of a fixed size: window managers that offer maximising to a window
+    // that may grow (openbox, KWin, fluxbox) offer nothing then.
+    setFixedSize(Twips::toPixelsX(3263), Twips::toPixelsY(1846));
 
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -60,6 +62,7 @@ LanguageForm::LanguageForm(Program &program) : Form(program, Id)
         w->setAccessibleDescription(a.languageBoxDescription);
     }
     Command1->setAccessibleDescription(a.okDescription);
+    setAccessibleDescription(a.chooserDescription);
 
     setTabOrder(Combo1, Command1);
     centreOnScreen();

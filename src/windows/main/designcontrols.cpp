@@ -1,6 +1,7 @@
 #include "main/designcontrols.h"
 
 #include <QPainter>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -71,6 +72,33 @@ QLabel *createLabel(QWidget *parent, const char *name, const QRect &geometry, co
         label->setFrameShape(QFrame::Box);
     setColours(label, text, background);
     return label;
+}
+
+void DesignSeparators::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
+                                     QPainter *painter, const QWidget *widget) const
+{
+    if (element != PE_IndicatorToolBarSeparator) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // Fusion's lines: a darker one and a lighter one beside it, 6 pixels
+    // short of each end.
+    const QRect r = option->rect;
+    const QColor window = option->palette.window().color();
+    constexpr int margin = 6;
+    if (option->state & State_Horizontal) {
+        const int x = r.left() + r.width() / 2;
+        painter->setPen(window.darker(110));
+        painter->drawLine(x, r.bottom() - margin, x, r.top() + margin);
+        painter->setPen(window.lighter(110));
+        painter->drawLine(x + 1, r.bottom() - margin, x + 1, r.top() + margin);
+    } else {
+        const int y = r.top() + r.height() / 2;
+        painter->setPen(window.darker(110));
+        painter->drawLine(r.left() + margin, y, r.right() - margin, y);
+        painter->setPen(window.lighter(110));
+        painter->drawLine(r.left() + margin, y + 1, r.right() - margin, y + 1);
+    }
 }
 
 QValidator::State OneLine::validate(QString &input, int &pos) const

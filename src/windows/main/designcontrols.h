@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QValidator>
 
 // The main window's controls as its design draws them, whatever the
@@ -23,6 +24,17 @@ void setColours(QWidget *w, const QColor &text, const QColor &background);
 // when asked.
 QLabel *createLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &f,
                     const QColor &text, const QColor &background, bool border);
+
+// The toolbar's gaps drawn as the design draws them, two thin lines in the
+// window's colour, whatever the style: some (Adwaita) draw them in a grey
+// of their own that the light strip swallows.
+class DesignSeparators : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+};
 
 // A date is five characters, and the search reads the first two and the
 // last two once the blanks around are dropped: an entry with words or blanks

@@ -1,5 +1,6 @@
 #include "main/liresylveui.h"
 
+#include "form/formaccessible.h"
 #include "form/widgetcontrols.h"
 #include "main/designcontrols.h"
 #include "messages.h"
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -56,6 +58,7 @@ void LireSylveUi::setupUi(QWidget *window)
     Texte->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Texte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Texte->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FormAccessible::neverShown(Texte->horizontalScrollBar());
     setColours(Texte, blue, green);
 
     List1 = new QListWidget(client);
@@ -64,10 +67,12 @@ void LireSylveUi::setupUi(QWidget *window)
     List1->setFont(makeFont("Arial", 12.23, false, true));
     List1->setSortingEnabled(false);
     List1->hide();
+    FormAccessible::neverShown(List1);
 
     Label3 = createLabel(client, "Label3", Twips::rect(4928, 3090, 2025, 315),
                          makeFont("MS Sans Serif", 8.83), blue, QColor(128, 255, 128), true);
     Label3->setText(Messages::design().namePrompt);
+    FormAccessible::neverShown(Label3);
     Label2 = createLabel(client, "Label2", Twips::rect(4538, 3173, 2805, 285),
                          makeFont("Comic Sans MS", 12.23), blue, green, false);
     Label1 = createLabel(client, "Label1", Twips::rect(3908, 517, 4065, 375),
@@ -137,10 +142,14 @@ void LireSylveUi::createToolbar(QWidget *window)
     // The image set's picture of each button: 2 has 1, 4 has 3, 6 has 4, 8 has 5,
     // 10 has 2 and 12 has 6.
     static const std::array<int, 6> images = {1, 3, 4, 5, 2, 6};
+    auto *separators = new DesignSeparators;
+    separators->setParent(Toolbar1);
     for (int position = 1; position <= 12; ++position) {
         QAction *action = nullptr;
         if (position % 2) {
             action = Toolbar1->addSeparator();
+            if (QWidget *gap = Toolbar1->widgetForAction(action))
+                gap->setStyle(separators);
         } else {
             const int k = position / 2 - 1;
             action = Toolbar1->addAction(Pictures::toolbarIcon(images[k]), QString());
@@ -199,4 +208,8 @@ void LireSylveUi::setAccessibleTexts(Languages::Id language)
     describe(Text1, a.dateBoxName, a.dateBoxDescription);
     describe(Texte, a.textBoxName, a.textBoxDescription);
     describe(List1, a.listName, a.listDescription);
+    describe(Texte->verticalScrollBar(), a.scrollBarName, a.scrollBarDescription);
+    Label1->setAccessibleDescription(a.titleDescription);
+    Menu->menuAction()->setWhatsThis(a.menuTitleDescription);
+    menuBar->parentWidget()->setAccessibleDescription(a.mainWindowDescription);
 }

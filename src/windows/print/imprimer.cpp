@@ -1,6 +1,7 @@
 #include "imprimer.h"
 
 #include "donnee.h"
+#include "form/formaccessible.h"
 #include "form/launcher.h"
 #include "form/program.h"
 #include "logging.h"
@@ -16,6 +17,7 @@ ImprimeRForm::ImprimeRForm(Program &program) : Form(program, Id), List1(new QLis
 {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setVisible(false);
+    FormAccessible::neverShown(List1);
 }
 
 QString ImprimeRForm::documentName(const QString &title) const
@@ -50,7 +52,8 @@ void ImprimeRForm::Form_Load()
         const QString path = report.savedInstead;
         program.message(
             Program::MessageKind::Information, t.savedAsPdf.arg(path),
-            {t.openDocument, [&program, path] { program.launcher().openDocument(path); }});
+            {t.openDocument, [&program, path] { program.launcher().openDocument(path); },
+             Messages::accessible(program.donnee().language()).openDocumentDescription});
     }
     if (!report.textRead) {
         program.message(Program::MessageKind::Warning, t.nothingToPrint);

@@ -31,6 +31,8 @@ CopyrightForm::CopyrightForm(Program &program) : Form(program, Id)
     // window manager draws no frame, so the window draws its own around the
     // client area.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A few seconds' notice, not a task: the main window's entry follows it.
+    setOutOfTaskbar();
     const QSize client(Twips::toPixelsX(8827), Twips::toPixelsY(4589));
     setFixedSize(client + QSize(2 * FrameWidth, 2 * FrameWidth));
     m_client = new QWidget(this);
