@@ -624,7 +624,13 @@ void TestWorkingFiles::leftoversCleared()
     const QString other = QStringLiteral("Texte.txt.%1.abcdef.part").arg(getppid());
     writeBytes(at(other), "another program's");
     writeBytes(at("Notes.txt.99999999.abcdef.part"), "not ours");
-    QStringList kept{QFileInfo(live.path()).fileName(), other, "Notes.txt.99999999.abcdef.part"};
+    // Under the name of a program that is gone, but a live job still holds
+    // it (one of another process namespace, say).
+    StagedFile held(place, "Texte.txt");
+    const QString stillHeld = QStringLiteral("Texte.txt.99999998.abcdef.part");
+    QVERIFY(QFile::rename(held.path(), at(stillHeld)));
+    QStringList kept{QFileInfo(live.path()).fileName(), other, "Notes.txt.99999999.abcdef.part",
+                     stillHeld};
     kept.sort();
 
     clearLeftovers(here());
