@@ -306,6 +306,16 @@ void TestWorkingFiles::failures()
         }
     }
     QVERIFY(QFileInfo(at("Texte.txt")).isDir());
+    // A named pipe, read or appended to: refused at once, with no writer or
+    // reader at its other end to wait for.
+    QVERIFY(::mkfifo(QFile::encodeName(at("Texte2.txt")).constData(), 0600) == 0);
+    for (const auto &use : std::initializer_list<std::function<void()>>{
+             [&] { InputFile(here(), "Texte2.txt"); },
+             [&] { AppendedFile(here(), "Texte2.txt"); }}) {
+        QTest::ignoreMessage(QtWarningMsg, "refused Texte2.txt: a named pipe, not a file");
+        QCOMPARE(TestFiles::failureOf(use).second,
+                 QStringLiteral("Texte2.txt (a named pipe, not a file)"));
+    }
     try {
         InputFile(here(), "Sylve.tnx");
         QFAIL("opened a missing file");
