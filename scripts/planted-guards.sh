@@ -42,7 +42,7 @@ row "a failed open names what is there" $wf \
 row "named pipes do not block the open" $wf \
     'fd = ::open(at.constData(), (flags & ~O_CREAT) | O_NONBLOCK | O_CLOEXEC);' \
     'fd = ::open(at.constData(), (flags & ~O_CREAT) | O_CLOEXEC);' \
-    "tst_plantedfiles"
+    "tst_workingfiles"
 row "a link to nothing is refused" $wf \
     'if (errno == ENOENT && hops == 0)' \
     'if (errno == ENOENT)' \
