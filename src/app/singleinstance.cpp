@@ -116,6 +116,7 @@ QByteArray runtimeFolder(bool create)
     return own;
 }
 
+// The one bound on the address: a socket's name holds so many bytes.
 bool toSocketAddress(const QByteArray &path, sockaddr_un *to)
 {
     *to = {};
@@ -535,7 +536,7 @@ QByteArray Claim::address(bool *tooLong) const
     const QByteArray hash =
         QCryptographicHash::hash(m_program.folders().user().native(), QCryptographicHash::Sha1);
     const QByteArray path = folder + "/orbelune-" + hash.toHex().left(16);
-    if (size_t(path.size()) >= sizeof(sockaddr_un::sun_path)) {
+    if (sockaddr_un fits; !toSocketAddress(path, &fits)) {
         if (tooLong)
             *tooLong = true;
         return {};

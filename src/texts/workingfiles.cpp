@@ -82,8 +82,9 @@ void giveToFolderOwner(int fd, const QString &path)
 }
 
 // Opens an ordinary file; anything else is refused before a byte moves.
-// Non-blocking, so that a named pipe cannot hold the open up. A file
-// created goes to the folder's owner.
+// Non-blocking, so that a named pipe cannot hold the open up, and checked
+// on the descriptor, so that nothing put there after a look is used. A
+// file created goes to the folder's owner.
 int openOrdinary(const QString &path, const QString &name, int flags)
 {
     const QByteArray at = encoded(path);
@@ -99,8 +100,12 @@ int openOrdinary(const QString &path, const QString &name, int flags)
         const int err = errno;
         if (err == ENOENT && !(flags & O_CREAT))
             Errors::fail(Errors::FileNotFound, name);
-        if (err == EISDIR)
-            refuse(name, S_IFDIR);
+        // A folder opened for writing, a pipe without a reader: named for
+        // what they are rather than by the system's report.
+        struct stat there {
+        };
+        if ((err == EISDIR || err == ENXIO) && ::lstat(at.constData(), &there) == 0)
+            refuse(name, there.st_mode);
         SystemErrors::fail(name, err);
     }
     struct stat st {
@@ -431,8 +436,6 @@ QString writablePath(const QString &path, const QString &shownName)
             link.prepend(at.left(at.lastIndexOf('/') + 1));
         at = link;
     }
-    if (!S_ISREG(st.st_mode))
-        refuse(shownName, st.st_mode);
     if (at == encoded(path))
         return path;
     // The user's link to an ordinary file: that file is written.
@@ -476,6 +479,8 @@ StagedFile::StagedFile(const QString &place, const QString &shownName, Placing p
     };
     const bool replaces =
         placing == Placing::Replace && ::stat(encoded(place).constData(), &existing) == 0;
+    if (replaces && !S_ISREG(existing.st_mode))
+        refuse(shownName, existing.st_mode);
     for (int attempt = 0; m_fd < 0; ++attempt) {
         // The place as given, so that a bare name stays relative to the
         // working folder, whose own name may not read back as text.
@@ -587,11 +592,8 @@ void StagedFile::commit()
 {
     sync();
     checkStillMine();
-    // Whatever took the place meanwhile must still be an ordinary file.
-    struct stat place {
-    };
-    if (::lstat(encoded(m_place).constData(), &place) == 0 && !S_ISREG(place.st_mode))
-        refuse(m_shownName, place.st_mode);
+    // A rename replaces the name and writes through nothing, whatever took
+    // the place since it was looked at.
     if (::rename(encoded(m_path).constData(), encoded(m_place).constData()) != 0)
         SystemErrors::fail(m_shownName, errno);
     m_committed = true;

@@ -109,11 +109,12 @@ QString shownPath(const Folder &folder, const QString &name);
 // Rewrites a whole file with one value: one atomic replacement.
 void rewrite(const Folder &folder, const QString &name, const QString &value);
 
-// The path that reading or writing path reaches an ordinary file at: path
-// itself when it is one or is missing, or the ordinary file that a link
-// there points to. Anything else fails with 75, naming shownName, and so
-// does a link of another user's in a folder where anyone may write (other
-// than the folder owner's).
+// The path that reading or writing path reaches a file at: path itself
+// when it is no link or is missing, or what a link there points to. A link
+// to nothing fails with 75, naming shownName, and so does a link of another
+// user's in a folder where anyone may write (other than the folder
+// owner's). What kind of file is there is checked where it is opened or
+// staged.
 QString writablePath(const QString &path, const QString &shownName);
 
 // A file written under a name of its own beside its place, then put in
@@ -128,6 +129,7 @@ public:
     enum class Placing { Replace, New };
 
     // place: as writablePath gives it; shownName: the name in messages.
+    // Replacing anything but an ordinary file fails with 75.
     StagedFile(const QString &place, const QString &shownName, Placing placing = Placing::Replace);
     ~StagedFile();
     StagedFile(const StagedFile &) = delete;
@@ -137,8 +139,8 @@ public:
     void write(const QByteArray &bytes);
     // The last count bytes of what the file holds now, whoever wrote them.
     QByteArray tail(qint64 count) const;
-    // Synced, then renamed over the place, if that place still takes an
-    // ordinary file and the staging name still holds this file.
+    // Synced, then renamed over the place, if the staging name still holds
+    // this file.
     void commit();
     // Synced, then given the name place only if nothing has that name
     // (never replacing a file that appears meanwhile): false when something

@@ -306,6 +306,16 @@ void TestWorkingFiles::failures()
         }
     }
     QVERIFY(QFileInfo(at("Texte.txt")).isDir());
+    // A named pipe, read or appended to: refused at once, with no writer or
+    // reader at its other end to wait for.
+    QVERIFY(::mkfifo(QFile::encodeName(at("Texte2.txt")).constData(), 0600) == 0);
+    for (const auto &use : std::initializer_list<std::function<void()>>{
+             [&] { InputFile(here(), "Texte2.txt"); },
+             [&] { AppendedFile(here(), "Texte2.txt"); }}) {
+        QTest::ignoreMessage(QtWarningMsg, "refused Texte2.txt: a named pipe, not a file");
+        QCOMPARE(TestFiles::failureOf(use).second,
+                 QStringLiteral("Texte2.txt (a named pipe, not a file)"));
+    }
     try {
         InputFile(here(), "Sylve.tnx");
         QFAIL("opened a missing file");
@@ -624,7 +634,13 @@ void TestWorkingFiles::leftoversCleared()
     const QString other = QStringLiteral("Texte.txt.%1.abcdef.part").arg(getppid());
     writeBytes(at(other), "another program's");
     writeBytes(at("Notes.txt.99999999.abcdef.part"), "not ours");
-    QStringList kept{QFileInfo(live.path()).fileName(), other, "Notes.txt.99999999.abcdef.part"};
+    // Under the name of a program that is gone, but a live job still holds
+    // it (one of another process namespace, say).
+    StagedFile held(place, "Texte.txt");
+    const QString stillHeld = QStringLiteral("Texte.txt.99999998.abcdef.part");
+    QVERIFY(QFile::rename(held.path(), at(stillHeld)));
+    QStringList kept{QFileInfo(live.path()).fileName(), other, "Notes.txt.99999999.abcdef.part",
+                     stillHeld};
     kept.sort();
 
     clearLeftovers(here());

@@ -618,7 +618,10 @@ void plantLock(const QString &path, const QByteArray &plant)
         QVERIFY(::symlink("/dev/zero", lock) == 0);
     else if (plant == "null")
         QVERIFY(::symlink("/dev/null", lock) == 0);
-    else if (plant == "dangling")
+    else if (plant == "filelink") {
+        writeBytes(folder.filePath("elsewhere"), "someone's\n");
+        QVERIFY(::symlink("elsewhere", lock) == 0);
+    } else if (plant == "dangling")
         QVERIFY(::symlink("nowhere", lock) == 0);
     else if (plant == "folder")
         QVERIFY(::mkdir(lock, 0755) == 0);
@@ -663,6 +666,7 @@ void TestStartup::plantedLocks_data()
     row("link to /dev/zero", "zero", Outcome::NotALock);
     row("link to /dev/null", "null", Outcome::NotALock);
     row("link to nothing", "dangling", Outcome::NotALock);
+    row("link to a file", "filelink", Outcome::NotALock);
     row("folder", "folder", Outcome::NotALock);
     row("socket", "socket", Outcome::NotALock);
     row("root's, unreadable, in the user's folder", "rootsecret", Outcome::NotALock, true);
@@ -985,8 +989,14 @@ void TestStartup::visitors()
     QTest::qWait(50);
 
     bool closed = false;
+    QElapsedTimer clock;
+    clock.start();
     QCOMPARE(visit(path, sends, &closed), reply);
     QVERIFY(closed);
+    // Anything that cannot become the request is turned away at once, not
+    // when the visitor's time runs out.
+    if (!QByteArray("front\n").startsWith(sends))
+        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
     // Still listening, and still answering.
     QCOMPARE(visit(path, "front\n", &closed), QByteArray("done\n"));
     for (int fd : idle)
