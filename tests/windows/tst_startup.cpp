@@ -70,6 +70,8 @@ private Q_SLOTS:
     void plantedLocks();
     void secondStarts_data();
     void secondStarts();
+    void addressFolders_data();
+    void addressFolders();
     void visitors_data();
     void visitors();
 
@@ -767,6 +769,45 @@ void TestStartup::secondStarts_data()
     row("another user's socket at the address", "squatter", Outcome::Unreachable, 4000);
     row("another user's folder where the address goes", "squatted folder", Outcome::Unreachable,
         4000);
+}
+
+// Without a session runtime folder, the address goes in one of the
+// temporary folder's, which is used only when it is the user's alone.
+void TestStartup::addressFolders_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherUsers");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("the user's, private") << 0700 << false << true;
+    QTest::newRow("the user's, open to all") << 0777 << false << false;
+    QTest::newRow("the user's, readable by the group") << 0750 << false << false;
+    QTest::newRow("another user's, private") << 0700 << true << false;
+}
+
+void TestStartup::addressFolders()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, otherUsers);
+    QFETCH(bool, used);
+    const std::optional<OtherUser> user = otherUsers ? otherUser() : std::nullopt;
+    if (otherUsers && !user)
+        QSKIP("another user's folder needs root");
+    const ScratchFolder dir;
+    Program program(dir.folders(), m_hooks);
+    const SingleInstance::Claim claim(program);
+    QTemporaryDir temporary;
+    const QByteArray temp = QFile::encodeName(temporary.path());
+    const EnvSetting noRuntime("XDG_RUNTIME_DIR", QByteArray());
+    const EnvSetting tmpdir("TMPDIR", temp);
+    const QByteArray folder = temp + "/orbelune-" + QByteArray::number(::geteuid());
+    QVERIFY(::mkdir(folder.constData(), 0700) == 0);
+    if (user)
+        chownTree(folder, *user);
+    QVERIFY(::chmod(folder.constData(), mode_t(mode)) == 0);
+    const QByteArray address = claim.address();
+    QCOMPARE(!address.isEmpty(), used);
+    if (used)
+        QVERIFY(address.startsWith(folder + '/'));
 }
 
 void TestStartup::secondStarts()
