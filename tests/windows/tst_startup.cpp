@@ -72,6 +72,8 @@ private Q_SLOTS:
     void secondStarts();
     void addressFolders_data();
     void addressFolders();
+    void releaseLeavesOthersFiles_data();
+    void releaseLeavesOthersFiles();
     void visitors_data();
     void visitors();
 
@@ -808,6 +810,43 @@ void TestStartup::addressFolders()
     QCOMPARE(!address.isEmpty(), used);
     if (used)
         QVERIFY(address.startsWith(folder + '/'));
+}
+
+// The lock and the address are removed at the end only while they are
+// still this program's own; whatever stands there otherwise stays.
+void TestStartup::releaseLeavesOthersFiles_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a file at the address before the start") << "address before";
+    QTest::newRow("the address replaced while running") << "address after";
+    QTest::newRow("the lock replaced while running") << "lock after";
+}
+
+void TestStartup::releaseLeavesOthersFiles()
+{
+    QFETCH(QString, planted);
+    const ScratchFolder dir;
+    Program program(dir.folders(), m_hooks);
+    SingleInstance::Claim claim(program);
+    QTemporaryDir runtime;
+    QVERIFY(::chmod(QFile::encodeName(runtime.path()).constData(), 0700) == 0);
+    const EnvSetting xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString address = QFile::decodeName(claim.address());
+    const QString lock = dir.filePath(QString::fromLatin1(SingleInstance::lockName()));
+    const QString target = planted.startsWith(QLatin1String("address")) ? address : lock;
+    // Put in place whole, as another program would.
+    const auto plant = [&] {
+        writeBytes(target + QStringLiteral(".new"), "not yours\n");
+        QVERIFY(::rename(QFile::encodeName(target + QStringLiteral(".new")).constData(),
+                         QFile::encodeName(target).constData()) == 0);
+    };
+    if (planted.endsWith(QLatin1String("before")))
+        plant();
+    QCOMPARE(claim.tryClaim(), SingleInstance::Outcome::Claimed);
+    if (planted.endsWith(QLatin1String("after")))
+        plant();
+    claim.release();
+    QCOMPARE(readBytes(target), QByteArray("not yours\n"));
 }
 
 void TestStartup::secondStarts()
