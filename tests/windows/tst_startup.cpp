@@ -1060,6 +1060,10 @@ void TestStartup::visitors()
         files.rlim_cur = std::min(files.rlim_max, rlim_t(idleFirst) + 64);
         ::setrlimit(RLIMIT_NOFILE, &files);
     }
+    const auto openFiles = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System).size();
+    };
+    const qsizetype before = openFiles();
     std::vector<int> idle;
     for (int i = 0; i < idleFirst; ++i) {
         const int fd = connectTo(path);
@@ -1067,6 +1071,11 @@ void TestStartup::visitors()
         idle.push_back(fd);
     }
     QTest::qWait(50);
+    // Idle visitors past the first few are turned away: the program holds
+    // a handful of them, not one descriptor for each.
+    if (idleFirst > 0)
+        QVERIFY2(openFiles() - before <= idleFirst + 20,
+                 qPrintable(QStringLiteral("%1 more files open").arg(openFiles() - before)));
 
     bool closed = false;
     QElapsedTimer clock;
