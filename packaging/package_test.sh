@@ -187,7 +187,7 @@ empty XDG_DATA_HOME ignored|HOME=@C@/home XDG_DATA_HOME=||124|-|*|home/.local/sh
 HOME unset, XDG_DATA_HOME enough|XDG_DATA_HOME=@C@/data||124|-|*|data/orbelune
 relative HOME|HOME=relhome||124|-|HOME \(relhome is not an absolute path|none
 relative HOME, in French|HOME=relhome LANG=fr_FR.UTF-8||124|-|HOME \(relhome n’est pas un chemin absolu|none
-user's folder impossible|HOME=@C@/file||124|-|Run-time error [0-9]+: .*file/\.local/share/orbelune|none
+user's folder impossible|HOME=@C@/file||124|-|Run-time error [0-9]+: .*file/\.local \(Not a directory|none
 TABLE
 echo "program: $cases cases"
 
