@@ -1,6 +1,7 @@
 // The program's folders: a folder opened once keeps being the one its files
 // are reached in, and a run finds its folders, installed or in place.
 
+#include "envsetting.h"
 #include "scratchfolder.h"
 #include "testfiles.h"
 #include "textsfixture.h"
@@ -29,34 +30,6 @@ using TestFiles::writeBytes;
 
 namespace
 {
-
-// Sets an environment variable for one case, or unsets it (null value).
-class EnvSetting
-{
-public:
-    EnvSetting(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvSetting()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-    EnvSetting(const EnvSetting &) = delete;
-    EnvSetting &operator=(const EnvSetting &) = delete;
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 QStringList entries(const QString &folder)
 {
