@@ -31,6 +31,13 @@ inline QByteArray readBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// The names in folder, hidden ones and folders included, in order.
+inline QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
 // Every file of the folder at path with its bytes.
 inline QMap<QString, QByteArray> folder(const QString &path)
 {

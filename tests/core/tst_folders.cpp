@@ -24,18 +24,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using TestFiles::entries;
 using TestFiles::failureOf;
 using TestFiles::readBytes;
 using TestFiles::writeBytes;
 
 namespace
 {
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 // A process number that no process has any more.
 pid_t endedProcess()

@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using TestFiles::entries;
 using TestFiles::failureOf;
 using TestFiles::readBytes;
 using TestFiles::writeBytes;
@@ -21,12 +22,6 @@ using TextsFixture::Row;
 
 namespace
 {
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 // The text of a date, or the failure met on the way: a query gone wrong
 // fails the comparison instead of ending the run.
