@@ -4,7 +4,7 @@
 
 #include "measure.h"
 
-#include "form/forms.h"
+#include "form/form.h"
 #include "form/program.h"
 #include "startup.h"
 #include "workingfiles.h"

@@ -2,7 +2,7 @@
 
 #include "donnee.h"
 #include "errors.h"
-#include "form/forms.h"
+#include "form/form.h"
 #include "form/program.h"
 #include "logging.h"
 #include "messages.h"

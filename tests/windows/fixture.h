@@ -8,7 +8,7 @@
 #include "testfiles.h"
 #include "textsfixture.h"
 
-#include "form/forms.h"
+#include "form/form.h"
 #include "form/program.h"
 
 #include "background/fond.h"

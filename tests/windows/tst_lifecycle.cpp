@@ -1,5 +1,5 @@
 #include "errors.h"
-#include "form/forms.h"
+#include "form/form.h"
 #include "form/program.h"
 #include "scratchfolder.h"
 

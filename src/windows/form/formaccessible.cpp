@@ -1,6 +1,6 @@
 #include "form/formaccessible.h"
 
-#include "form/forms.h"
+#include "form/form.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "form/sequence.h"
 
 #include "donnee.h"
-#include "form/forms.h"
+#include "form/form.h"
 #include "form/program.h"
 #include "form/widgetcontrols.h"
 #include "workingfiles.h"

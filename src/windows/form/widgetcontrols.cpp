@@ -1,7 +1,7 @@
 #include "widgetcontrols.h"
 
 #include "errors.h"
-#include "form/forms.h"
+#include "form/form.h"
 #include "units.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datesearch.h"
-#include "form/forms.h"
+#include "form/form.h"
 #include "liresylvemodel.h"
 #include "main/liresylveui.h"
 

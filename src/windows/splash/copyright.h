@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/forms.h"
+#include "form/form.h"
 
 class QFrame;
 class QLabel;

@@ -3,22 +3,16 @@
 #include "form/program.h"
 #include "formzoomed.h"
 
-#include <QElapsedTimer>
-#include <QMargins>
-#include <QPointer>
-#include <QWidget>
+#include "form/framekeeper.h"
 
-class QTimer;
-namespace WindowFrame
-{
-class Watcher;
-}
+#include <QMargins>
+#include <QWidget>
 
 #include <initializer_list>
 #include <memory>
-#include <optional>
-#include <utility>
 #include <vector>
+
+class KeptInside;
 
 // A window of the program, made by the program's load() with the program it
 // belongs to; unloading destroys it; the program ends when no window is
@@ -57,10 +51,8 @@ public:
 
     void setVisible(bool visible) override;
 
-    // The frame the window system puts around the window, in pixels: the one
-    // it drew once the window is framed; before that the one it announced
-    // for this window, or the one an earlier window with a title bar got.
-    QMargins frame() const;
+    // The frame the window system puts around the window, in pixels.
+    QMargins frame() const { return m_frameKeeper.frame(); }
 
 protected:
     // Builds the control collection; called once, on first use.
@@ -71,65 +63,29 @@ protected:
     void setClosable(bool closable) { m_closable = closable; }
     // A title bar without any button, and nothing in the window manager's
     // menus to minimise or maximise the window.
-    void setWithoutWindowButtons() { m_withoutButtons = true; }
+    void setWithoutWindowButtons() { m_frameKeeper.setWithoutButtons(); }
     // Out of the taskbar: a window that is no task of its own.
     void setOutOfTaskbar() { m_outOfTaskbar = true; }
     // Places the window by its outer box, frame included: its top-left
     // corner at a point of the screen, or in the middle of the screen's
     // available area.
-    void placeFrameAt(QPoint topLeft);
-    void centreOnScreen();
+    void placeFrameAt(QPoint topLeft) { m_frameKeeper.placeAt(topLeft); }
+    void centreOnScreen() { m_frameKeeper.centreOnScreen(); }
     bool event(QEvent *event) override;
-    // Keeps the controls within the area they are laid out in: a control
-    // that would reach past it is shortened to end at its edge, from the
-    // geometry it has now (what the rules gave), again each time the area
-    // changes size (a frame known only once shown takes from the inside).
+    // Keeps the controls within the area they are laid out in (see
+    // keptinside.h), from the geometry they have now.
     void keepInside(QWidget *area, std::initializer_list<QWidget *> controls);
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void shortenToArea();
-    // Asks the window manager, once, for the frame it will draw, and
-    // watches the window's frame from then on.
-    void learnFrame();
-    // The window manager wrote the window's frame extents or framed it:
-    // an answer before the first show, the real frame after.
-    void frameChanged();
-    void frameNotAnnounced();
-    // Sizes and places the window again for that frame, when it differs
-    // from the one the window was sized for.
-    void fitTo(const QMargins &frame);
-    void fitToFrame();
-    // Shows the window held back while its frame was awaited.
-    void showHeld();
     // Undoes a minimise or maximise of a window without window buttons.
     void comeBack();
 
-    // The outer size the program set, in pixels (negative: not set), the
-    // frame it was set with, and where the program placed the frame.
-    QSize m_outer{-1, -1};
-    QMargins m_sizedFor;
-    enum class Placement { None, At, Centred } m_placement = Placement::None;
-    QPoint m_frameAt;
-    // The frame the window manager announced before the first show; while
-    // it is awaited (for a short while at most), a show waits too, so that
-    // the window appears where it stays.
-    std::optional<QMargins> m_announced;
-    bool m_frameAsked = false;
-    bool m_awaitingFrame = false;
-    bool m_askedAgain = false;
-    enum class Held { No, Shown, InFront } m_held = Held::No;
-    bool m_heldWithoutActivating = false;
-    QElapsedTimer m_askedAt;
-    std::unique_ptr<QTimer> m_frameWait;
-    std::unique_ptr<WindowFrame::Watcher> m_frameWatcher;
-    QPointer<QWidget> m_area;
-    std::vector<std::pair<QPointer<QWidget>, QRect>> m_wanted;
+    FrameKeeper m_frameKeeper;
+    std::unique_ptr<KeptInside> m_keptInside;
     std::vector<std::unique_ptr<ScalableControl>> m_controls;
     bool m_controlsBuilt = false;
     bool m_closable = false;
-    bool m_withoutButtons = false;
     bool m_outOfTaskbar = false;
     Program &m_program;
     Window m_which;
