@@ -12,7 +12,7 @@ Form::Form(Program &program, Window which)
     : m_frameKeeper(*this, program), m_program(program), m_which(which)
 {
     // What tests, the window observer and screen readers' tools know it by.
-    setObjectName(Program::name(which));
+    setObjectName(windowName(which));
     // Windows are destroyed by unloading, never by Qt's own closing rules.
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -66,7 +66,8 @@ void FrameKeeper::learnFrame()
     // Watching from before the question, the answer cannot pass unseen; Qt
     // reads the frame after the event, so it is looked at after Qt.
     m_frameWatcher = std::make_unique<WindowFrame::Watcher>(&m_window, [this] {
-        QMetaObject::invokeMethod(&m_window, [this] { frameChanged(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_window, [this] { frameChanged(); }, Qt::QueuedConnection);
     });
     if (!WindowFrame::request(&m_window))
         return;
@@ -171,8 +172,7 @@ void FrameKeeper::setOuterHeight(int pixels)
     learnFrame();
     m_sizedFor = frame();
     m_outer.setHeight(pixels);
-    m_window.resize(m_window.width(),
-                    std::max(0, pixels - m_sizedFor.top() - m_sizedFor.bottom()));
+    m_window.resize(m_window.width(), std::max(0, pixels - m_sizedFor.top() - m_sizedFor.bottom()));
 }
 
 void FrameKeeper::setOuterWidth(int pixels)

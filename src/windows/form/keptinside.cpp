@@ -1,8 +1,8 @@
 #include "keptinside.h"
 
+#include "form/widgetcontrols.h"
 #include "formzoomed.h"
 #include "logging.h"
-#include "form/widgetcontrols.h"
 
 #include <QEvent>
 

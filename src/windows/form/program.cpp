@@ -9,34 +9,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QTimer>
-
-namespace
-{
-
-QString title()
-{
-    return QStringLiteral("Orbelune");
-}
-
-} // namespace
 
 Program::Program(WorkingFolders folders, Hooks hooks)
     : m_folders(std::move(folders)),
       m_formZoomed(hooks.screen ? std::move(hooks.screen)
                                 : FormZoomed::ScreenProvider(&Twips::screenSize)),
-      m_launcher(*this, std::move(hooks.starter)), m_sink(std::move(hooks.messageSink)),
-      m_actionSink(std::move(hooks.actionMessageSink)), m_observer(std::move(hooks.windowObserver)),
-      m_printer(std::move(hooks.printer)), m_windowMaker(std::move(hooks.windowMaker))
+      m_launcher(*this, std::move(hooks.starter)),
+      m_messages(std::move(hooks.messageSink), std::move(hooks.actionMessageSink)),
+      m_observer(std::move(hooks.windowObserver)), m_printer(std::move(hooks.printer)),
+      m_windowMaker(std::move(hooks.windowMaker))
 {
 }
 
 Program::~Program()
 {
-    destroyAll();
+    m_windows.dismissAll();
     // Windows unloaded last are deleted later: before what they use goes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -45,7 +33,7 @@ void Program::setLangue(const QString &langue)
 {
     m_donnee.Langue = langue;
     m_qtTranslations.apply(m_donnee.language());
-    for (Form *form : m_windows) {
+    for (Form *form : m_windows.all()) {
         if (form)
             form->languageChanged();
     }
@@ -53,13 +41,12 @@ void Program::setLangue(const QString &langue)
 
 void Program::load(Window which)
 {
-    if (m_ended || m_windows[slot(which)])
+    if (m_ended || m_windows.find(which))
         return;
     std::unique_ptr<Form> made = m_windowMaker ? m_windowMaker(which, *this) : create(which, *this);
     if (!made)
         return;
-    Form *form = made.release();
-    m_windows[slot(which)] = form;
+    Form *form = m_windows.add(which, std::move(made));
     notify(form, "load");
     // The handler may unload the window: nothing of it is used afterwards.
     form->Form_Load();
@@ -67,69 +54,18 @@ void Program::load(Window which)
 
 void Program::unload(Window which)
 {
-    Form *form = m_windows[slot(which)];
+    Form *form = m_windows.take(which);
     if (!form)
         return;
-    m_windows[slot(which)] = nullptr;
     notify(form, "unload");
-    dismiss(form);
-    if (loadedCount() == 0)
+    LoadedWindows::dismiss(form);
+    if (m_windows.count() == 0)
         finish(0);
 }
 
 Form *Program::loaded(Window which) const
 {
-    return m_windows[slot(which)];
-}
-
-QString Program::name(Window which)
-{
-    switch (which) {
-    case Window::Copyright:
-        return QStringLiteral("Copyright");
-    case Window::Fond:
-        return QStringLiteral("Fond");
-    case Window::LireSylve:
-        return QStringLiteral("LireSylve");
-    case Window::Language:
-        return QStringLiteral("Language");
-    case Window::ImprimeR:
-        return QStringLiteral("ImprimeR");
-    }
-    Q_UNREACHABLE();
-}
-
-std::vector<Form *> Program::stacked() const
-{
-    std::vector<Form *> forms;
-    for (Window which : {Window::Fond, Window::LireSylve, Window::Copyright, Window::Language})
-        if (Form *form = loaded(which))
-            forms.push_back(form);
-    return forms;
-}
-
-int Program::loadedCount() const
-{
-    return int(std::count_if(m_windows.begin(), m_windows.end(),
-                             [](const Form *form) { return form != nullptr; }));
-}
-
-void Program::dismiss(Form *form)
-{
-    // Stop its timers now: a tick must not reach a window already unloaded.
-    for (QTimer *timer : form->findChildren<QTimer *>())
-        timer->stop();
-    form->hide();
-    // Its own handler may be running: it goes once that has returned.
-    form->deleteLater();
-}
-
-void Program::destroyAll()
-{
-    for (Form *&form : m_windows) {
-        if (form)
-            dismiss(std::exchange(form, nullptr));
-    }
+    return m_windows.find(which);
 }
 
 void Program::notify(const QWidget *window, const char *event) const
@@ -145,7 +81,7 @@ void Program::finish(int code)
         return;
     m_ended = true;
     m_status = code;
-    destroyAll();
+    m_windows.dismissAll();
     QCoreApplication::exit(code);
 }
 
@@ -192,16 +128,6 @@ void Program::run(const std::function<void()> &handler)
     }
 }
 
-void Program::setMessageSink(MessageSink s)
-{
-    m_sink = std::move(s);
-}
-
-void Program::setActionMessageSink(ActionMessageSink s)
-{
-    m_actionSink = std::move(s);
-}
-
 void Program::setWindowObserver(WindowObserver observer)
 {
     m_observer = std::move(observer);
@@ -219,51 +145,6 @@ void Program::message(MessageKind kind, const QString &text, QWidget *over)
 
 void Program::message(MessageKind kind, const QString &text, MessageAction action, QWidget *over)
 {
-    const bool acts = bool(action.run);
-    // Tests read the messages through the sinks; the user sees a box.
-    if (acts && m_actionSink) {
-        m_actionSink(kind, text, action);
-        return;
-    }
-    if (m_sink) {
-        m_sink(kind, text);
-        return;
-    }
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return;
-    const auto icon = kind == MessageKind::Critical  ? QMessageBox::Critical
-                      : kind == MessageKind::Warning ? QMessageBox::Warning
-                                                     : QMessageBox::Information;
-    const Messages::AccessibleTable &a = Messages::accessible(m_donnee.language());
-    const auto describe = [&a](QMessageBox &box) {
-        box.setAccessibleDescription(a.messageDescription);
-        if (QAbstractButton *ok = box.button(QMessageBox::Ok))
-            ok->setAccessibleDescription(a.messageOkDescription);
-    };
-    if (kind == MessageKind::Critical) {
-        // The program ends after this one: let the user read it first.
-        QMessageBox box(icon, title(), text, QMessageBox::Ok);
-        describe(box);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        box.exec();
-        return;
-    }
-    // Information never stops the program: the box stays until dismissed.
-    auto *box = new QMessageBox(icon, title(), text, QMessageBox::Ok, over);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    describe(*box);
-    if (acts) {
-        // Any button closes the box; this one acts first. Return stays on OK.
-        QAbstractButton *act = box->addButton(action.label, QMessageBox::ActionRole);
-        act->setAccessibleDescription(action.description);
-        box->setDefaultButton(QMessageBox::Ok);
-        connect(box, &QMessageBox::buttonClicked, box,
-                [act, run = std::move(action.run)](QAbstractButton *clicked) {
-                    if (clicked == act)
-                        run();
-                });
-    }
-    box->setWindowModality(Qt::NonModal);
-    box->setWindowFlag(Qt::WindowStaysOnTopHint);
-    box->show();
+    if (QAbstractButton *act = m_messages.show(kind, text, action, over, m_donnee.language()))
+        connect(act, &QAbstractButton::clicked, act, std::move(action.run));
 }

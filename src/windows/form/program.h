@@ -3,7 +3,9 @@
 #include "donnee.h"
 #include "folders.h"
 #include "form/launcher.h"
+#include "form/loadedwindows.h"
 #include "form/sequence.h"
+#include "form/usermessages.h"
 #include "formzoomed.h"
 #include "pictures.h"
 #include "printersurface.h"
@@ -13,7 +15,6 @@
 #include <QObject>
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,9 +25,6 @@
 class Form;
 class QWidget;
 class VbError;
-
-// The program's five windows, each loaded at most once at a time.
-enum class Window { Copyright, Fond, LireSylve, Language, ImprimeR };
 
 // The program's run and everything that lives as long as it: the shared
 // variables, the screen fitting's record, the five windows, the launcher,
@@ -40,17 +38,10 @@ enum class Window { Copyright, Fond, LireSylve, Language, ImprimeR };
 class Program
 {
 public:
-    enum class MessageKind { Information, Warning, Critical };
-    using MessageSink = std::function<void(MessageKind, const QString &)>;
-    // One more button on a message, which does something besides closing it.
-    struct MessageAction {
-        QString label; // with its & shortcut
-        std::function<void()> run;
-        // What a screen reader reads of its button.
-        QString description;
-    };
-    using ActionMessageSink =
-        std::function<void(MessageKind, const QString &, const MessageAction &)>;
+    using MessageKind = UserMessages::Kind;
+    using MessageSink = UserMessages::Sink;
+    using MessageAction = UserMessages::Action;
+    using ActionMessageSink = UserMessages::ActionSink;
     // What happens to the windows (loaded, unloaded, shown, hidden, topmost),
     // for whoever wants to follow the program's course.
     using WindowObserver = std::function<void(const QString &window, const QString &event)>;
@@ -100,14 +91,10 @@ public:
     void unload(Window which);
     // The window if it is loaded, without loading it.
     Form *loaded(Window which) const;
-    // The window's name in the program's vocabulary ("LireSylve").
-    static QString name(Window which);
-    // The loaded windows, from the one that belongs lowest in the stacking
-    // order to the highest: the background, the main window, the splash,
-    // the chooser (the print window is never shown).
-    std::vector<Form *> stacked() const;
+    // The loaded windows in their stacking order (see loadedwindows.h).
+    std::vector<Form *> stacked() const { return m_windows.stacked(); }
     template <class F> F *loaded() const { return static_cast<F *>(loaded(F::Id)); }
-    int loadedCount() const;
+    int loadedCount() const { return m_windows.count(); }
 
     // The frame of windows with a title bar, once known: the same for all
     // of them, so that a window shown later is sized right before its first
@@ -153,8 +140,8 @@ public:
     // or without one, as its text alone through the message sink.
     void message(MessageKind kind, const QString &text, MessageAction action,
                  QWidget *over = nullptr);
-    void setMessageSink(MessageSink sink);
-    void setActionMessageSink(ActionMessageSink sink);
+    void setMessageSink(MessageSink sink) { m_messages.setSink(std::move(sink)); }
+    void setActionMessageSink(ActionMessageSink sink) { m_messages.setActionSink(std::move(sink)); }
     void setWindowObserver(WindowObserver observer);
     // Where print jobs print: the hook, or else the system's printer.
     const PrinterOpener &printer() const { return m_printer; }
@@ -164,12 +151,8 @@ private:
     // Made in registry.cpp, where every window's class is known, so that a
     // window loads another without including it.
     static std::unique_ptr<Form> create(Window which, Program &program);
-    static constexpr int WindowCount = 5;
-    static int slot(Window which) { return int(which); }
 
     void finish(int code);
-    static void dismiss(Form *form);
-    void destroyAll();
     void report(const VbError &error);
     void fail(const VbError &error);
 
@@ -180,15 +163,14 @@ private:
     Launcher m_launcher;
     StartSequence m_sequence{*this};
     Pictures::Prefetch m_background;
-    std::array<Form *, WindowCount> m_windows{};
+    LoadedWindows m_windows;
     std::optional<QMargins> m_titledFrame;
     bool m_ended = false;
     // A failure is being reported and the program ends after it: whatever
     // comes meanwhile (a timer, a click behind the message) runs no handler.
     bool m_failing = false;
     int m_status = 0;
-    MessageSink m_sink;
-    ActionMessageSink m_actionSink;
+    UserMessages m_messages;
     WindowObserver m_observer;
     PrinterOpener m_printer;
     WindowMaker m_windowMaker;
