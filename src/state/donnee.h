@@ -1,6 +1,5 @@
 #pragma once
 
-#include "datesearch.h"
 #include "languages.h"
 
 #include <QString>
@@ -31,9 +30,6 @@ public:
     // The record set goes first when both go: it reads through the database.
     std::shared_ptr<TextsDatabase> Base;
     std::shared_ptr<RecordSet> Fiche;
-    // The date of the current text (Texte.txt); none for the introduction.
-    // The PDF made in place of a print is named after it.
-    DayMonth DateTexte;
 
     // The language that Langue selects: every language-dependent choice asks it.
     Languages::Id language() const { return Languages::of(Langue); }

@@ -26,7 +26,7 @@
 
 #include <algorithm>
 
-LireSylveForm::LireSylveForm(Program &program) : Form(program, Id)
+LireSylveForm::LireSylveForm(Program &program) : Form(program, Id), m_model(program.lireSylve())
 {
     setupUi(this);
     setClosable(true);
@@ -70,8 +70,6 @@ QString LireSylveForm::texteText() const
 
 void LireSylveForm::showText(const DateText &shown)
 {
-    // The print names its PDF after the current text's date.
-    program().donnee().DateTexte = shown.date;
     QString text = shown.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     Texte->setPlainText(text);

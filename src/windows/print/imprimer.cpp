@@ -24,7 +24,7 @@ QString ImprimeRForm::documentName(const QString &title) const
 {
     // The text printed is the current one: its title is the text's first
     // line, its date the search's (none for the introduction).
-    const DayMonth &date = program().donnee().DateTexte;
+    const DayMonth &date = program().lireSylve().text().date;
     return Printing::documentName(title, date.day, date.month);
 }
 
