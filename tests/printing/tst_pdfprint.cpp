@@ -423,7 +423,7 @@ void TestPdfPrint::unwritableFile()
 
 void TestPdfPrint::pdfReplacedOnlyWhenComplete()
 {
-    m_program->donnee().Langue = QStringLiteral("English");
+    m_program->setLangue(QStringLiteral("English"));
     writeText({QStringLiteral("Le gui"), QStringLiteral("Le houx")});
     const QString pdf = at(QStringLiteral("Texte.pdf"));
     const QByteArray old("the previous document");
@@ -519,7 +519,7 @@ void TestPdfPrint::noPrinterSavesPdf()
 
     if (!QPrinterInfo::defaultPrinter().isNull())
         QSKIP("this system has a default printer");
-    m_program->donnee().Langue = langue;
+    m_program->setLangue(langue);
     writeText({QStringLiteral("Le gui")});
     Program::MessageAction action;
     m_program->setActionMessageSink(
@@ -711,7 +711,7 @@ void TestPdfPrint::installedNeverReplaces()
     QFETCH(QString, meanwhile);
     QFETCH(QString, expected);
 
-    m_program->donnee().Langue = QStringLiteral("English");
+    m_program->setLangue(QStringLiteral("English"));
     writeText({QStringLiteral("Peuplier"), QStringLiteral("Le peuplier")});
     const TemporaryHome home;
     const QDir documents(home.filePath(QStringLiteral("Documents")));
@@ -819,7 +819,7 @@ void TestPdfPrint::stagedFileSwappedForLink()
 {
     QFETCH(bool, installed);
 
-    m_program->donnee().Langue = QStringLiteral("English");
+    m_program->setLangue(QStringLiteral("English"));
     writeText({QStringLiteral("Peuplier"), QStringLiteral("Le peuplier")});
     const TemporaryHome home;
     QVERIFY(QDir(home.filePath(QStringLiteral("Documents"))).mkpath(QStringLiteral(".")));

@@ -136,7 +136,7 @@ void TestPrintWindow::nothingToPrint()
     QFETCH(QString, langue);
     QFETCH(QString, message);
 
-    m_program->donnee().Langue = langue;
+    m_program->setLangue(langue);
     writeBytes(at(QStringLiteral("Texte2.txt")), "an earlier print\r\n");
     Printing::Imprime(*m_program);
 

@@ -217,7 +217,7 @@ void TestLauncher::failuresTold()
     QFETCH(QString, message);
 
     writeBytes(m_work->filePath(QStringLiteral("Sylve.Chm")), "ITSF");
-    m_program->donnee().Langue = langue;
+    m_program->setLangue(langue);
     QTemporaryDir bin;
     writeScript(bin.path(), QStringLiteral("xchm"), "exit 0");
     const OnlyOnPath path(bin.path());
