@@ -43,6 +43,8 @@ if [ "${1:-}" = "--tests" ]; then
     qt6-gtk-platformtheme adwaita-qt6
     # Every core kept busy, to run the whole-program tests on a loaded machine.
     stress-ng
+    # A compiler cache, which the presets use when it is there.
+    ccache
   )
 fi
 
