@@ -21,9 +21,8 @@ QString trimSpaces(const QString &s)
 
 } // namespace
 
-DateSearch::DateSearch(std::shared_ptr<TextsDatabase> &Base, std::shared_ptr<RecordSet> &Fiche,
-                       const Folder &folder)
-    : m_base(Base), m_fiche(Fiche), m_folder(folder)
+DateSearch::DateSearch(std::shared_ptr<TextsDatabase> &Base, const Folder &folder)
+    : m_base(Base), m_folder(folder)
 {
 }
 
@@ -39,15 +38,14 @@ std::optional<DateText> DateSearch::find(const DayMonth &date)
 {
     if (!m_base)
         Errors::fail(Errors::ObjectNotSet, QStringLiteral("Base"));
-    m_fiche = m_base->OpenRecordset(date.month, date.day);
-    if (!m_fiche->hasRecord()) {
-        m_fiche->Close();
-        m_fiche.reset();
+    // The record set of this search, closed before it returns.
+    const std::shared_ptr<RecordSet> Fiche = m_base->OpenRecordset(date.month, date.day);
+    if (!Fiche->hasRecord()) {
+        Fiche->Close();
         return std::nullopt;
     }
-    DateText found{date, m_fiche->field(QStringLiteral("Texte"))};
+    DateText found{date, Fiche->field(QStringLiteral("Texte"))};
     WorkingFiles::rewrite(m_folder, WorkingFiles::TexteFile, found.text);
-    m_fiche->Close();
-    m_fiche.reset();
+    Fiche->Close();
     return found;
 }

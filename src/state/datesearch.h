@@ -28,11 +28,9 @@ struct DateText {
 class DateSearch
 {
 public:
-    // The open database and the record set of the current search, held by
-    // reference: the search runs on whatever they hold when it runs.
-    // Texte.txt is written in folder.
-    DateSearch(std::shared_ptr<TextsDatabase> &Base, std::shared_ptr<RecordSet> &Fiche,
-               const Folder &folder);
+    // The open database, held by reference: the search runs on whatever it
+    // holds when it runs. Texte.txt is written in folder.
+    DateSearch(std::shared_ptr<TextsDatabase> &Base, const Folder &folder);
 
     // The day is the first two and the month the last two characters of the
     // entry without its surrounding spaces, whatever stands between them.
@@ -46,6 +44,5 @@ public:
 
 private:
     std::shared_ptr<TextsDatabase> &m_base;
-    std::shared_ptr<RecordSet> &m_fiche;
     const Folder &m_folder;
 };

@@ -104,8 +104,7 @@ void TestFolders::renamedFolderKeepsItsFiles()
     QVERIFY(WorkingFiles::exists(folder, WorkingFiles::LangueFile));
     QCOMPARE(Donnee::readLangueFile(folder), QStringLiteral("Français"));
     std::shared_ptr<TextsDatabase> base = TextsDatabase::open(folder, QStringLiteral("Orbe.mdq"));
-    std::shared_ptr<RecordSet> fiche;
-    const std::optional<DateText> found = DateSearch(base, fiche, folder).find({"12", "05"});
+    const std::optional<DateText> found = DateSearch(base, folder).find({"12", "05"});
     QVERIFY(found);
     QCOMPARE(found->text, QStringLiteral("Peuplier"));
     WorkingFiles::AppendedFile(folder, WorkingFiles::PrintLogFile).writeValue("Peuplier");

@@ -38,7 +38,6 @@ private:
 
     std::optional<ScratchFolder> m_folder;
     std::shared_ptr<TextsDatabase> m_base;
-    std::shared_ptr<RecordSet> m_fiche;
 };
 
 void TestDateSearch::init()
@@ -55,7 +54,6 @@ void TestDateSearch::init()
 
 void TestDateSearch::cleanup()
 {
-    m_fiche.reset();
     m_base.reset();
     m_folder.reset();
 }
@@ -137,7 +135,7 @@ void TestDateSearch::find()
     QFETCH(QString, text);
     QFETCH(QByteArray, texte);
     const QStringList filesBefore = files();
-    DateSearch search(m_base, m_fiche, here());
+    DateSearch search(m_base, here());
     const std::optional<DateText> result = search.find({day, month});
     QCOMPARE(result.has_value(), found);
     if (result) {
@@ -145,19 +143,17 @@ void TestDateSearch::find()
         QCOMPARE(result->text, text);
     }
     QCOMPARE(readBytes(at(QStringLiteral("Texte.txt"))), texte);
-    // The record set is closed and let go; no file is added.
-    QVERIFY(!m_fiche);
+    // No file is added.
     QCOMPARE(files(), filesBefore);
 }
 
 void TestDateSearch::noDatabase()
 {
     m_base.reset();
-    DateSearch search(m_base, m_fiche, here());
+    DateSearch search(m_base, here());
     const auto [number, detail] = failureOf([&] { search.find({"12", "05"}); });
     QCOMPARE(number, int(Errors::ObjectNotSet));
     QCOMPARE(detail, QStringLiteral("Base"));
-    QVERIFY(!m_fiche);
     QCOMPARE(readBytes(at(QStringLiteral("Texte.txt"))), QByteArray("before\r\n"));
 }
 
@@ -166,7 +162,7 @@ void TestDateSearch::unwritableTexte()
 {
     QVERIFY(QFile::remove(at(QStringLiteral("Texte.txt"))));
     QVERIFY(QDir().mkdir(at(QStringLiteral("Texte.txt"))));
-    DateSearch search(m_base, m_fiche, here());
+    DateSearch search(m_base, here());
     const auto [number, detail] = failureOf([&] { search.find({"12", "05"}); });
     QCOMPARE(number, int(Errors::PathFileAccess));
     QVERIFY2(detail.contains(QStringLiteral("Texte.txt")), qPrintable(detail));

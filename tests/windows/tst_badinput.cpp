@@ -183,7 +183,6 @@ void TestBadInput::entries()
     QCOMPARE(w->Text1->text(), shown);
     QTest::keyClick(w->Text1, Qt::Key_Return);
     QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
-    QVERIFY(!Fixture::program().donnee().Fiche);
 
     // The databases byte for byte, no file added or removed, and the
     // current text replaced only by a text found.

@@ -648,9 +648,7 @@ void TestDesktop::chooserKeys()
     WorkingDir dir(m_hooks, QByteArray("English\r\n"));
     Fixture::program().run([] {
         Fixture::program().load(Window::LireSylve);
-        Fixture::program().donnee().Origine = Donnee::Opener::MainWindow;
-        Fixture::program().load(Window::Language);
-        Fixture::program().unload(Window::LireSylve);
+        Fixture::program().sequence().languageAsked(*Fixture::window<LireSylveForm>());
     });
     LanguageForm *chooser = Fixture::window<LanguageForm>();
     QVERIFY(chooser);

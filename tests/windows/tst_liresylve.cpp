@@ -377,7 +377,7 @@ QString TestLireSylve::effect() const
         seen << (m_toolbarEnabledWhilePrinting ? QStringLiteral("printed")
                                                : QStringLiteral("printed, toolbar off"));
     if (bool(Fixture::program().loaded(Window::Language)))
-        seen << QStringLiteral("chooser from %1").arg(int(Fixture::program().donnee().Origine));
+        seen << QStringLiteral("chooser from %1").arg(int(Fixture::program().sequence().origine()));
     if (!w)
         seen << QStringLiteral("main window gone");
     if (Fixture::program().hasEnded())

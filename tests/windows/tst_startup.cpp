@@ -126,7 +126,7 @@ void TestStartup::normalStartInItsOrder()
     };
     QCOMPARE(m_events, expected);
     QCOMPARE(Fixture::program().donnee().Langue, QStringLiteral("Français"));
-    QCOMPARE(Fixture::program().donnee().Compteur, std::optional<qint16>(1));
+    QCOMPARE(Fixture::program().sequence().compteur(), std::optional<qint16>(1));
     QVERIFY(Fixture::window<CopyrightForm>()->isVisible());
     QVERIFY(Fixture::window<FondForm>()->isVisible());
     QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
@@ -250,7 +250,7 @@ void TestStartup::ticksHandOverOnTheNinetyNinth()
     m_events.clear();
     Fixture::program().run([] { Fixture::window<CopyrightForm>()->Timer1_Timer(); });
     QCOMPARE(bar->value(), 99);
-    QCOMPARE(Fixture::program().donnee().Compteur, std::optional<qint16>(100));
+    QCOMPARE(Fixture::program().sequence().compteur(), std::optional<qint16>(100));
     QVERIFY(!bool(Fixture::program().loaded(Window::Copyright)));
     QVERIFY(!bool(Fixture::program().loaded(Window::Fond)));
     QVERIFY(Fixture::window<LireSylveForm>()->isVisible());
@@ -269,7 +269,7 @@ void TestStartup::firstStartGoesThroughTheChooser()
             Fixture::window<FondForm>()->isVisible());
     QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
             Fixture::window<LanguageForm>()->isVisible());
-    QCOMPARE(int(Fixture::program().donnee().Origine), 33);
+    QCOMPARE(int(Fixture::program().sequence().origine()), 33);
     QVERIFY(Fixture::window<LanguageForm>()->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(Fixture::window<LanguageForm>()->windowTitle(), QStringLiteral("Language"));
     QCOMPARE(Fixture::window<LanguageForm>()->Combo1->currentText(), QStringLiteral("Français"));
@@ -283,7 +283,7 @@ void TestStartup::firstStartGoesThroughTheChooser()
     m_events.clear();
     Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
     QCOMPARE(readBytes(dir.filePath("Langue.dat")), QByteArray::fromHex("4672616EE76169730D0A"));
-    QCOMPARE(int(Fixture::program().donnee().Origine), 0);
+    QCOMPARE(int(Fixture::program().sequence().origine()), 0);
     QVERIFY(!bool(Fixture::program().loaded(Window::Language)));
     // The start-up runs again and takes the normal path; the background stays.
     QVERIFY(bool(Fixture::program().loaded(Window::Copyright)) &&
@@ -293,7 +293,7 @@ void TestStartup::firstStartGoesThroughTheChooser()
     QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
             !Fixture::window<LireSylveForm>()->isVisible());
     QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), QStringLiteral("ORBELUNE"));
-    QCOMPARE(Fixture::program().donnee().Compteur, std::optional<qint16>(1));
+    QCOMPARE(Fixture::program().sequence().compteur(), std::optional<qint16>(1));
 }
 
 void TestStartup::chooserWritesWhatIsTyped_data()
@@ -393,7 +393,7 @@ void TestStartup::languageChangeRoundTrip()
     QVERIFY(Fixture::window<LireSylveForm>()->isVisible());
 
     Fixture::program().run([] { Fixture::window<LireSylveForm>()->Languer_Click(); });
-    QCOMPARE(int(Fixture::program().donnee().Origine), 44);
+    QCOMPARE(int(Fixture::program().sequence().origine()), 44);
     QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
     QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
             Fixture::window<LanguageForm>()->isVisible());
@@ -402,7 +402,7 @@ void TestStartup::languageChangeRoundTrip()
     Fixture::window<LanguageForm>()->Combo1->setCurrentIndex(1);
     m_events.clear();
     Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
-    QCOMPARE(int(Fixture::program().donnee().Origine), 0);
+    QCOMPARE(int(Fixture::program().sequence().origine()), 0);
     QCOMPARE(readBytes(dir.filePath("Langue.dat")), QByteArray("English\r\n"));
     QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
             Fixture::window<LireSylveForm>()->isVisible());

@@ -4,6 +4,7 @@
 #include "form/form.h"
 #include "form/program.h"
 #include "form/widgetcontrols.h"
+#include "integers.h"
 #include "workingfiles.h"
 
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 
 bool StartSequence::splashLoaded(Form &splash)
 {
-    Donnee &donnee = m_program.donnee();
     // A stored language means a normal start.
     const Folder &folder = m_program.folders().user();
     const bool languageStored = WorkingFiles::exists(folder, WorkingFiles::LangueFile);
@@ -36,14 +36,21 @@ bool StartSequence::splashLoaded(Form &splash)
     splash.showInFront();
     if (languageStored) {
         m_program.setLangue(Donnee::readLangueFile(folder));
-        donnee.Compteur = qint16(1);
+        m_compteur = qint16(1);
         return true;
     }
     // First start: the chooser, over the background.
-    donnee.Origine = Donnee::Opener::StartUp;
+    m_origine = Opener::StartUp;
     m_program.load(Window::Language);
     splash.Unload();
     return false;
+}
+
+void StartSequence::splashTicked(Form &splash)
+{
+    m_compteur = Int::add16(m_compteur.value_or(0), 1);
+    if (*m_compteur == 100)
+        splashFinished(splash);
 }
 
 void StartSequence::splashFinished(Form &splash)
@@ -62,17 +69,15 @@ void StartSequence::splashFinished(Form &splash)
 
 void StartSequence::languageAsked(Form &main)
 {
-    m_program.donnee().Origine = Donnee::Opener::MainWindow;
+    m_origine = Opener::MainWindow;
     m_program.load(Window::Language);
     main.Unload();
 }
 
 void StartSequence::languageChosen(Form &chooser)
 {
-    Donnee &donnee = m_program.donnee();
     MetAuPremierPlan(chooser, false);
-    m_program.load(donnee.Origine == Donnee::Opener::StartUp ? Window::Copyright
-                                                             : Window::LireSylve);
-    donnee.Origine = Donnee::Opener::None;
+    m_program.load(m_origine == Opener::StartUp ? Window::Copyright : Window::LireSylve);
+    m_origine = Opener::None;
     chooser.Unload();
 }

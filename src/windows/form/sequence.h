@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+
+#include <optional>
+
 class Form;
 class Program;
 
@@ -20,11 +24,23 @@ class StartSequence
 public:
     explicit StartSequence(Program &program) : m_program(program) {}
 
+    // Who opened the language chooser (Origine), by the numbers the program
+    // has always given them; None once the chooser has answered.
+    enum class Opener { None = 0, StartUp = 33, MainWindow = 44 };
+    Opener origine() const { return m_origine; }
+    // The splash's counter (Compteur): empty until a normal start's splash
+    // loads, then 1; the bar shows it at each tick.
+    std::optional<qint16> compteur() const { return m_compteur; }
+
     // The splash's load. True for a normal start, whose splash then shows
     // its texts and runs its timer; false for a first start, where the
     // chooser has come up and the splash has gone.
     bool splashLoaded(Form &splash);
-    // The splash's last tick.
+    // The splash's tick, once its bar shows the counter: the counter moves
+    // on, and the hundredth ends the splash.
+    void splashTicked(Form &splash);
+    // The splash's end: the main window shows, the splash and the
+    // background go.
     void splashFinished(Form &splash);
     // The main window's Language command.
     void languageAsked(Form &main);
@@ -33,4 +49,6 @@ public:
 
 private:
     Program &m_program;
+    Opener m_origine = Opener::None;
+    std::optional<qint16> m_compteur;
 };

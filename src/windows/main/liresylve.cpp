@@ -165,7 +165,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
         return;
     Donnee &donnee = program().donnee();
     const Folder &folder = program().folders().user();
-    DateSearch search(donnee.Base, donnee.Fiche, folder);
+    DateSearch search(donnee.Base, folder);
     switch (
         m_model.search(Text1->text(), [&](const DayMonth &date) { return search.find(date); })) {
     case LireSylveModel::Searched::TooShort:

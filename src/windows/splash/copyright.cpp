@@ -3,7 +3,6 @@
 #include "donnee.h"
 #include "form/program.h"
 #include "form/widgetcontrols.h"
-#include "integers.h"
 #include "messages.h"
 #include "pictures.h"
 #include "version.h"
@@ -175,9 +174,7 @@ void CopyrightForm::Form_Load()
 
 void CopyrightForm::Timer1_Timer()
 {
-    Donnee &donnee = program().donnee();
-    ProgressBar1->setValue(int(float(donnee.Compteur.value_or(0))));
-    donnee.Compteur = Int::add16(donnee.Compteur.value_or(0), 1);
-    if (*donnee.Compteur == 100)
-        program().sequence().splashFinished(*this);
+    StartSequence &sequence = program().sequence();
+    ProgressBar1->setValue(sequence.compteur().value_or(0));
+    sequence.splashTicked(*this);
 }
