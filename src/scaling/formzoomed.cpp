@@ -10,6 +10,15 @@ namespace
 
 constexpr double DesignHeight = 9000;
 constexpr double DesignWidth = 12000;
+// The design scales 100 % on a screen 9300 twips high (620 pixels at 96
+// dpi) and 12000 wide: a ratio in per cent is the screen's size over a
+// hundredth of these.
+constexpr double DesignScreenHeightPercent = 93;
+constexpr double DesignScreenWidthPercent = 120;
+// The screens the windows are fitted to, in twips; outside, they keep the
+// design size.
+constexpr double FittedHeightMin = 9000, FittedHeightMax = 17000;
+constexpr double FittedWidthMin = 12000, FittedWidthMax = 21000;
 
 // A failing step is skipped and the next one still runs.
 template <typename F> void ignoringErrors(F step)
@@ -85,9 +94,9 @@ void FormZoomed::AjusteFenetre(ScalableWindow &window)
     // Out of range, the controls keep their design geometry rather than the
     // zero size an unset ratio would give them.
     double controlRatio = 100;
-    const bool heightInRange = screenHeight >= 9000 && screenHeight <= 17000;
+    const bool heightInRange = screenHeight >= FittedHeightMin && screenHeight <= FittedHeightMax;
     if (heightInRange) {
-        const double ratioH = screenHeight / 93;
+        const double ratioH = screenHeight / DesignScreenHeightPercent;
         window.setOuterHeightTwips(DesignHeight / 100 * ratioH);
         controlRatio = ratioH;
     }
@@ -95,9 +104,9 @@ void FormZoomed::AjusteFenetre(ScalableWindow &window)
     // controls are scaled from its height: the design width would leave
     // them running past the window's right edge. Too high, the controls
     // keep their design size and so does the window.
-    const bool widthInRange = screenWidth >= 12000 && screenWidth <= 21000;
-    if (widthInRange || (screenWidth > 21000 && heightInRange)) {
-        window.setOuterWidthTwips(DesignWidth / 100 * (screenWidth / 120));
+    const bool widthInRange = screenWidth >= FittedWidthMin && screenWidth <= FittedWidthMax;
+    if (widthInRange || (screenWidth > FittedWidthMax && heightInRange)) {
+        window.setOuterWidthTwips(DesignWidth / 100 * (screenWidth / DesignScreenWidthPercent));
     }
 
     qsizetype index = 0;

@@ -216,7 +216,7 @@ bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
             qint16 KeyAscii = static_cast<unsigned char>(code);
             Text1_keyPress(KeyAscii);
             // Enter is not a character of the entry; after a search the box is hidden.
-            if (KeyAscii == 13 || KeyAscii == 0 || Text1->isHidden())
+            if (KeyAscii == LireSylveModel::Enter || KeyAscii == 0 || Text1->isHidden())
                 continue;
             Text1->insert(QString(Cp1252::fromByte(static_cast<unsigned char>(KeyAscii))));
         }
