@@ -43,8 +43,8 @@ Program::~Program()
 
 void Program::setLangue(const QString &langue)
 {
+    m_catalogues.apply(Languages::of(langue));
     m_donnee.Langue = langue;
-    m_qtTranslations.apply(m_donnee.language());
     for (Form *form : m_windows) {
         if (form)
             form->languageChanged();
@@ -156,12 +156,10 @@ void Program::end()
 
 void Program::report(const VbError &error)
 {
-    const Languages::Id language = m_donnee.language();
-    const QString text =
-        Messages::in(language).runtimeError.arg(error.number()).arg(error.description(language));
+    const QString text = Messages::in().runtimeError.arg(error.number()).arg(error.description());
     qCCritical(lcProgram).noquote() << text;
     message(MessageKind::Critical,
-            text + QStringLiteral("\n\n") + Messages::whatToDo(error.number(), language));
+            text + QStringLiteral("\n\n") + Messages::whatToDo(error.number()));
 }
 
 // Reports a failure, then ends the program. A handler run inside another
@@ -170,7 +168,7 @@ void Program::report(const VbError &error)
 void Program::fail(const VbError &error)
 {
     if (m_ended) {
-        qCWarning(lcProgram).noquote() << "after the end:" << error.description(Languages::Id::en);
+        qCWarning(lcProgram).noquote() << "after the end:" << error.description();
         return;
     }
     m_failing = true;
@@ -234,7 +232,7 @@ void Program::message(MessageKind kind, const QString &text, MessageAction actio
     const auto icon = kind == MessageKind::Critical  ? QMessageBox::Critical
                       : kind == MessageKind::Warning ? QMessageBox::Warning
                                                      : QMessageBox::Information;
-    const Messages::AccessibleTable &a = Messages::accessible(m_donnee.language());
+    const Messages::AccessibleTable a = Messages::accessible();
     const auto describe = [&a](QMessageBox &box) {
         box.setAccessibleDescription(a.messageDescription);
         if (QAbstractButton *ok = box.button(QMessageBox::Ok))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogues.h"
 #include "donnee.h"
 #include "folders.h"
 #include "form/launcher.h"
@@ -7,7 +8,6 @@
 #include "formzoomed.h"
 #include "pictures.h"
 #include "printersurface.h"
-#include "qttranslations.h"
 
 #include <QMargins>
 #include <QObject>
@@ -83,7 +83,9 @@ public:
 
     Donnee &donnee() { return m_donnee; }
     const WorkingFolders &folders() const { return m_folders; }
-    // Sets Langue, and Qt's own texts (context menus, standard buttons) with it.
+    // Sets Langue, and the texts shown with it: the program's catalogue of
+    // that language and Qt's own (context menus, standard buttons). Fails,
+    // keeping the language in place, when its catalogue cannot be read.
     void setLangue(const QString &langue);
     FormZoomed &formZoomed() { return m_formZoomed; }
     Launcher &launcher() { return m_launcher; }
@@ -175,7 +177,7 @@ private:
 
     WorkingFolders m_folders;
     Donnee m_donnee;
-    QtTranslations m_qtTranslations;
+    Catalogues m_catalogues{m_folders.delivered().path()};
     FormZoomed m_formZoomed;
     Launcher m_launcher;
     StartSequence m_sequence{*this};
