@@ -55,6 +55,10 @@ void Program::load(Window which)
 {
     if (m_ended || m_windows[slot(which)])
         return;
+    // A window shows its texts from its making: before the first, the
+    // language that Langue selects as it is.
+    if (!m_catalogues.language())
+        m_catalogues.apply(m_donnee.language());
     std::unique_ptr<Form> made = m_windowMaker ? m_windowMaker(which, *this) : create(which, *this);
     if (!made)
         return;
