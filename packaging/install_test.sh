@@ -15,8 +15,9 @@ prefix=$tmp/prefix
   fail "cmake --install failed"
 }
 share=$prefix/share/orbelune
-delivered=(Orbe.mdq OrbeEng.mdq Sylve.tnx SylveEng.tnx Sylve SylveEng)
-case "$chm" in ON | on | TRUE | true | 1) delivered+=(Sylve.Chm SylveEng.Chm) ;; esac
+with_chm=
+case "$chm" in ON | on | TRUE | true | 1) with_chm=chm ;; esac
+mapfile -t delivered < <(language_files $with_chm)
 
 [ -x "$prefix/bin/orbelune" ] || fail "no program in bin/"
 head -c 4 "$prefix/bin/orbelune" | grep -q ELF || fail "bin/orbelune is not the program itself"
@@ -24,7 +25,6 @@ head -c 4 "$prefix/bin/orbelune" | grep -q ELF || fail "bin/orbelune is not the 
 for f in "${delivered[@]}"; do
   [ -e "$share/$f" ] || fail "$f is not installed"
 done
-[ -f "$share/Sylve/index.html" ] && [ -f "$share/SylveEng/index.html" ] || fail "the help pages are not installed"
 wrong=$(find "$share" \( -type f ! -perm 644 \) -o \( -type d ! -perm 755 \))
 [ -z "$wrong" ] || fail "delivered files without the modes 644 and 755: $wrong"
 desktop=$prefix/share/applications/$app_id.desktop

@@ -98,7 +98,7 @@ head -c 4 "$root/$program" | grep -q ELF || fail "$program is not the program it
 [ ! -e "$usr/libexec" ] || fail "the package installs into /usr/libexec"
 readelf -d "$root/$program" | grep -q 'BIND_NOW\|FLAGS.*NOW' || fail "the program is not bound now"
 if readelf -S "$root/$program" | grep -q '\.comment'; then fail "the program keeps .comment"; fi
-for f in Orbe.mdq OrbeEng.mdq Sylve.tnx SylveEng.tnx Sylve/index.html SylveEng/index.html; do
+for f in $(language_files); do
   [ -f "$share/$f" ] || fail "$f is not in the package"
 done
 wrong=$(find "$share" \( -type f ! -perm 644 \) -o \( -type d ! -perm 755 \))

@@ -28,3 +28,14 @@ stop_running() {
   wait "$pid" 2>/dev/null || true
   pid=
 }
+# The delivered files of every language of src/base/languages.txt: its
+# texts database, introduction, help pages and catalogue; with "chm", its
+# compiled help too.
+#   language_files [chm]
+language_files() {
+  grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../src/base/languages.txt" | grep . |
+    awk -F'|' -v chm="${1:-}" '{
+      print $3; print $4; print $6 "/index.html"; print "orbelune_" $1 ".qm"
+      if (chm == "chm") print $5
+    }'
+}

@@ -451,57 +451,59 @@ LockState takeLock(HeldLock &held, const QString &folder)
     return LockState::NoLock;
 }
 
-// The stored language; with none readable, that of an empty one.
-Languages::Id language(const Folder &folder)
+// Speaks the stored language; with none readable, or no catalogue for it,
+// that of an empty one.
+void speakStoredLanguage(Program &program)
 {
+    QString langue;
     try {
-        return Languages::of(Donnee::readLangueFile(folder));
+        langue = Donnee::readLangueFile(program.folders().user());
     } catch (const VbError &) {
-        return Languages::of(QString());
+    }
+    try {
+        program.setLangue(langue);
+    } catch (const VbError &error) {
+        qCWarning(lcProgram, "%s", error.what());
     }
 }
 
-QString lockKind(Languages::Id language, const QByteArray &lock)
+QString lockKind(const QByteArray &lock)
 {
-    using Words = Languages::PerLanguage<QString>;
     struct stat st {
     };
-    Words kind{.fr = QStringLiteral("un fichier spécial"), .en = QStringLiteral("a special file")};
+    const char *kind = QT_TRANSLATE_NOOP("SingleInstance", "a special file");
     if (::lstat(lock.constData(), &st) != 0)
-        kind = {.fr = QStringLiteral("introuvable"), .en = QStringLiteral("missing")};
+        kind = QT_TRANSLATE_NOOP("SingleInstance", "missing");
     else if (S_ISLNK(st.st_mode))
-        kind = {.fr = QStringLiteral("un lien symbolique"),
-                .en = QStringLiteral("a symbolic link")};
+        kind = QT_TRANSLATE_NOOP("SingleInstance", "a symbolic link");
     else if (S_ISDIR(st.st_mode))
-        kind = {.fr = QStringLiteral("un dossier"), .en = QStringLiteral("a folder")};
+        kind = QT_TRANSLATE_NOOP("SingleInstance", "a folder");
     else if (S_ISFIFO(st.st_mode))
-        kind = {.fr = QStringLiteral("un tube nommé"), .en = QStringLiteral("a named pipe")};
+        kind = QT_TRANSLATE_NOOP("SingleInstance", "a named pipe");
     else if (S_ISREG(st.st_mode))
-        kind = {.fr = QStringLiteral("un fichier illisible d’un autre utilisateur"),
-                .en = QStringLiteral("another user's unreadable file")};
-    return kind[language];
+        kind = QT_TRANSLATE_NOOP("SingleInstance", "another user's unreadable file");
+    return QCoreApplication::translate("SingleInstance", kind);
 }
 
 void report(Program &program, Outcome outcome, const QByteArray &lock)
 {
     const Folder &user = program.folders().user();
-    const Languages::Id lang = language(user);
+    speakStoredLanguage(program);
     const QString folder = QFile::decodeName(user.native());
     QString text;
     switch (outcome) {
     case Outcome::NotALock:
-        text = Messages::lockNotALock(lang).arg(user.shownPath(QString::fromLatin1(lockName())),
-                                                lockKind(lang, lock));
+        text = Messages::lockNotALock().arg(user.shownPath(QString::fromLatin1(lockName())),
+                                            lockKind(lock));
         break;
     case Outcome::Unreachable:
-        text = Messages::runningUnreachable(lang).arg(folder);
+        text = Messages::runningUnreachable().arg(folder);
         break;
     case Outcome::AddressTooLong:
-        text = Messages::addressTooLong(lang).arg(folder,
-                                                  QString::fromLocal8Bit(runtimeFolder(false)));
+        text = Messages::addressTooLong().arg(folder, QString::fromLocal8Bit(runtimeFolder(false)));
         break;
     default:
-        text = Messages::alreadyRunning(lang).arg(folder);
+        text = Messages::alreadyRunning().arg(folder);
         break;
     }
     qCWarning(lcProgram).noquote() << text;

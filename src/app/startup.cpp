@@ -1,9 +1,11 @@
 #include "startup.h"
 
+#include "catalogues.h"
 #include "errors.h"
 #include "form/formaccessible.h"
 #include "form/menuitemaccessible.h"
 #include "form/program.h"
+#include "logging.h"
 #include "messages.h"
 #include "pictures.h"
 #include "print/pdfplace.h"
@@ -14,10 +16,13 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -27,16 +32,27 @@ namespace Startup
 namespace
 {
 
-// Before the program knows its stored language: French where the locale is
-// French, English elsewhere.
-Languages::Id localeLanguage()
+// Before the program knows its stored language: the locale's, where it is
+// one of the program's, else the one any other text selects.
+const Languages::Language &localeLanguage()
 {
     for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QByteArray value = qgetenv(name);
-        if (!value.isEmpty())
-            return value.startsWith("fr") ? Languages::Id::fr : Languages::Id::en;
+        if (value.isEmpty())
+            continue;
+        for (const Languages::Language &l : Languages::all()) {
+            if (value.startsWith(l.code))
+                return l;
+        }
+        break;
     }
-    return Languages::Id::en;
+    return Languages::anyOther();
+}
+
+// Where the catalogues are before the folders are known.
+QString cataloguesFolder(const QString &programFolder)
+{
+    return WorkingFolders::deliveredPath(programFolder, QStringLiteral(ORBELUNE_DATA_FROM_PROGRAM));
 }
 
 void print(std::FILE *to, const QString &text)
@@ -48,9 +64,7 @@ void print(std::FILE *to, const QString &text)
 // cannot be made. Said before any window is made.
 int cannotStart(const VbError &error)
 {
-    const QString text = Messages::in(localeLanguage())
-                             .runtimeError.arg(error.number())
-                             .arg(error.description(localeLanguage()));
+    const QString text = Messages::in().runtimeError.arg(error.number()).arg(error.description());
     print(stderr, QStringLiteral("orbelune: %1\n").arg(text));
     QMessageBox::critical(nullptr, QStringLiteral("Orbelune"), text);
     return 1;
@@ -63,23 +77,26 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     if (argc < 2)
         return std::nullopt;
     const QByteArray option(argv[1]);
-    const bool french = localeLanguage() == Languages::Id::fr;
+    // No application yet: the catalogue is read here, from beside the
+    // program; without it the texts are the source's.
+    QTranslator catalogue;
+    const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (!catalogue.load(
+            QDir(cataloguesFolder(programFolder)).filePath(localeLanguage().catalogue())))
+        qCInfo(lcProgram, "no catalogue for the locale's language");
+    const auto translated = [&catalogue](const char *source) {
+        const QString text = catalogue.translate("Startup", source);
+        return text.isEmpty() ? QString::fromUtf8(source) : text;
+    };
     if (argc == 2 && (option == "--help" || option == "-h")) {
-        print(
-            stdout,
-            french
-                ? QStringLiteral("Usage : orbelune [--help | --version]\n"
-                                 "Lance Orbelune, l’horoscope des arbres. Vos fichiers (la langue "
-                                 "choisie,\nle texte courant, le journal d’impression) sont dans\n"
-                                 "$XDG_DATA_HOME/orbelune, par défaut ~/.local/share/orbelune.\n\n"
-                                 "  -h, --help  affiche cette aide et quitte\n"
-                                 "  --version   affiche la version et quitte\n")
-                : QStringLiteral("Usage: orbelune [--help | --version]\n"
-                                 "Starts Orbelune, the tree horoscope. Your files (the chosen "
-                                 "language,\nthe current text, the print log) are kept in\n"
-                                 "$XDG_DATA_HOME/orbelune, by default ~/.local/share/orbelune.\n\n"
-                                 "  -h, --help  show this help and exit\n"
-                                 "  --version   show the version and exit\n"));
+        print(stdout, translated(QT_TRANSLATE_NOOP(
+                          "Startup",
+                          "Usage: orbelune [--help | --version]\n"
+                          "Starts Orbelune, the tree horoscope. Your files (the chosen language,\n"
+                          "the current text, the print log) are kept in\n"
+                          "$XDG_DATA_HOME/orbelune, by default ~/.local/share/orbelune.\n\n"
+                          "  -h, --help  show this help and exit\n"
+                          "  --version   show the version and exit\n")));
         return 0;
     }
     if (argc == 2 && option == "--version") {
@@ -94,10 +111,9 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     // Qt's own options (-platform, -display...) are the application's.
     if (option.startsWith('-') && !option.startsWith("--"))
         return std::nullopt;
-    print(stderr, french ? QStringLiteral("Usage : orbelune [--help | --version]\n"
-                                          "Essayez « orbelune --help » pour en savoir plus.\n")
-                         : QStringLiteral("Usage: orbelune [--help | --version]\n"
-                                          "Try 'orbelune --help' for more information.\n"));
+    print(stderr, translated(QT_TRANSLATE_NOOP("Startup",
+                                               "Usage: orbelune [--help | --version]\n"
+                                               "Try 'orbelune --help' for more information.\n")));
     return 2;
 }
 
@@ -156,11 +172,21 @@ int run(QApplication &app)
     // application still exists: the claim on the folder first, then the
     // windows and the database (an end other than Quit leaves it open).
     std::optional<WorkingFolders> folders;
-    try {
-        folders = WorkingFolders::forRun(QCoreApplication::applicationDirPath(),
-                                         QStringLiteral(ORBELUNE_DATA_FROM_PROGRAM));
-    } catch (const VbError &error) {
-        return cannotStart(error);
+    {
+        // Until the stored language is read, the locale's speaks for a
+        // start that cannot go on.
+        Catalogues locale(cataloguesFolder(QCoreApplication::applicationDirPath()));
+        try {
+            locale.apply(localeLanguage());
+        } catch (const VbError &error) {
+            qCInfo(lcProgram, "%s", error.what());
+        }
+        try {
+            folders = WorkingFolders::forRun(QCoreApplication::applicationDirPath(),
+                                             QStringLiteral(ORBELUNE_DATA_FROM_PROGRAM));
+        } catch (const VbError &error) {
+            return cannotStart(error);
+        }
     }
     Program program(std::move(*folders));
     // Before anything is read or written: a second start only asks the

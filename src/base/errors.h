@@ -1,7 +1,5 @@
 #pragma once
 
-#include "languages.h"
-
 #include <QString>
 #include <exception>
 
@@ -39,35 +37,30 @@ enum Number : int {
 class VbError : public std::exception
 {
 public:
-    // The detail in each language: a detail worded by the program is
-    // translated; one that is only a file name or the system's own report
-    // is the same in all.
-    using Detail = Languages::PerLanguage<QString>;
-    VbError(int number, QString detail = QString());
-    VbError(int number, Detail detail);
+    // detail names the file or the operation; one worded by the program is
+    // already in the program's language (its catalogue), a file name or a
+    // system's report is the same in all.
+    explicit VbError(int number, QString detail = QString());
 
     int number() const { return m_number; }
-    // The detail alone: which file, which operation; in English, as the log has it.
-    const QString &detail() const { return detail(Languages::Id::en); }
-    const QString &detail(Languages::Id language) const { return m_detail[language]; }
-    // The table's text for the number in the language, then the detail.
-    QString description(Languages::Id language) const;
-    // The description in English, for the log.
+    const QString &detail() const { return m_detail; }
+    // The table's text for the number, then the detail, in the program's language.
+    QString description() const;
+    // The description as it was when the failure was made, for the log.
     const char *what() const noexcept override;
 
 private:
     int m_number;
-    Detail m_detail;
+    QString m_detail;
     QByteArray m_what;
 };
 
-// The text that the table holds for an error number.
-QString errorText(int number, Languages::Id language);
+// The text that the table holds for an error number, in the program's language.
+QString errorText(int number);
 
 namespace Errors
 {
 // Throws the failure. Named so, not raise(), which <csignal> and QWidget
 // already use.
 [[noreturn]] void fail(int number, const QString &detail = QString());
-[[noreturn]] void fail(int number, const VbError::Detail &detail);
 } // namespace Errors

@@ -2,6 +2,8 @@
 
 #include "errors.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -12,7 +14,7 @@ namespace
 struct Entry {
     int errnum;
     int number;
-    Languages::PerLanguage<const char *> text;
+    const char *text;
 };
 
 // The reports a user can meet with the program's files, in the words the
@@ -20,81 +22,76 @@ struct Entry {
 const std::array<Entry, 24> table{{
     {.errnum = ENOSPC,
      .number = Errors::DiskFull,
-     .text = {.fr = "Aucun espace disponible sur le périphérique",
-              .en = "No space left on device"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "No space left on device")},
     {.errnum = EDQUOT,
      .number = Errors::DiskFull,
-     .text = {.fr = "Quota de disque dépassé", .en = "Disk quota exceeded"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Disk quota exceeded")},
     {.errnum = EFBIG,
      .number = Errors::DiskFull,
-     .text = {.fr = "Fichier trop volumineux", .en = "File too large"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "File too large")},
     {.errnum = EROFS,
      .number = Errors::PermissionDenied,
-     .text = {.fr = "Système de fichiers accessible en lecture seulement",
-              .en = "Read-only file system"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Read-only file system")},
     {.errnum = EACCES,
      .number = Errors::PermissionDenied,
-     .text = {.fr = "Permission non accordée", .en = "Permission denied"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Permission denied")},
     {.errnum = EPERM,
      .number = Errors::PermissionDenied,
-     .text = {.fr = "Opération non permise", .en = "Operation not permitted"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Operation not permitted")},
     {.errnum = ETXTBSY,
      .number = Errors::PermissionDenied,
-     .text = {.fr = "Fichier texte occupé", .en = "Text file busy"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Text file busy")},
     {.errnum = ENOENT,
      .number = Errors::PathFileAccess,
-     .text = {.fr = "Aucun fichier ou dossier de ce type", .en = "No such file or directory"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "No such file or directory")},
     {.errnum = ENOTDIR,
      .number = Errors::PathFileAccess,
-     .text = {.fr = "N’est pas un dossier", .en = "Not a directory"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Not a directory")},
     {.errnum = EISDIR,
      .number = Errors::PathFileAccess,
-     .text = {.fr = "Est un dossier", .en = "Is a directory"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Is a directory")},
     {.errnum = ENAMETOOLONG,
      .number = Errors::PathFileAccess,
-     .text = {.fr = "Nom de fichier trop long", .en = "File name too long"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "File name too long")},
     {.errnum = ELOOP,
      .number = Errors::PathFileAccess,
-     .text = {.fr = "Trop de niveaux de liens symboliques",
-              .en = "Too many levels of symbolic links"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Too many levels of symbolic links")},
     {.errnum = EEXIST,
      .number = Errors::PathFileAccess,
-     .text = {.fr = "Le fichier existe", .en = "File exists"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "File exists")},
     {.errnum = EXDEV,
      .number = Errors::PathFileAccess,
-     .text = {.fr = "Lien croisé entre périphériques invalide", .en = "Invalid cross-device link"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Invalid cross-device link")},
     {.errnum = ENXIO,
      .number = Errors::PathFileAccess,
-     .text = {.fr = "Aucun périphérique ou adresse de ce type", .en = "No such device or address"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "No such device or address")},
     {.errnum = EBUSY,
      .number = Errors::PathFileAccess,
-     .text = {.fr = "Périphérique ou ressource occupé", .en = "Device or resource busy"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Device or resource busy")},
     {.errnum = EAGAIN,
      .number = Errors::PathFileAccess,
-     .text = {.fr = "Ressource temporairement indisponible",
-              .en = "Resource temporarily unavailable"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Resource temporarily unavailable")},
     {.errnum = EINVAL,
      .number = Errors::PathFileAccess,
-     .text = {.fr = "Argument invalide", .en = "Invalid argument"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Invalid argument")},
     {.errnum = ESTALE,
      .number = Errors::DeviceIO,
-     .text = {.fr = "Descripteur de fichier obsolète", .en = "Stale file handle"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Stale file handle")},
     {.errnum = EIO,
      .number = Errors::DeviceIO,
-     .text = {.fr = "Erreur d’entrée/sortie", .en = "Input/output error"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Input/output error")},
     {.errnum = EMFILE,
      .number = Errors::TooManyFiles,
-     .text = {.fr = "Trop de fichiers ouverts", .en = "Too many open files"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Too many open files")},
     {.errnum = ENFILE,
      .number = Errors::TooManyFiles,
-     .text = {.fr = "Trop de fichiers ouverts dans le système",
-              .en = "Too many open files in system"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Too many open files in system")},
     {.errnum = ENOMEM,
      .number = Errors::DeviceIO,
-     .text = {.fr = "Impossible d’allouer de la mémoire", .en = "Cannot allocate memory"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Cannot allocate memory")},
     {.errnum = EINTR,
      .number = Errors::DeviceIO,
-     .text = {.fr = "Appel système interrompu", .en = "Interrupted system call"}},
+     .text = QT_TRANSLATE_NOOP("SystemErrors", "Interrupted system call")},
 }};
 
 const Entry *find(int errnum)
@@ -114,29 +111,30 @@ int SystemErrors::numberFor(int errnum)
     return e ? e->number : Errors::DeviceIO;
 }
 
-QString SystemErrors::text(int errnum, Languages::Id language)
+bool SystemErrors::wordsShown()
+{
+    // The catalogue says whether its language is the one of the system's
+    // own words, as Qt's say which way their language is written. Without
+    // a catalogue the texts are English, and so are these words.
+    return QCoreApplication::translate(
+               "SystemErrors", "SYSTEM_WORDS",
+               "\"shown\" where the system's own (English) reports may be shown as they are, "
+               "else \"hidden\"") != QLatin1String("hidden");
+}
+
+QString SystemErrors::text(int errnum)
 {
     if (const Entry *e = find(errnum))
-        return QString::fromUtf8(e->text[language]);
+        return QCoreApplication::translate("SystemErrors", e->text);
     // Any other report: the system's own words where they are in the
     // language, else its number. strerrordesc_np is English whatever the locale.
-    struct Other {
-        bool systemWords;
-        const char *numbered;
-    };
-    static const Languages::PerLanguage<Other> other{
-        .fr = {.systemWords = false, .numbered = "erreur système n° %1"},
-        .en = {.systemWords = true, .numbered = "system error %1"},
-    };
     const char *words = strerrordesc_np(errnum);
-    if (other[language].systemWords && words)
+    if (wordsShown() && words)
         return QString::fromUtf8(words);
-    return QString::fromUtf8(other[language].numbered).arg(errnum);
+    return QCoreApplication::translate("SystemErrors", "system error %1").arg(errnum);
 }
 
 void SystemErrors::fail(const QString &name, int errnum)
 {
-    Errors::fail(numberFor(errnum), VbError::Detail::each([&](Languages::Id language) {
-                     return QStringLiteral("%1 (%2)").arg(name, text(errnum, language));
-                 }));
+    Errors::fail(numberFor(errnum), QStringLiteral("%1 (%2)").arg(name, text(errnum)));
 }

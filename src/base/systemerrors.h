@@ -1,18 +1,19 @@
 #pragma once
 
-#include "languages.h"
-
 #include <QString>
 
-// The system's reports of a failed file operation (errno), worded in each
-// languages: a French message never carries the system's English text.
+// The system's reports of a failed file operation (errno), worded in the
+// program's language: a French message never carries the system's English text.
 namespace SystemErrors
 {
 
 // The error table's number for a failure the system reported with errnum.
 int numberFor(int errnum);
-// The system's report for errnum, in the language.
-QString text(int errnum, Languages::Id language);
+// The system's report for errnum, in the program's language.
+QString text(int errnum);
+// Whether the program's language shows the system's own reports, which
+// are English, as they are.
+bool wordsShown();
 
 // Fails with the table's number for errnum: "name (the system's report)".
 [[noreturn]] void fail(const QString &name, int errnum);

@@ -18,7 +18,7 @@ constexpr qint16 NormalLeft = 500;
 class Steps
 {
 public:
-    Steps(JobReport &report, Languages::Id language) : m_report(report), m_language(language) {}
+    explicit Steps(JobReport &report) : m_report(report) {}
 
     // Runs one step; an error abandons that step only.
     template <typename F> bool run(F &&step)
@@ -29,14 +29,13 @@ public:
         } catch (const VbError &e) {
             ++m_report.failures;
             if (m_report.firstFailure.isEmpty())
-                m_report.firstFailure = e.description(m_language);
+                m_report.firstFailure = e.description();
             return false;
         }
     }
 
 private:
     JobReport &m_report;
-    Languages::Id m_language;
 };
 
 // The first line is centred on the 75-character line, at 100 twips a
@@ -68,7 +67,7 @@ bool PrintJob::readText()
 JobReport PrintJob::run(const SurfaceOpener &openSurface)
 {
     JobReport report;
-    Steps steps(report, m_language);
+    Steps steps(report);
 
     // Lines on the page being printed.
     qint32 NbLignes = LinesAtPageTop;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "languages.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -35,10 +33,8 @@ struct JobReport {
 class PrintJob
 {
 public:
-    // Its messages in language; the text and the log are in folder.
-    PrintJob(Languages::Id language, const Folder &folder) : m_language(language), m_folder(folder)
-    {
-    }
+    // The text and the log are in folder.
+    explicit PrintJob(const Folder &folder) : m_folder(folder) {}
     JobReport run(const SurfaceOpener &openSurface);
 
     // The lines of the text, as the last run read them; empty when it
@@ -48,7 +44,6 @@ public:
 private:
     bool readText();
 
-    Languages::Id m_language;
     const Folder &m_folder;
     QStringList m_lines;
 };

@@ -20,8 +20,8 @@ public:
     // The open texts database.
     std::shared_ptr<TextsDatabase> Base;
 
-    // The language that Langue selects: every language-dependent choice asks it.
-    Languages::Id language() const { return Languages::of(Langue); }
+    // The language that Langue selects: its data, and the catalogue its texts come from.
+    const Languages::Language &language() const { return Languages::of(Langue); }
 
     // Reads the language from "Langue.dat" in folder: its first field. An
     // empty file gives the empty language (English) rather than a failure.

@@ -4,6 +4,7 @@
 #include "logging.h"
 #include "systemerrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,15 +112,31 @@ WorkingFolders WorkingFolders::installed(const QByteArray &data, const QByteArra
     return folders;
 }
 
-WorkingFolders WorkingFolders::forRun(const QString &programFolder, const QString &dataFromProgram)
+namespace
+{
+// The installed data folder, when the program is installed.
+std::optional<QString> installedData(const QString &programFolder, const QString &dataFromProgram)
 {
     const QString data = QDir::cleanPath(QDir(programFolder).filePath(dataFromProgram));
-    if (!dataFromProgram.isEmpty() && QFileInfo(data).isDir()) {
+    if (!dataFromProgram.isEmpty() && QFileInfo(data).isDir())
+        return data;
+    return std::nullopt;
+}
+} // namespace
+
+QString WorkingFolders::deliveredPath(const QString &programFolder, const QString &dataFromProgram)
+{
+    return installedData(programFolder, dataFromProgram).value_or(QStringLiteral("."));
+}
+
+WorkingFolders WorkingFolders::forRun(const QString &programFolder, const QString &dataFromProgram)
+{
+    if (const std::optional<QString> data = installedData(programFolder, dataFromProgram)) {
         const QString user = Folders::userDataFolder();
         makeFolders(user);
         // One name for the folder however it was reached, so that a second
         // start finds the first one's address.
-        return installed(QFile::encodeName(data),
+        return installed(QFile::encodeName(*data),
                          QFile::encodeName(QFileInfo(user).canonicalFilePath()));
     }
     return inPlace(Folder::current());
@@ -137,22 +155,17 @@ QString homeFolder()
     }
     if (home.isEmpty())
         Errors::fail(Errors::PathFileAccess,
-                     VbError::Detail{
-                         .fr = QStringLiteral("HOME (ni cette variable ni la base des "
-                                              "utilisateurs ne donnent votre dossier personnel)"),
-                         .en = QStringLiteral("HOME (neither this variable nor the user database "
-                                              "gives your home folder)")});
+                     QCoreApplication::translate(
+                         "Folders", "HOME (neither this variable nor the user database "
+                                    "gives your home folder)"));
     // A relative HOME would put the user's files wherever the program
     // was started.
     if (!QDir::isAbsolutePath(home))
-        Errors::fail(
-            Errors::PathFileAccess,
-            VbError::Detail{.fr = QStringLiteral("HOME (%1 n’est pas un chemin absolu : donnez-lui "
-                                                 "votre dossier personnel, commençant par /)")
-                                      .arg(home),
-                            .en = QStringLiteral("HOME (%1 is not an absolute path: set it to your "
+        Errors::fail(Errors::PathFileAccess,
+                     QCoreApplication::translate("Folders",
+                                                 "HOME (%1 is not an absolute path: set it to your "
                                                  "home folder, starting with /)")
-                                      .arg(home)});
+                         .arg(home));
     return home;
 }
 

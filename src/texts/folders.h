@@ -56,6 +56,9 @@ public:
     // dataFromProgram from the program's own folder, else in place in the
     // folder the process started in. The user's folder is made when missing.
     static WorkingFolders forRun(const QString &programFolder, const QString &dataFromProgram);
+    // The path of the delivered files that forRun would take, found
+    // without opening anything: for what is read before the folders are.
+    static QString deliveredPath(const QString &programFolder, const QString &dataFromProgram);
 
     const Folder &delivered() const { return *m_delivered; }
     const Folder &user() const { return *m_user; }

@@ -4,6 +4,7 @@
 #include "systemerrors.h"
 #include "workingfiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -33,11 +34,12 @@ constexpr qsizetype SqlitePathLimit = 512;
 {
     if (isLocked(error))
         Errors::fail(Errors::DatabaseLocked, bareName);
-    // SQLite words its reports in English only: the French one gives its code.
-    Errors::fail(
-        number,
-        {.fr = QStringLiteral("%1 (erreur SQLite n° %2)").arg(bareName, error.nativeErrorCode()),
-         .en = QStringLiteral("%1 (%2)").arg(bareName, error.text())});
+    // SQLite words its reports in English only: other languages give its code.
+    const QString report = SystemErrors::wordsShown()
+                               ? error.text()
+                               : QCoreApplication::translate("TextsDatabase", "SQLite error %1")
+                                     .arg(error.nativeErrorCode());
+    Errors::fail(number, QStringLiteral("%1 (%2)").arg(bareName, report));
 }
 
 } // namespace
@@ -96,12 +98,10 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const Q
 
     const QString driver = QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver))
-        Errors::fail(
-            Errors::DatabaseDriverMissing,
-            {.fr = QStringLiteral("SQLite (le module sqldrivers de Qt\u00A0; sous Debian, le "
-                                  "paquet libqt6sql6-sqlite l’apporte)"),
-             .en = QStringLiteral("SQLite (Qt's sqldrivers plugin; on Debian the package "
-                                  "libqt6sql6-sqlite brings it)")});
+        Errors::fail(Errors::DatabaseDriverMissing,
+                     QCoreApplication::translate(
+                         "TextsDatabase", "SQLite (Qt's sqldrivers plugin; on Debian the package "
+                                          "libqt6sql6-sqlite brings it)"));
 
     // Built first so that any failure below removes the connection again;
     // the connection is named after the object, unique while it lives.
@@ -121,17 +121,12 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const Q
         if (full > SqlitePathLimit)
             Errors::fail(
                 SystemErrors::numberFor(ENAMETOOLONG),
-                VbError::Detail{
-                    .fr = QStringLiteral("%1 (%2\u00A0: son chemin complet fait %3 octets, SQLite "
-                                         "n’en ouvre aucun de plus de %4)")
-                              .arg(bareName, SystemErrors::text(ENAMETOOLONG, Languages::Id::fr))
-                              .arg(full)
-                              .arg(SqlitePathLimit),
-                    .en = QStringLiteral("%1 (%2: its full path is %3 bytes, SQLite opens none "
-                                         "longer than %4)")
-                              .arg(bareName, SystemErrors::text(ENAMETOOLONG, Languages::Id::en))
-                              .arg(full)
-                              .arg(SqlitePathLimit)});
+                QCoreApplication::translate("TextsDatabase",
+                                            "%1 (%2: its full path is %3 bytes, SQLite opens none "
+                                            "longer than %4)")
+                    .arg(bareName, SystemErrors::text(ENAMETOOLONG))
+                    .arg(full)
+                    .arg(SqlitePathLimit));
         failFrom(Errors::DatabaseNotFound, bareName, db.lastError());
     }
 
@@ -150,22 +145,16 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const Q
     const bool computed = table.value(2).toBool();
     table.finish();
     if (type != QLatin1String("table") || virtualTable || computed) {
-        using Words = Languages::PerLanguage<const char *>;
-        Words what{.fr = "pas une table", .en = "not a table"};
+        const char *what = QT_TRANSLATE_NOOP("TextsDatabase", "not a table");
         if (type == QLatin1String("view"))
-            what = {.fr = "une vue, pas une table", .en = "a view, not a table"};
+            what = QT_TRANSLATE_NOOP("TextsDatabase", "a view, not a table");
         else if (virtualTable)
-            what = {.fr = "une table virtuelle, pas une table de lignes",
-                    .en = "a virtual table, not a table of rows"};
+            what = QT_TRANSLATE_NOOP("TextsDatabase", "a virtual table, not a table of rows");
         else if (computed)
-            what = {.fr = "une table dont des colonnes sont calculées",
-                    .en = "a table with computed columns"};
-        Errors::fail(
-            Errors::TableNotFound,
-            VbError::Detail{
-                .fr =
-                    QStringLiteral("Mots (%1\u00A0: %2)").arg(bareName, QString::fromUtf8(what.fr)),
-                .en = QStringLiteral("Mots (%1: %2)").arg(bareName, QString::fromUtf8(what.en))});
+            what = QT_TRANSLATE_NOOP("TextsDatabase", "a table with computed columns");
+        Errors::fail(Errors::TableNotFound,
+                     QCoreApplication::translate("TextsDatabase", "Mots (%1: %2)")
+                         .arg(bareName, QCoreApplication::translate("TextsDatabase", what)));
     }
 
     base->m_query.emplace(db);
@@ -196,15 +185,11 @@ std::shared_ptr<RecordSet> TextsDatabase::OpenRecordset(const QString &month, co
     if (record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {
         m_query->finish();
         Errors::fail(Errors::Overflow,
-                     VbError::Detail{
-                         .fr = QStringLiteral("Mots.Texte (%1, %2/%3\u00A0: plus de %4 caractères, "
-                                              "aucun texte du jour n’est si long)")
-                                   .arg(m_fileName, day, month)
-                                   .arg(TextLimit),
-                         .en = QStringLiteral("Mots.Texte (%1, %2/%3: over %4 characters, no "
-                                              "day's text is that long)")
-                                   .arg(m_fileName, day, month)
-                                   .arg(TextLimit)});
+                     QCoreApplication::translate("TextsDatabase",
+                                                 "Mots.Texte (%1, %2/%3: over %4 characters, no "
+                                                 "day's text is that long)")
+                         .arg(m_fileName, day, month)
+                         .arg(TextLimit));
     }
     auto fiche = std::make_shared<RecordSet>(record, found, m_fileName);
     // Resetting the statement ends SQLite's read transaction at once.

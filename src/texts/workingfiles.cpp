@@ -6,6 +6,7 @@
 #include "logging.h"
 #include "systemerrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,25 +47,24 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-// What a name that is no ordinary file is, in each language.
+// What a name that is no ordinary file is.
 [[noreturn]] void refuse(const QString &name, mode_t mode)
 {
-    using Words = Languages::PerLanguage<const char *>;
-    Words what{.fr = "pas un fichier ordinaire", .en = "not an ordinary file"};
+    const char *what = QT_TRANSLATE_NOOP("WorkingFiles", "not an ordinary file");
     if (S_ISDIR(mode))
-        what = {.fr = "un dossier, pas un fichier", .en = "a folder, not a file"};
+        what = QT_TRANSLATE_NOOP("WorkingFiles", "a folder, not a file");
     else if (S_ISCHR(mode) || S_ISBLK(mode))
-        what = {.fr = "un périphérique, pas un fichier", .en = "a device, not a file"};
+        what = QT_TRANSLATE_NOOP("WorkingFiles", "a device, not a file");
     else if (S_ISFIFO(mode))
-        what = {.fr = "un tube nommé, pas un fichier", .en = "a named pipe, not a file"};
+        what = QT_TRANSLATE_NOOP("WorkingFiles", "a named pipe, not a file");
     else if (S_ISSOCK(mode))
-        what = {.fr = "un socket, pas un fichier", .en = "a socket, not a file"};
+        what = QT_TRANSLATE_NOOP("WorkingFiles", "a socket, not a file");
     else if (S_ISLNK(mode))
-        what = {.fr = "un lien vers rien", .en = "a link to nothing"};
-    qCWarning(lcFiles, "refused %s: %s", qUtf8Printable(name), what[Languages::Id::en]);
-    Errors::fail(Errors::PathFileAccess, VbError::Detail::each([&](Languages::Id language) {
-                     return QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(what[language]));
-                 }));
+        what = QT_TRANSLATE_NOOP("WorkingFiles", "a link to nothing");
+    qCWarning(lcFiles, "refused %s: %s", qUtf8Printable(name), what);
+    Errors::fail(
+        Errors::PathFileAccess,
+        QStringLiteral("%1 (%2)").arg(name, QCoreApplication::translate("WorkingFiles", what)));
 }
 
 // A file the program creates in a folder of another user's becomes that
@@ -166,15 +166,11 @@ QByteArray readAll(int fd, qint64 limit, const QString &name)
     if (whole && data.size() > WholeFileLimit) {
         qCWarning(lcFiles, "refused %s: over %lld MiB", qUtf8Printable(name), WholeFileLimit >> 20);
         Errors::fail(Errors::PathFileAccess,
-                     VbError::Detail{
-                         .fr = QStringLiteral("%1 (plus de %2 Mio\u00A0: bien trop grand pour être "
-                                              "un fichier du programme)")
-                                   .arg(name)
-                                   .arg(WholeFileLimit >> 20),
-                         .en = QStringLiteral("%1 (over %2 MiB: far too large to be one of the "
-                                              "program's files)")
-                                   .arg(name)
-                                   .arg(WholeFileLimit >> 20)});
+                     QCoreApplication::translate("WorkingFiles",
+                                                 "%1 (over %2 MiB: far too large to be one of the "
+                                                 "program's files)")
+                         .arg(name)
+                         .arg(WholeFileLimit >> 20));
     }
     return data;
 }
@@ -201,15 +197,11 @@ void checkLinkOwner(const QByteArray &link, const struct stat &st, const QString
     const QString which = named ? QString() : QFile::decodeName(link) + QLatin1Char(' ');
     qCWarning(lcFiles, "refused %s: the link %sbelongs to user %s in a shared folder",
               qUtf8Printable(shownName), qUtf8Printable(which), qUtf8Printable(owner));
-    Errors::fail(
-        Errors::PathFileAccess,
-        VbError::Detail{
-            .fr = QStringLiteral("%1 (le lien %2appartient à l’utilisateur %3, dans un dossier où "
-                                 "chacun peut écrire\u00A0: il n’est pas suivi)")
-                      .arg(shownName, which, owner),
-            .en = QStringLiteral("%1 (the link %2belongs to user %3, in a folder anyone may "
-                                 "write to: it is not followed)")
-                      .arg(shownName, which, owner)});
+    Errors::fail(Errors::PathFileAccess,
+                 QCoreApplication::translate(
+                     "WorkingFiles", "%1 (the link %2belongs to user %3, in a folder anyone may "
+                                     "write to: it is not followed)")
+                     .arg(shownName, which, owner));
 }
 
 bool lineEnd(char c)
@@ -227,7 +219,7 @@ QString entryOf(const Folder &folder, const QString &name)
         QStringList names;
         for (const char *own : ownNames)
             names << QString::fromLatin1(own);
-        for (const Languages::Language &l : Languages::all) {
+        for (const Languages::Language &l : Languages::all()) {
             for (const char *own : {l.introduction, l.database, l.help})
                 names << QString::fromUtf8(own);
         }
@@ -443,9 +435,8 @@ QString writablePath(const QString &path, const QString &shownName)
     if (encoded(target) != at)
         Errors::fail(
             Errors::PathFileAccess,
-            VbError::Detail{
-                .fr = QStringLiteral("%1 (lien vers un nom qui n’est pas en UTF-8)").arg(shownName),
-                .en = QStringLiteral("%1 (links to a name that is not UTF-8)").arg(shownName)});
+            QCoreApplication::translate("WorkingFiles", "%1 (links to a name that is not UTF-8)")
+                .arg(shownName));
     qCInfo(lcFiles, "%s is a link: writing %s", qUtf8Printable(shownName), qUtf8Printable(target));
     return target;
 }
@@ -518,11 +509,9 @@ void StagedFile::keepOwner(const struct stat &existing)
     ::close(m_fd);
     m_fd = -1;
     Errors::fail(Errors::PermissionDenied,
-                 VbError::Detail{
-                     .fr = QStringLiteral("%1 (appartient à un autre utilisateur, qui le perdrait)")
-                               .arg(m_shownName),
-                     .en = QStringLiteral("%1 (belongs to another user, who would lose it)")
-                               .arg(m_shownName)});
+                 QCoreApplication::translate("WorkingFiles",
+                                             "%1 (belongs to another user, who would lose it)")
+                     .arg(m_shownName));
 }
 
 StagedFile::~StagedFile()
@@ -569,8 +558,8 @@ void StagedFile::checkStillMine() const
                   qUtf8Printable(m_shownName), qUtf8Printable(m_path));
         Errors::fail(
             Errors::PathFileAccess,
-            {.fr = QStringLiteral("%1 (son fichier temporaire a été remplacé)").arg(m_shownName),
-             .en = QStringLiteral("%1 (its temporary file was replaced)").arg(m_shownName)});
+            QCoreApplication::translate("WorkingFiles", "%1 (its temporary file was replaced)")
+                .arg(m_shownName));
     }
 }
 

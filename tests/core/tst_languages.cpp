@@ -1,9 +1,9 @@
 #include "errors.h"
 #include "languages.h"
+#include "speaking.h"
 
+#include <QFileInfo>
 #include <QTest>
-
-using Languages::Id;
 
 class TestLanguages : public QObject
 {
@@ -12,54 +12,65 @@ class TestLanguages : public QObject
 private Q_SLOTS:
     void storedText_data();
     void storedText();
-    void everyLanguageHasItsRow();
-    void detailsFollowTheLanguage();
+    void everyLanguageHasItsRowAndCatalogue();
+    void descriptionsFollowTheLanguage_data();
+    void descriptionsFollowTheLanguage();
 };
 
 void TestLanguages::storedText_data()
 {
     QTest::addColumn<QString>("langue");
-    QTest::addColumn<Id>("language");
-    QTest::newRow("Français") << QStringLiteral("Français") << Id::fr;
-    QTest::newRow("English") << QStringLiteral("English") << Id::en;
-    QTest::newRow("nothing stored") << QString() << Id::en;
-    QTest::newRow("lower case") << QStringLiteral("français") << Id::en;
-    QTest::newRow("upper case") << QStringLiteral("FRANÇAIS") << Id::en;
-    QTest::newRow("trailing blank") << QStringLiteral("Français ") << Id::en;
-    QTest::newRow("without the cedilla") << QStringLiteral("Francais") << Id::en;
-    QTest::newRow("another language") << QStringLiteral("Deutsch") << Id::en;
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Français") << QStringLiteral("Français") << "fr";
+    QTest::newRow("English") << QStringLiteral("English") << "en";
+    QTest::newRow("nothing stored") << QString() << "en";
+    QTest::newRow("lower case") << QStringLiteral("français") << "en";
+    QTest::newRow("upper case") << QStringLiteral("FRANÇAIS") << "en";
+    QTest::newRow("trailing blank") << QStringLiteral("Français ") << "en";
+    QTest::newRow("without the cedilla") << QStringLiteral("Francais") << "en";
+    QTest::newRow("another language") << QStringLiteral("Klingon") << "en";
 }
 
 void TestLanguages::storedText()
 {
     QFETCH(QString, langue);
-    QFETCH(Id, language);
-    QCOMPARE(Languages::of(langue), language);
+    QFETCH(QString, code);
+    QCOMPARE(QString::fromUtf8(Languages::of(langue).code), code);
 }
 
-void TestLanguages::everyLanguageHasItsRow()
+void TestLanguages::everyLanguageHasItsRowAndCatalogue()
 {
-    for (const Languages::Language &row : Languages::all) {
-        QCOMPARE(&Languages::row(row.id), &row);
+    for (const Languages::Language &row : Languages::all()) {
         // The chooser's entry selects its own language again.
-        QCOMPARE(Languages::of(QString::fromUtf8(row.name)), row.id);
+        QCOMPARE(&Languages::of(QString::fromUtf8(row.name)), &row);
+        QCOMPARE(Languages::withCode(QString::fromUtf8(row.code)), &row);
+        const QString catalogue = QDir(Speaking::folder()).filePath(row.catalogue());
+        QVERIFY2(QFileInfo::exists(catalogue), qPrintable(catalogue));
     }
 }
 
-void TestLanguages::detailsFollowTheLanguage()
+void TestLanguages::descriptionsFollowTheLanguage_data()
 {
-    // A detail given in each language is read in the language asked for; a
-    // plain one (a file name) is the same in all.
-    const VbError worded(Errors::PrinterError, VbError::Detail{.fr = QStringLiteral("ici"),
-                                                               .en = QStringLiteral("here")});
-    QCOMPARE(worded.description(Id::fr), QStringLiteral("Erreur d’imprimante\u00A0: ici"));
-    QCOMPARE(worded.description(Id::en), QStringLiteral("Printer error: here"));
-    QCOMPARE(QString::fromUtf8(worded.what()), QStringLiteral("Printer error: here"));
-    const VbError plain(Errors::FileNotFound, QStringLiteral("Sylve.tnx"));
-    for (const Languages::Language &row : Languages::all)
-        QCOMPARE(plain.detail(row.id), QStringLiteral("Sylve.tnx"));
-    QCOMPARE(errorText(9999, Id::fr), QStringLiteral("Erreur 9999"));
-    QCOMPARE(errorText(9999, Id::en), QStringLiteral("Error 9999"));
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("described");
+    QTest::addColumn<QString>("unknown");
+    QTest::newRow("fr") << "fr" << QStringLiteral("Erreur d’imprimante\u00A0: Sylve.tnx")
+                        << QStringLiteral("Erreur 9999");
+    QTest::newRow("en") << "en" << QStringLiteral("Printer error: Sylve.tnx")
+                        << QStringLiteral("Error 9999");
+}
+
+void TestLanguages::descriptionsFollowTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, described);
+    QFETCH(QString, unknown);
+    const Speaking::InLanguage speaking(qPrintable(code));
+    const VbError error(Errors::PrinterError, QStringLiteral("Sylve.tnx"));
+    QCOMPARE(error.description(), described);
+    // The log has what the user was shown.
+    QCOMPARE(QString::fromUtf8(error.what()), described);
+    QCOMPARE(errorText(9999), unknown);
 }
 
 QTEST_GUILESS_MAIN(TestLanguages)

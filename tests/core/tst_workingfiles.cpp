@@ -1,5 +1,6 @@
 #include "fulldisk.h"
 #include "scratchfolder.h"
+#include "speaking.h"
 #include "testfiles.h"
 
 #include "donnee.h"
@@ -299,11 +300,12 @@ void TestWorkingFiles::failures()
             QFAIL("used a folder as a file");
         } catch (const VbError &e) {
             QCOMPARE(e.number(), int(Errors::PathFileAccess));
-            QCOMPARE(e.detail(Languages::Id::en),
-                     QStringLiteral("Texte.txt (a folder, not a file)"));
-            QCOMPARE(e.detail(Languages::Id::fr),
-                     QStringLiteral("Texte.txt (un dossier, pas un fichier)"));
+            QCOMPARE(e.detail(), QStringLiteral("Texte.txt (a folder, not a file)"));
         }
+        const Speaking::InLanguage french("fr");
+        QTest::ignoreMessage(QtWarningMsg, "refused Texte.txt: a folder, not a file");
+        QCOMPARE(TestFiles::failureOf(use).second,
+                 QStringLiteral("Texte.txt (un dossier, pas un fichier)"));
     }
     QVERIFY(QFileInfo(at("Texte.txt")).isDir());
     // A named pipe, read or appended to: refused at once, with no writer or
@@ -320,8 +322,7 @@ void TestWorkingFiles::failures()
         InputFile(here(), "Sylve.tnx");
         QFAIL("opened a missing file");
     } catch (const VbError &e) {
-        QVERIFY2(e.description(Languages::Id::en).contains("Sylve.tnx"),
-                 qPrintable(e.description(Languages::Id::en)));
+        QVERIFY2(e.description().contains("Sylve.tnx"), qPrintable(e.description()));
     }
 }
 
@@ -343,7 +344,8 @@ void TestWorkingFiles::hugeLanguageFile()
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     QVERIFY(langue.startsWith(QStringLiteral("Français")));
-    QVERIFY2(Languages::of(langue) != Languages::Id::fr, "a field longer than a language is none");
+    QVERIFY2(Languages::of(langue) == Languages::anyOther(),
+             "a field longer than a language is none");
     QVERIFY2(after.ru_maxrss - before.ru_maxrss < 32 * 1024,
              qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
     QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
@@ -416,15 +418,13 @@ void TestWorkingFiles::systemReportsInFrench()
     QFETCH(int, number);
     QFETCH(QString, english);
     QFETCH(QString, french);
-    try {
-        SystemErrors::fail(QStringLiteral("Texte.txt"), errnum);
-    } catch (const VbError &e) {
-        QCOMPARE(e.number(), number);
-        QCOMPARE(e.detail(Languages::Id::en), QStringLiteral("Texte.txt (%1)").arg(english));
-        QCOMPARE(e.detail(Languages::Id::fr), QStringLiteral("Texte.txt (%1)").arg(french));
-        return;
+    const auto fail = [&] { SystemErrors::fail(QStringLiteral("Texte.txt"), errnum); };
+    using Failure = std::pair<int, QString>;
+    for (const auto &[code, words] : {std::pair("en", english), std::pair("fr", french)}) {
+        const Speaking::InLanguage speaking(code);
+        QCOMPARE(TestFiles::failureOf(fail),
+                 Failure(number, QStringLiteral("Texte.txt (%1)").arg(words)));
     }
-    QFAIL("no failure");
 }
 
 void TestWorkingFiles::stagingNamesOfTheirOwn()
@@ -592,17 +592,20 @@ void TestWorkingFiles::linksInSharedFolders()
         [&] { AppendedFile(here(), "Texte2.txt").writeValue("more"); },
         [&] { InputFile(here(), "Texte2.txt").text(); },
     };
-    for (const auto &use : uses) {
-        if (refused)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^refused Texte2.txt: the link"));
-        try {
-            use();
-            QVERIFY2(!refused, "followed another user's link in a shared folder");
-        } catch (const VbError &e) {
-            QVERIFY2(refused, qPrintable(e.description(Languages::Id::en)));
-            QCOMPARE(e.number(), int(Errors::PathFileAccess));
-            for (const auto language : {Languages::Id::fr, Languages::Id::en}) {
-                const QString detail = e.detail(language);
+    // Each language in turn: the whole sequence, so the file ends the same.
+    for (const Languages::Language &language : Languages::all()) {
+        const Speaking::InLanguage speaking(language);
+        for (const auto &use : uses) {
+            if (refused)
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("^refused Texte2.txt: the link"));
+            try {
+                use();
+                QVERIFY2(!refused, "followed another user's link in a shared folder");
+            } catch (const VbError &e) {
+                QVERIFY2(refused, qPrintable(e.description()));
+                QCOMPARE(e.number(), int(Errors::PathFileAccess));
+                const QString &detail = e.detail();
                 QVERIFY2(detail.startsWith("Texte2.txt (") && detail.contains("12345") &&
                              detail.contains(secondHop ? link : QStringLiteral("12345")),
                          qPrintable(detail));

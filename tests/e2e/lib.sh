@@ -234,13 +234,20 @@ e2e_session() {
   e2e_workdir "$2" "${3:-}"
 }
 
+# The delivered files of every language of src/base/languages.txt: its
+# texts database, introduction, compiled help and catalogue.
+e2e_language_files() {
+  grep -v '^#' "$E2E_LIB_DIR/../../src/base/languages.txt" | grep . |
+    awk -F'|' '{ print $3; print $4; print $5; print "orbelune_" $1 ".qm" }'
+}
+
 # A fresh working folder holding the delivered files (the program included).
 e2e_workdir() {
   local run=$1 langue=${2:-} f
   E2E_WORK=$E2E_TMP/work
   rm -rf "$E2E_WORK"
   mkdir -p "$E2E_WORK"
-  for f in orbelune Orbe.mdq OrbeEng.mdq Sylve.tnx SylveEng.tnx Sylve.Chm SylveEng.Chm; do
+  for f in orbelune $(e2e_language_files); do
     [ -f "$run/$f" ] || e2e_fail "$run/$f is missing: build first"
     cp "$run/$f" "$E2E_WORK/"
   done

@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 const bool negativeIndent = X + 500 < -50;
                 FUZZ_CHECK(e.number() == Errors::Overflow ||
                                (negativeIndent && e.number() == Errors::InvalidCall),
-                           e.description(Languages::Id::en));
+                           e.description());
                 failed.append(true);
             }
         }

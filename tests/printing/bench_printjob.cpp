@@ -50,8 +50,7 @@ int main(int argc, char **argv)
         return 2;
     log.close();
 
-    Donnee donnee;
-    Printing::PrintJob job(donnee.language(), folder);
+    Printing::PrintJob job(folder);
     QElapsedTimer timer;
     timer.start();
     const Printing::JobReport report = job.run([&] { return QPrinterSurface::forPdfFile(pdf); });

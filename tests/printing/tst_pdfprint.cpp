@@ -1,5 +1,7 @@
 #include "fulldisk.h"
 #include "scratchfolder.h"
+#include "speaking.h"
+#include "testfiles.h"
 
 #include "donnee.h"
 #include "errors.h"
@@ -162,10 +164,7 @@ private:
         const QByteArray here = QFile::encodeName(m_dir->path());
         return installed ? WorkingFolders::installed(here, here) : m_dir->folders();
     }
-    Printing::PrintJob printJob()
-    {
-        return Printing::PrintJob(m_program->donnee().language(), m_dir->folder());
-    }
+    Printing::PrintJob printJob() { return Printing::PrintJob(m_dir->folder()); }
     void writeText(const QStringList &lines);
 
     std::optional<ScratchFolder> m_dir;
@@ -176,6 +175,7 @@ private:
 void TestPdfPrint::init()
 {
     m_dir.emplace();
+    Speaking::copyInto(m_dir->path());
     m_messages.clear();
     m_program.emplace(m_dir->folders());
     m_program->setMessageSink([this](Program::MessageKind kind, const QString &text) {
@@ -405,11 +405,14 @@ void TestPdfPrint::unwritableFile()
         QFAIL("printing into an unwritable file went through");
     } catch (const VbError &e) {
         QCOMPARE(e.number(), int(Errors::PathFileAccess));
-        QCOMPARE(e.detail(Languages::Id::en),
-                 QStringLiteral("%1 (No such file or directory)").arg(pdf));
+        QCOMPARE(e.detail(), QStringLiteral("%1 (No such file or directory)").arg(pdf));
+    }
+    {
         // A French user reads the system's report in French too.
-        QCOMPARE(e.detail(Languages::Id::fr),
-                 QStringLiteral("%1 (Aucun fichier ou dossier de ce type)").arg(pdf));
+        const Speaking::InLanguage french("fr");
+        QCOMPARE(
+            TestFiles::failureOf([&] { QPrinterSurface::forPdfFile(pdf)->printLine({}); }).second,
+            QStringLiteral("%1 (Aucun fichier ou dossier de ce type)").arg(pdf));
     }
 
     // The job goes on past every failing step and still ends.
@@ -543,9 +546,8 @@ void TestPdfPrint::noPrinterSavesPdf()
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Information);
     QCOMPARE(m_messages.at(0).second, message.arg(path));
     // The message's own button opens the file.
-    QCOMPARE(action.label, m_program->donnee().language() == Languages::Id::fr
-                               ? QStringLiteral("&Ouvrir")
-                               : QStringLiteral("&Open"));
+    QCOMPARE(action.label, langue == QStringLiteral("Français") ? QStringLiteral("&Ouvrir")
+                                                                : QStringLiteral("&Open"));
     QVERIFY(started.isEmpty());
     action.run();
     QCOMPARE(started, QStringList{QStringLiteral("xdg-open ") + path});
@@ -869,7 +871,8 @@ void TestPdfPrint::noFontTold()
     QVERIFY2(report.firstFailure.contains(QStringLiteral("the package fonts-liberation")),
              qPrintable(report.firstFailure));
     // No document, and nothing left beside it.
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), (QStringList{"Texte.txt", "Texte2.txt"}));
+    QCOMPARE(QDir(m_dir->path()).entryList({"Texte*"}, QDir::Files),
+             (QStringList{"Texte.txt", "Texte2.txt"}));
 }
 
 QTEST_MAIN(TestPdfPrint)

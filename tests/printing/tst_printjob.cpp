@@ -72,8 +72,7 @@ private:
 void TestPrintJob::init()
 {
     m_dir.emplace();
-    // The language an empty Langue selects.
-    m_job.emplace(Languages::of(QString()), m_dir->folder());
+    m_job.emplace(m_dir->folder());
     m_rec = std::make_shared<Recording>();
     m_configure = nullptr;
     m_pageWidth = 11500;

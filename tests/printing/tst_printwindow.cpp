@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "scratchfolder.h"
+#include "speaking.h"
 #include "testfiles.h"
 #include "typing.h"
 
@@ -49,6 +50,7 @@ private:
 void TestPrintWindow::init()
 {
     m_dir.emplace();
+    Speaking::copyInto(m_dir->path());
     m_program.emplace(m_dir->folders());
     m_messages.clear();
     m_jobs.clear();

@@ -3,6 +3,7 @@
 
 #include "errors.h"
 #include "folders.h"
+#include "speaking.h"
 #include "textsdatabase.h"
 
 #include <QCoreApplication>
@@ -26,16 +27,17 @@ void TestNoDriver::missingDriverNamed()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0'));
     f.close();
-    try {
-        TextsDatabase::open(Folder(QFile::encodeName(dir.path())), "Orbe.mdq");
-        QFAIL("opened without a driver");
-    } catch (const VbError &e) {
-        QCOMPARE(e.number(), int(Errors::DatabaseDriverMissing));
-        QCOMPARE(errorText(e.number(), Languages::Id::en),
-                 QStringLiteral("The database driver is missing"));
-        for (const Languages::Language &l : Languages::all)
-            QVERIFY2(e.description(l.id).contains("libqt6sql6-sqlite"),
-                     qPrintable(e.description(l.id)));
+    QCOMPARE(errorText(Errors::DatabaseDriverMissing),
+             QStringLiteral("The database driver is missing"));
+    for (const Languages::Language &l : Languages::all()) {
+        const Speaking::InLanguage speaking(l);
+        try {
+            TextsDatabase::open(Folder(QFile::encodeName(dir.path())), "Orbe.mdq");
+            QFAIL("opened without a driver");
+        } catch (const VbError &e) {
+            QCOMPARE(e.number(), int(Errors::DatabaseDriverMissing));
+            QVERIFY2(e.description().contains("libqt6sql6-sqlite"), qPrintable(e.description()));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "errors.h"
 #include "scratchfolder.h"
+#include "speaking.h"
 #include "testfiles.h"
 #include "textsdatabase.h"
 #include "textsfixture.h"
@@ -340,8 +341,9 @@ void TestTextsDatabase::lockedDatabase()
         const auto [number, detail] = failureOf([&] { TextsDatabase::open(here(), "Orbe.mdq"); });
         QCOMPARE(number, int(Errors::DatabaseLocked));
         QCOMPARE(detail, QString("Orbe.mdq"));
-        QVERIFY(errorText(number, Languages::Id::en).contains("locked"));
-        QVERIFY(errorText(number, Languages::Id::fr).contains("verrouillé"));
+        QVERIFY(errorText(number).contains("locked"));
+        const Speaking::InLanguage french("fr");
+        QVERIFY(errorText(number).contains("verrouillé"));
         QVERIFY(lock.exec("ROLLBACK"));
     }
     QSqlDatabase::removeDatabase("other program");

@@ -5,6 +5,7 @@
 // place there, with the test's hooks.
 
 #include "scratchfolder.h"
+#include "speaking.h"
 #include "testfiles.h"
 #include "textsfixture.h"
 
@@ -43,7 +44,25 @@ template <class F> F *window()
 using TestFiles::readBytes;
 using TestFiles::writeBytes;
 
-// Intro texts in Windows-1252 with CR LF, and one database per language.
+// What the folder holds for one language: French its own, every other
+// language English's, as a new language's placeholders are.
+struct LanguageTexts {
+    QByteArray intro;
+    QList<TextsFixture::Row> rows;
+};
+inline LanguageTexts textsOf(const Languages::Language &language)
+{
+    if (qstrcmp(language.code, "fr") == 0)
+        return {"Bienvenue\r\nPremi\xE8re ligne\r\nDerni\xE8re ligne",
+                {{"05", "12", "Peuplier\r\nN\u00e9 le 12 mai\r\nTroisi\u00e8me"},
+                 {"01", "01", "Pommier\r\n"},
+                 {"02", "02", ""}}};
+    return {"Welcome\r\nFirst line\r\nLast line",
+            {{"05", "12", "Poplar\r\nBorn on 12 May\r\nThird"}, {"01", "01", "Apple"}}};
+}
+
+// For every language: its introduction in Windows-1252 with CR LF, its
+// database, its compiled help and its catalogue; and a language file.
 class WorkingDir
 {
 public:
@@ -54,19 +73,14 @@ public:
         liveProgram() = &m_program;
         if (!langue.isNull())
             writeBytes(filePath(QStringLiteral("Langue.dat")), langue);
-        writeBytes(filePath(QStringLiteral("Sylve.tnx")),
-                   "Bienvenue\r\nPremi\xE8re ligne\r\nDerni\xE8re ligne");
-        writeBytes(filePath(QStringLiteral("SylveEng.tnx")), "Welcome\r\nFirst line\r\nLast line");
-        // The compiled help as far as the program looks at it: a file.
-        writeBytes(filePath(QStringLiteral("Sylve.Chm")), "ITSF");
-        writeBytes(filePath(QStringLiteral("SylveEng.Chm")), "ITSF");
-        TextsFixture::write(filePath(QStringLiteral("Orbe.mdq")),
-                            {{"05", "12", "Peuplier\r\nN\u00e9 le 12 mai\r\nTroisi\u00e8me"},
-                             {"01", "01", "Pommier\r\n"},
-                             {"02", "02", ""}});
-        TextsFixture::write(
-            filePath(QStringLiteral("OrbeEng.mdq")),
-            {{"05", "12", "Poplar\r\nBorn on 12 May\r\nThird"}, {"01", "01", "Apple"}});
+        for (const Languages::Language &language : Languages::all()) {
+            const LanguageTexts texts = textsOf(language);
+            writeBytes(filePath(QString::fromUtf8(language.introduction)), texts.intro);
+            // The compiled help as far as the program looks at it: a file.
+            writeBytes(filePath(QString::fromUtf8(language.help)), "ITSF");
+            TextsFixture::write(filePath(QString::fromUtf8(language.database)), texts.rows);
+        }
+        Speaking::copyInto(path());
     }
     ~WorkingDir() { liveProgram() = nullptr; }
     QString path() const { return m_folder.path(); }

@@ -356,7 +356,7 @@ void TestBadFiles::files()
         QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
                 bool(Fixture::program().loaded(Window::Copyright)));
         const bool french = outcome == Outcome::French;
-        QCOMPARE(Fixture::program().donnee().language() == Languages::Id::fr, french);
+        QCOMPARE(Fixture::program().donnee().language().code, french ? "fr" : "en");
         QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(),
                  french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
         // The introduction of the language is the current text.

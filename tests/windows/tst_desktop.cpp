@@ -330,7 +330,7 @@ void TestDesktop::accessibleNames()
     splash.Timer1->stop();
     Fixture::program().run([&splash] {
         Fixture::program().load(Window::LireSylve);
-        splash.setSplashTexts(Fixture::program().donnee().Langue, 3, 2, 0);
+        splash.setSplashTexts(3, 2, 0);
         Fixture::program().load(Window::Fond);
         Fixture::program().load(Window::Language);
     });
@@ -562,12 +562,12 @@ void TestDesktop::messagesAreDescribed()
     QFETCH(QString, open);
     // No sink: the box the user sees.
     const ScratchFolder dir;
+    Speaking::copyInto(dir.path());
     Program program(dir.folders());
     program.setLangue(langue);
-    const Messages::AccessibleTable &a = Messages::accessible(program.donnee().language());
     program.message(
         Program::MessageKind::Information, QStringLiteral("saved"),
-        {Messages::in(program.donnee().language()).openDocument, [] {}, a.openDocumentDescription});
+        {Messages::in().openDocument, [] {}, Messages::accessible().openDocumentDescription});
     QMessageBox *shown = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (auto *m = qobject_cast<QMessageBox *>(w); m && m->isVisible())

@@ -4,6 +4,7 @@
 #include "form/launcher.h"
 #include "form/program.h"
 #include "scratchfolder.h"
+#include "speaking.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +71,7 @@ void TestLauncher::init()
     m_failures.clear();
     m_starterWorks = true;
     m_work.emplace();
+    Speaking::copyInto(m_work->path());
     m_program.emplace(m_work->folders());
     m_program->setMessageSink([this](Program::MessageKind kind, const QString &t) {
         m_messages.append({kind, t});

@@ -2,6 +2,7 @@
 #include "form/form.h"
 #include "form/program.h"
 #include "scratchfolder.h"
+#include "speaking.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -69,7 +70,8 @@ private Q_SLOTS:
 private:
     Program &program() { return *m_program; }
     Behaviour m_behaviour;
-    // Stand-in windows read no file; the program has a folder all the same.
+    // Stand-in windows read no file; the program has a folder all the same,
+    // with the catalogues its windows take their texts from.
     std::optional<ScratchFolder> m_folder;
     std::optional<Program> m_program;
     QStringList m_messages;
@@ -87,6 +89,7 @@ void TestLifecycle::init()
         return std::make_unique<OtherForm>(program, which);
     };
     m_folder.emplace();
+    Speaking::copyInto(m_folder->path());
     m_program.emplace(m_folder->folders(), std::move(hooks));
 }
 

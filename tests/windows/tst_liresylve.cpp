@@ -182,10 +182,8 @@ void TestLireSylve::startsInTheStoredLanguage()
     QCOMPARE(w->texteText(), intro.join(QStringLiteral("\r\n")));
     QCOMPARE(Fixture::program().donnee().Base != nullptr, true);
     // The introduction is the current text, followed by CR LF.
-    const QByteArray introBytes =
-        readBytes(dir.filePath(Fixture::program().donnee().language() == Languages::Id::fr
-                                   ? QStringLiteral("Sylve.tnx")
-                                   : QStringLiteral("SylveEng.tnx")));
+    const QByteArray introBytes = readBytes(
+        dir.filePath(QString::fromUtf8(Fixture::program().donnee().language().introduction)));
     QCOMPARE(readBytes(dir.filePath("Texte.txt")), introBytes + "\r\n");
     // The Introduction face.
     QVERIFY(w->isVisible());

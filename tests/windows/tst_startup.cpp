@@ -1,5 +1,6 @@
 #include "envsetting.h"
 #include "fixture.h"
+#include "speaking.h"
 
 #include "background/fond.h"
 #include "background/stretchedimage.h"
@@ -539,13 +540,14 @@ void chownTree(const QByteArray &path, const OtherUser &user)
 
 QString messageFor(Outcome outcome, const QString &folder, const QString &runtime = {})
 {
+    const Speaking::InLanguage french("fr");
     switch (outcome) {
     case Outcome::NoAnswer:
-        return Messages::alreadyRunning(Languages::Id::fr).arg(folder);
+        return Messages::alreadyRunning().arg(folder);
     case Outcome::Unreachable:
-        return Messages::runningUnreachable(Languages::Id::fr).arg(folder);
+        return Messages::runningUnreachable().arg(folder);
     case Outcome::AddressTooLong:
-        return Messages::addressTooLong(Languages::Id::fr).arg(folder, runtime);
+        return Messages::addressTooLong().arg(folder, runtime);
     default:
         return {};
     }
@@ -658,6 +660,7 @@ void TestStartup::plantedLocks()
     if (asOtherUser && !user)
         QSKIP("starting as another user needs root");
     ScratchFolder dir;
+    Speaking::copyInto(dir.path());
     writeBytes(dir.filePath("Langue.dat"), "Fran\xE7"
                                            "ais\r\n");
     plantLock(dir.path(), plant);
@@ -715,8 +718,8 @@ void TestStartup::plantedLocks()
             QCOMPARE(readBytes(dir.filePath("elsewhere")), QByteArray("someone's\n"));
     } else {
         QCOMPARE(status, std::optional<int>(1));
-        QVERIFY2(message.startsWith(
-                     Messages::lockNotALock(Languages::Id::fr).section(QLatin1Char('%'), 0, 0)),
+        const Speaking::InLanguage french("fr");
+        QVERIFY2(message.startsWith(Messages::lockNotALock().section(QLatin1Char('%'), 0, 0)),
                  qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("mv \"%1\"").arg(lockPath)), qPrintable(message));
         QCOMPARE(lockType(lock), planted);
@@ -831,6 +834,7 @@ void TestStartup::secondStarts()
     if (running.startsWith("squat") && !user)
         QSKIP("another user's squatter needs root");
     ScratchFolder dir;
+    Speaking::copyInto(dir.path());
     writeBytes(dir.filePath("Langue.dat"), "Fran\xE7"
                                            "ais\r\n");
     // The running program answers on this event loop's turns only when it

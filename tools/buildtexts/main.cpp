@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -140,28 +141,34 @@ struct Wording {
     bool spacedPunctuation;
 };
 
-const Languages::PerLanguage<Wording> wordings{
-    .fr = {.months = {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août",
-                      "septembre", "octobre", "novembre", "décembre"},
-           .firstOfMonth = "er",
-           .oneDay = "le %1",
-           .period = "du %1 au %2",
-           .lastOfList = " et ",
-           .born = "Naissance le %1\u00A0\u2014 %2\u00A0: %3",
-           .spacedPunctuation = true},
-    .en = {.months = {"January", "February", "March", "April", "May", "June", "July", "August",
-                      "September", "October", "November", "December"},
-           .firstOfMonth = "",
-           .oneDay = "%1",
-           .period = "%1 to %2",
-           .lastOfList = " and ",
-           .born = "Born on %1\u00A0\u2014 %2: %3",
-           .spacedPunctuation = false},
+struct CodedWording {
+    const char *code;
+    Wording words;
+};
+
+const CodedWording wordings[] = {
+    {"fr",
+     {.months = {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août",
+                 "septembre", "octobre", "novembre", "décembre"},
+      .firstOfMonth = "er",
+      .oneDay = "le %1",
+      .period = "du %1 au %2",
+      .lastOfList = " et ",
+      .born = "Naissance le %1\u00A0\u2014 %2\u00A0: %3",
+      .spacedPunctuation = true}},
+    {"en",
+     {.months = {"January", "February", "March", "April", "May", "June", "July", "August",
+                 "September", "October", "November", "December"},
+      .firstOfMonth = "",
+      .oneDay = "%1",
+      .period = "%1 to %2",
+      .lastOfList = " and ",
+      .born = "Born on %1\u00A0\u2014 %2: %3",
+      .spacedPunctuation = false}},
 };
 
 // One language's row, in the form this tool reads it.
 struct Language {
-    Languages::Id id;
     QString code;
     QString database;
     QString intro;
@@ -171,16 +178,24 @@ struct Language {
     const Wording &words;
 };
 
+const Wording &wordingOf(const char *code)
+{
+    for (const CodedWording &w : wordings) {
+        if (qstrcmp(w.code, code) == 0)
+            return w.words;
+    }
+    fail(QStringLiteral("no words for the language %1").arg(QString::fromUtf8(code)));
+}
+
 Language language(const Languages::Language &row)
 {
-    return {row.id,
-            QString::fromUtf8(row.code),
+    return {QString::fromUtf8(row.code),
             QString::fromUtf8(row.database),
             QString::fromUtf8(row.introduction),
             QString::fromUtf8(row.help),
             QString::fromUtf8(row.helpFolder),
             QString::fromUtf8(row.helpLanguage),
-            wordings[row.id]};
+            wordingOf(row.code)};
 }
 
 QString monthName(const Language &lang, int month)
@@ -320,7 +335,7 @@ bool ignored(const QString &line)
 
 struct Tree {
     QString id;
-    Languages::PerLanguage<QString> names;
+    QHash<QString, QString> names; // by language code
     std::vector<Period> periods;
 };
 
@@ -349,8 +364,8 @@ struct Calendar {
 // The fields of the tree's names in the calendar: "fr name|en name".
 QString nameFields()
 {
-    QStringList names(Languages::Count);
-    for (const Languages::Language &row : Languages::all)
+    QStringList names(Languages::all().size());
+    for (const Languages::Language &row : Languages::all())
         names[row.calendarColumn - 1] = QString::fromUtf8(row.code) + QStringLiteral(" name");
     return names.join(QLatin1Char('|'));
 }
@@ -367,16 +382,17 @@ Calendar readCalendar(const QString &dataDir)
         if (ignored(line))
             continue;
         const QStringList fields = line.split(QLatin1Char('|'));
-        if (fields.size() != Languages::Count + 2)
+        if (fields.size() != qsizetype(Languages::all().size()) + 2)
             fail(source.at(n) + QStringLiteral(": expected id|%1|periods").arg(nameFields()));
         Tree tree{fields.at(0).trimmed(), {}, {}};
         if (!idForm.match(tree.id).hasMatch())
             fail(source.at(n) + QStringLiteral(": bad tree id \"%1\"").arg(tree.id));
         if (cal.find(tree.id))
             fail(source.at(n) + QStringLiteral(": tree \"%1\" listed twice").arg(tree.id));
-        for (const Languages::Language &row : Languages::all) {
-            tree.names[row.id] = fields.at(row.calendarColumn).trimmed();
-            if (tree.names[row.id].isEmpty())
+        for (const Languages::Language &row : Languages::all()) {
+            QString &name = tree.names[QString::fromUtf8(row.code)];
+            name = fields.at(row.calendarColumn).trimmed();
+            if (name.isEmpty())
                 fail(source.at(n) + QStringLiteral(": a tree name is empty"));
         }
         for (const QString &text : fields.last().split(QLatin1Char(','))) {
@@ -480,7 +496,7 @@ Texts readTexts(const QString &dataDir, const Language &lang, const Calendar &ca
     Texts texts;
     const QString treeDir = dataDir + QStringLiteral("/trees/") + lang.code;
     for (const Tree &tree : cal.trees) {
-        checkChars(tree.names[lang.id], dataDir + QStringLiteral("/calendar.txt"));
+        checkChars(tree.names[lang.code], dataDir + QStringLiteral("/calendar.txt"));
         texts.portraits[tree.id] =
             readParagraphs(treeDir + QLatin1Char('/') + tree.id + QStringLiteral(".txt"), lang);
     }
@@ -539,7 +555,7 @@ Texts readTexts(const QString &dataDir, const Language &lang, const Calendar &ca
 QString dayText(const Language &lang, const Calendar &cal, const Texts &texts, int day)
 {
     const Tree &tree = cal.trees[cal.treeOfDay[day]];
-    const QString &name = tree.names[lang.id];
+    const QString &name = tree.names[lang.code];
     QStringList periods;
     for (const Period &p : tree.periods)
         periods << periodWords(lang, p);
@@ -667,29 +683,44 @@ struct HelpWords {
     const char *chmTitle;
 };
 
-const Languages::PerLanguage<HelpWords> helpWords{
-    .fr = {.calendarTitle = "Le calendrier des arbres",
-           .treeColumn = "Arbre",
-           .periodsColumn = "Périodes",
-           .variantsNote =
-               "Sur quelques jours, les calendriers publiés ne s’accordent pas\u00A0: la page "
-               "<a href=\"origins.html\">%1</a> les présente.",
-           .backToCalendar = "Retour au calendrier des arbres",
-           .contents = "Sommaire",
-           .navSeparator = " | ",
-           .chmTitle = "Orbelune – Astrologie druidique"},
-    .en =
-        {.calendarTitle = "The tree calendar",
-         .treeColumn = "Tree",
-         .periodsColumn = "Periods",
-         .variantsNote =
-             "On a few days published calendars disagree: the page <a href=\"origins.html\">%1</a> "
-             "lists them.",
-         .backToCalendar = "Back to the tree calendar",
-         .contents = "Contents",
-         .navSeparator = " | ",
-         .chmTitle = "Orbelune – Druidic astrology"},
+struct CodedHelpWords {
+    const char *code;
+    HelpWords words;
 };
+
+const CodedHelpWords helpWords[] = {
+    {"fr",
+     {.calendarTitle = "Le calendrier des arbres",
+      .treeColumn = "Arbre",
+      .periodsColumn = "Périodes",
+      .variantsNote =
+          "Sur quelques jours, les calendriers publiés ne s’accordent pas\u00A0: la page "
+          "<a href=\"origins.html\">%1</a> les présente.",
+      .backToCalendar = "Retour au calendrier des arbres",
+      .contents = "Sommaire",
+      .navSeparator = " | ",
+      .chmTitle = "Orbelune – Astrologie druidique"}},
+    {"en",
+     {.calendarTitle = "The tree calendar",
+      .treeColumn = "Tree",
+      .periodsColumn = "Periods",
+      .variantsNote =
+          "On a few days published calendars disagree: the page <a href=\"origins.html\">%1</a> "
+          "lists them.",
+      .backToCalendar = "Back to the tree calendar",
+      .contents = "Contents",
+      .navSeparator = " | ",
+      .chmTitle = "Orbelune – Druidic astrology"}},
+};
+
+const HelpWords &helpWordsOf(const QString &code)
+{
+    for (const CodedHelpWords &w : helpWords) {
+        if (code == QLatin1String(w.code))
+            return w.words;
+    }
+    fail(QStringLiteral("no help words for the language %1").arg(code));
+}
 
 QString u(const char *text)
 {
@@ -700,7 +731,7 @@ class HelpBuilder
 {
 public:
     HelpBuilder(const Language &lang, const Calendar &cal, const Texts &texts)
-        : m_lang(lang), m_cal(cal), m_texts(texts), m_words(helpWords[lang.id])
+        : m_lang(lang), m_cal(cal), m_texts(texts), m_words(helpWordsOf(lang.code))
     {
     }
 
@@ -758,7 +789,7 @@ Page HelpBuilder::calendarPage() const
     QString rows;
     for (const Tree &tree : m_cal.trees) {
         rows += QStringLiteral("<tr><td><a href=\"tree-%1.html\">%2</a></td><td>%3</td></tr>\n")
-                    .arg(tree.id, tree.names[m_lang.id].toHtmlEscaped(),
+                    .arg(tree.id, tree.names[m_lang.code].toHtmlEscaped(),
                          periodsSentence(tree).toHtmlEscaped());
     }
     const QString title = u(m_words.calendarTitle);
@@ -787,7 +818,7 @@ Page HelpBuilder::treePage(const Tree &tree) const
         body += QStringLiteral("<p>%1</p>\n").arg(p.toHtmlEscaped());
     body +=
         QStringLiteral("<p><a href=\"calendar.html\">%1</a></p>\n").arg(u(m_words.backToCalendar));
-    const QString &name = tree.names[m_lang.id];
+    const QString &name = tree.names[m_lang.code];
     return {QStringLiteral("tree-%1.html").arg(tree.id), name, Cp1252::encode(page(name, body))};
 }
 
@@ -992,7 +1023,7 @@ int main(int argc, char *argv[])
         QStringLiteral("Builds the texts database, introduction text and help of one language."));
     parser.addHelpOption();
     QStringList codes;
-    for (const Languages::Language &row : Languages::all)
+    for (const Languages::Language &row : Languages::all())
         codes << QString::fromUtf8(row.code);
     const QString oneOf = codes.join(QStringLiteral(" or "));
     const QCommandLineOption langOption(QStringLiteral("lang"), oneOf, QStringLiteral("code"));
@@ -1021,10 +1052,8 @@ int main(int argc, char *argv[])
             if (!parser.isSet(o))
                 fail(QStringLiteral("--%1 is required").arg(o.names().first()));
         }
-        const auto row = std::find_if(
-            Languages::all.begin(), Languages::all.end(),
-            [&](const Languages::Language &l) { return l.code == parser.value(langOption); });
-        if (row == Languages::all.end())
+        const Languages::Language *row = Languages::withCode(parser.value(langOption));
+        if (!row)
             fail(QStringLiteral("--lang must be %1").arg(oneOf));
         const Language lang = language(*row);
         const QString dataDir = parser.value(dataOption);

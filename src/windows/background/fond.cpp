@@ -35,7 +35,7 @@ void FondForm::languageChanged()
 {
     // No title to read out: a screen reader names it by these, in the
     // language chosen behind it on a first start too.
-    const Messages::AccessibleTable &a = Messages::accessible(program().donnee().language());
+    const Messages::AccessibleTable a = Messages::accessible();
     setAccessibleName(a.backgroundName);
     setAccessibleDescription(a.backgroundDescription);
     Image1->setAccessibleName(a.backgroundName);

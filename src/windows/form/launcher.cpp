@@ -80,8 +80,7 @@ bool Launcher::start(const QString &program, const QStringList &arguments, Early
 // the command while it still exists.
 void Launcher::tell(QWidget *over, QString Messages::Table::*text, const QString &what)
 {
-    m_program.message(Program::MessageKind::Warning,
-                      (Messages::in(m_program.donnee().language()).*text).arg(what), over);
+    m_program.message(Program::MessageKind::Warning, (Messages::in().*text).arg(what), over);
 }
 
 Launcher::EarlyFailure Launcher::telling(QWidget *over, QString Messages::Table::*text,

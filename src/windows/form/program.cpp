@@ -31,8 +31,8 @@ Program::~Program()
 
 void Program::setLangue(const QString &langue)
 {
+    m_catalogues.apply(Languages::of(langue));
     m_donnee.Langue = langue;
-    m_qtTranslations.apply(m_donnee.language());
     for (Form *form : m_windows.all()) {
         if (form)
             form->languageChanged();
@@ -43,6 +43,10 @@ void Program::load(Window which)
 {
     if (m_ended || m_windows.find(which))
         return;
+    // A window shows its texts from its making: before the first, the
+    // language that Langue selects as it is.
+    if (!m_catalogues.language())
+        m_catalogues.apply(m_donnee.language());
     std::unique_ptr<Form> made = m_windowMaker ? m_windowMaker(which, *this) : create(which, *this);
     if (!made)
         return;
@@ -92,12 +96,10 @@ void Program::end()
 
 void Program::report(const VbError &error)
 {
-    const Languages::Id language = m_donnee.language();
-    const QString text =
-        Messages::in(language).runtimeError.arg(error.number()).arg(error.description(language));
+    const QString text = Messages::in().runtimeError.arg(error.number()).arg(error.description());
     qCCritical(lcProgram).noquote() << text;
     message(MessageKind::Critical,
-            text + QStringLiteral("\n\n") + Messages::whatToDo(error.number(), language));
+            text + QStringLiteral("\n\n") + Messages::whatToDo(error.number()));
 }
 
 // Reports a failure, then ends the program. A handler run inside another
@@ -106,7 +108,7 @@ void Program::report(const VbError &error)
 void Program::fail(const VbError &error)
 {
     if (m_ended) {
-        qCWarning(lcProgram).noquote() << "after the end:" << error.description(Languages::Id::en);
+        qCWarning(lcProgram).noquote() << "after the end:" << error.description();
         return;
     }
     m_failing = true;
@@ -145,6 +147,6 @@ void Program::message(MessageKind kind, const QString &text, QWidget *over)
 
 void Program::message(MessageKind kind, const QString &text, MessageAction action, QWidget *over)
 {
-    if (QAbstractButton *act = m_messages.show(kind, text, action, over, m_donnee.language()))
+    if (QAbstractButton *act = m_messages.show(kind, text, action, over))
         connect(act, &QAbstractButton::clicked, act, std::move(action.run));
 }

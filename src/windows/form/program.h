@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogues.h"
 #include "donnee.h"
 #include "folders.h"
 #include "form/launcher.h"
@@ -10,7 +11,6 @@
 #include "liresylvemodel.h"
 #include "pictures.h"
 #include "printersurface.h"
-#include "qttranslations.h"
 
 #include <QMargins>
 #include <QObject>
@@ -75,7 +75,9 @@ public:
 
     Donnee &donnee() { return m_donnee; }
     const WorkingFolders &folders() const { return m_folders; }
-    // Sets Langue, and Qt's own texts (context menus, standard buttons) with it.
+    // Sets Langue, and the texts shown with it: the program's catalogue of
+    // that language and Qt's own (context menus, standard buttons). Fails,
+    // keeping the language in place, when its catalogue cannot be read.
     void setLangue(const QString &langue);
     FormZoomed &formZoomed() { return m_formZoomed; }
     Launcher &launcher() { return m_launcher; }
@@ -162,7 +164,7 @@ private:
 
     WorkingFolders m_folders;
     Donnee m_donnee;
-    QtTranslations m_qtTranslations;
+    Catalogues m_catalogues{m_folders.delivered().path()};
     FormZoomed m_formZoomed;
     Launcher m_launcher;
     StartSequence m_sequence{*this};

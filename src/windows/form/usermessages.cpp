@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 QAbstractButton *UserMessages::show(Kind kind, const QString &text, const Action &action,
-                                    QWidget *over, Languages::Id language) const
+                                    QWidget *over) const
 {
     const bool acts = bool(action.run);
     if (acts && m_actionSink) {
@@ -25,7 +25,7 @@ QAbstractButton *UserMessages::show(Kind kind, const QString &text, const Action
                       : kind == Kind::Warning ? QMessageBox::Warning
                                               : QMessageBox::Information;
     const QString title = QStringLiteral("Orbelune");
-    const Messages::AccessibleTable &a = Messages::accessible(language);
+    const Messages::AccessibleTable a = Messages::accessible();
     const auto describe = [&a](QMessageBox &box) {
         box.setAccessibleDescription(a.messageDescription);
         if (QAbstractButton *ok = box.button(QMessageBox::Ok))

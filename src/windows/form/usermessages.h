@@ -1,7 +1,5 @@
 #pragma once
 
-#include "languages.h"
-
 #include <QString>
 
 #include <functional>
@@ -35,8 +33,8 @@ public:
     // message with an action goes to the action sink, or without one, as
     // its text alone to the sink. Gives the action's button of a box shown,
     // for the caller to connect: any button closes the box.
-    QAbstractButton *show(Kind kind, const QString &text, const Action &action, QWidget *over,
-                          Languages::Id language) const;
+    QAbstractButton *show(Kind kind, const QString &text, const Action &action,
+                          QWidget *over) const;
 
     void setSink(Sink sink) { m_sink = std::move(sink); }
     void setActionSink(ActionSink sink) { m_actionSink = std::move(sink); }

@@ -20,7 +20,7 @@ const QString designText = QStringLiteral("Français");
 
 LanguageForm::LanguageForm(Program &program) : Form(program, Id)
 {
-    setWindowTitle(QStringLiteral("Language"));
+    setWindowTitle(tr("Language"));
     // A title bar without any window button: OK is the only way out. Above
     // the others from the start (the load keeps it so): that flag changed
     // before the first show, Qt would make the window again when showing it,
@@ -44,7 +44,7 @@ LanguageForm::LanguageForm(Program &program) : Form(program, Id)
                         Twips::toPixelsY(315));
     Combo1->setEditText(designText);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
     Command1->setDefault(false);
@@ -53,7 +53,7 @@ LanguageForm::LanguageForm(Program &program) : Form(program, Id)
     program.connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command1->installEventFilter(this);
 
-    const Messages::AccessibleTable &a = Messages::accessible(program.donnee().language());
+    const Messages::AccessibleTable a = Messages::accessible();
     // On Linux a screen reader names an editable combo box by its field;
     // its drop-down list is read out on its own.
     for (QWidget *w : {static_cast<QWidget *>(Combo1), static_cast<QWidget *>(Combo1->lineEdit()),
@@ -72,7 +72,7 @@ void LanguageForm::Form_Load()
 {
     showInFront();
     MetAuPremierPlan(*this);
-    for (const Languages::Language &l : Languages::all)
+    for (const Languages::Language &l : Languages::all())
         Combo1->addItem(QString::fromUtf8(l.name));
     // Adding to an empty list selects its first entry; keep none selected
     // and the design text in the field.

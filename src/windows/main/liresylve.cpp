@@ -104,13 +104,13 @@ void LireSylveForm::Form_Load()
     setWindowTitle(QStringLiteral("Orbelune"));
 
     // The language's database, introduction and captions.
-    const Languages::Language &language = Languages::row(donnee.language());
+    const Languages::Language &language = donnee.language();
     donnee.Base = TextsDatabase::open(folders.delivered(), QString::fromUtf8(language.database));
     const WorkingFiles::InputFile introFile(folders.delivered(),
                                             QString::fromUtf8(language.introduction));
     m_model.start(introFile.text());
     List1->addItems(introFile.lines());
-    retranslateUi(language.id);
+    retranslateUi();
 
     // The introduction is the current text until the first search.
     WorkingFiles::rewrite(folders.user(), WorkingFiles::TexteFile, texteText());
@@ -154,7 +154,7 @@ void LireSylveForm::showFace(Face face)
 
 void LireSylveForm::Jours_Click()
 {
-    Label2->setText(Messages::in(program().donnee().language()).datePrompt);
+    Label2->setText(Messages::in().datePrompt);
     m_model.newSearch();
 }
 
@@ -184,8 +184,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
 
 void LireSylveForm::showNoTextMessage()
 {
-    program().message(Program::MessageKind::Information,
-                      Messages::in(program().donnee().language()).noTextForDate, this);
+    program().message(Program::MessageKind::Information, Messages::in().noTextForDate, this);
 }
 
 bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
@@ -256,7 +255,7 @@ void LireSylveForm::Toolbar1_ButtonClick(int index)
 void LireSylveForm::Lire_Click()
 {
     MetAuPremierPlan(*this, false);
-    const QString help = QString::fromUtf8(Languages::row(program().donnee().language()).help);
+    const QString help = QString::fromUtf8(program().donnee().language().help);
     program().launcher().openHelp(help, this);
 }
 

@@ -7,6 +7,7 @@
 #include "pictures.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,7 +92,7 @@ void LireSylveUi::createMenu(QWidget *window)
     menuBar->setObjectName(QStringLiteral("menuBar"));
     menuBar->setNativeMenuBar(false);
     // Alt+M opens it; the title still reads "Menu".
-    Menu = menuBar->addMenu(QStringLiteral("&Menu"));
+    Menu = menuBar->addMenu(QCoreApplication::translate("LireSylve", "&Menu"));
     Menu->setObjectName(QStringLiteral("Menu"));
     auto item = [this](const char *name, const QString &caption) {
         auto *action = Menu->addAction(caption);
@@ -103,7 +104,7 @@ void LireSylveUi::createMenu(QWidget *window)
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    const Messages::DesignTable &t = Messages::design();
+    const Messages::DesignTable t = Messages::design();
     Nom = item("Nom", t.nom);
     vide2 = separator("vide2");
     Lire = item("Lire", t.lire);
@@ -165,9 +166,9 @@ QAction *LireSylveUi::toolbarButton(int index) const
     return index >= 1 && index <= 12 ? buttons[index - 1] : nullptr;
 }
 
-void LireSylveUi::retranslateUi(Languages::Id language)
+void LireSylveUi::retranslateUi()
 {
-    const Messages::Table &t = Messages::in(language);
+    const Messages::Table t = Messages::in();
     Label1->setText(t.label1);
     Nom->setText(t.nom);
     Lire->setText(t.lire);
@@ -177,13 +178,13 @@ void LireSylveUi::retranslateUi(Languages::Id language)
     Fin->setText(t.fin);
     for (int k = 0; k < 6; ++k)
         buttons[2 * k + 1]->setToolTip(t.tooltips[k]);
-    setAccessibleTexts(language);
+    setAccessibleTexts();
 }
 
-void LireSylveUi::setAccessibleTexts(Languages::Id language)
+void LireSylveUi::setAccessibleTexts()
 {
-    const Messages::Table &t = Messages::in(language);
-    const Messages::AccessibleTable &a = Messages::accessible(language);
+    const Messages::Table t = Messages::in();
+    const Messages::AccessibleTable a = Messages::accessible();
     // The menu captions read better than the upper-case tooltips.
     const std::array<const QString *, 6> names = {&t.nom,     &t.lire, &t.tavrel,
                                                   &t.imprime, &t.fin,  &t.languer};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "languages.h"
-
 #include <array>
 
 class QAction;
@@ -22,7 +20,7 @@ public:
     // Builds every control inside window, with the design's colours.
     void setupUi(QWidget *window);
     // The captions, tooltips and what a screen reader reads, in a language.
-    void retranslateUi(Languages::Id language);
+    void retranslateUi();
 
     // Toolbar button at a position from 1 to 12 (odd positions are gaps).
     QAction *toolbarButton(int index) const;
@@ -56,5 +54,5 @@ protected:
 private:
     void createMenu(QWidget *window);
     void createToolbar(QWidget *window);
-    void setAccessibleTexts(Languages::Id language);
+    void setAccessibleTexts();
 };

@@ -31,11 +31,10 @@ QString ImprimeRForm::documentName(const QString &title) const
 void ImprimeRForm::Form_Load()
 {
     Program &program = this->program();
-    Donnee &donnee = program.donnee();
     setOuterHeightTwips(9000);
     setOuterWidthTwips(12000);
 
-    Printing::PrintJob job(donnee.language(), program.folders().user());
+    Printing::PrintJob job(program.folders().user());
     List1->clear();
     // The printer is opened once the text is read: List1 shows it by then.
     const Printing::JobReport report = job.run([this, &job, &program] {
@@ -47,13 +46,13 @@ void ImprimeRForm::Form_Load()
             QPrinterSurface::forDefaultPrinter(program.folders(), document));
     });
 
-    const Messages::Table &t = Messages::in(donnee.language());
+    const Messages::Table t = Messages::in();
     if (!report.savedInstead.isEmpty()) {
         const QString path = report.savedInstead;
-        program.message(
-            Program::MessageKind::Information, t.savedAsPdf.arg(path),
-            {t.openDocument, [&program, path] { program.launcher().openDocument(path); },
-             Messages::accessible(program.donnee().language()).openDocumentDescription});
+        program.message(Program::MessageKind::Information, t.savedAsPdf.arg(path),
+                        {t.openDocument,
+                         [&program, path] { program.launcher().openDocument(path); },
+                         Messages::accessible().openDocumentDescription});
     }
     if (!report.textRead) {
         program.message(Program::MessageKind::Warning, t.nothingToPrint);

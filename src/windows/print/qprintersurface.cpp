@@ -129,19 +129,17 @@ const QPaintDevice *QPrinterSurface::device() const
     return m_device;
 }
 
-QString QPrinterSurface::destination(Languages::Id language) const
+QString QPrinterSurface::destination() const
 {
     const QString &file = shownPath();
     if (m_printer)
-        return Messages::in(language).printerNamed.arg(m_printer->printerName());
-    return Messages::in(language).fileNamed.arg(file);
+        return Messages::in().printerNamed.arg(m_printer->printerName());
+    return Messages::in().fileNamed.arg(file);
 }
 
-void QPrinterSurface::fail(const VbError::Detail &what) const
+void QPrinterSurface::fail(const QString &what) const
 {
-    Errors::fail(Errors::PrinterError, VbError::Detail::each([&](Languages::Id language) {
-                     return QStringLiteral("%1 (%2)").arg(what[language], destination(language));
-                 }));
+    Errors::fail(Errors::PrinterError, QStringLiteral("%1 (%2)").arg(what, destination()));
 }
 
 void QPrinterSurface::fontChanged()
@@ -195,15 +193,11 @@ void QPrinterSurface::start()
     // looks complete: the user is told which font is missing instead.
     for (const QChar c : QStringView(u"AZaz09\u00e9\u00e0\u00e7")) {
         if (!metrics().inFont(c))
-            fail({.fr = QStringLiteral(
-                            "aucune police ne peut imprimer le texte\u00A0: %1 ou sa remplaçante "
-                            "Liberation Mono est absente (sous Debian, le paquet "
-                            "fonts-liberation l’apporte)")
-                            .arg(m_font.family()),
-                  .en = QStringLiteral(
-                            "no font can print the text: %1 or its stand-in Liberation Mono "
-                            "is missing (on Debian the package fonts-liberation brings it)")
-                            .arg(m_font.family())});
+            fail(QCoreApplication::translate(
+                     "QPrinterSurface",
+                     "no font can print the text: %1 or its stand-in Liberation Mono "
+                     "is missing (on Debian the package fonts-liberation brings it)")
+                     .arg(m_font.family()));
     }
     if (m_pdf) {
         // A PDF is written beside its place under a name of this job's own,
@@ -222,12 +216,11 @@ void QPrinterSurface::start()
         // Through the descriptor created: whatever the staging name comes
         // to mean meanwhile, no other file is written.
         if (!m_file.open(m_part->descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-            fail({.fr = QStringLiteral("le document n’a pas pu être commencé"),
-                  .en = QStringLiteral("the document could not be started")});
+            fail(QCoreApplication::translate("QPrinterSurface",
+                                             "the document could not be started"));
     }
     if (!m_painter.begin(m_device))
-        fail({.fr = QStringLiteral("le document n’a pas pu être commencé"),
-              .en = QStringLiteral("the document could not be started")});
+        fail(QCoreApplication::translate("QPrinterSurface", "the document could not be started"));
     m_painter.setPen(m_color);
     m_painter.setFont(m_font);
 }
@@ -328,8 +321,7 @@ void QPrinterSurface::printLine(const QString &text)
         }
         m_painter.drawText(baseline, start ? text.mid(start) : text);
         if (failed())
-            fail({.fr = QStringLiteral("une ligne n’a pas pu être imprimée"),
-                  .en = QStringLiteral("a line could not be printed")});
+            fail(QCoreApplication::translate("QPrinterSurface", "a line could not be printed"));
     }
     m_x = 0;
     m_y += metrics().lineSpacing() / m_unitsPerTwip;
@@ -339,8 +331,7 @@ void QPrinterSurface::newPage()
 {
     start();
     if (!m_device->newPage())
-        fail({.fr = QStringLiteral("une nouvelle page n’a pas pu être commencée"),
-              .en = QStringLiteral("a new page could not be begun")});
+        fail(QCoreApplication::translate("QPrinterSurface", "a new page could not be begun"));
     m_x = 0;
     m_y = 0;
 }
@@ -360,8 +351,7 @@ void QPrinterSurface::endDoc()
     if (!ended || (m_printer && failed())) {
         m_file.close();
         m_part.reset();
-        fail({.fr = QStringLiteral("le document n’a pas pu être terminé"),
-              .en = QStringLiteral("the document could not be completed")});
+        fail(QCoreApplication::translate("QPrinterSurface", "the document could not be completed"));
     }
     if (m_part)
         commitPdf();
@@ -377,8 +367,8 @@ void QPrinterSurface::commitPdf()
     // Qt's PDF writer does not report every failed write: a document is
     // complete when its file ends with the end-of-file marker.
     if (!flushed || m_file.error() != QFileDevice::NoError || part->tail(6) != "%%EOF\n")
-        fail({.fr = QStringLiteral("le document n’a pas pu être écrit en entier"),
-              .en = QStringLiteral("the document could not be written whole")});
+        fail(QCoreApplication::translate("QPrinterSurface",
+                                         "the document could not be written whole"));
     QString placed;
     if (m_naming == Naming::Replace) {
         part->commit();
@@ -391,10 +381,9 @@ void QPrinterSurface::commitPdf()
                 placed = path;
         }
         if (placed.isEmpty())
-            fail({.fr = QStringLiteral("tous les noms de ce document sont pris, jusqu’à (%1)")
-                            .arg(NameChoices),
-                  .en = QStringLiteral("every name of this document is taken, up to (%1)")
-                            .arg(NameChoices)});
+            fail(QCoreApplication::translate("QPrinterSurface",
+                                             "every name of this document is taken, up to (%1)")
+                     .arg(NameChoices));
     }
     if (m_insteadOfPrinter)
         m_savedInstead = placed;

@@ -87,8 +87,8 @@ private:
     double tabAdvance();
     // The width of a text in device units, each tab one character wide.
     double measure(QStringView text);
-    QString destination(Languages::Id language) const;
-    [[noreturn]] void fail(const VbError::Detail &what) const;
+    QString destination() const;
+    [[noreturn]] void fail(const QString &what) const;
 
     // A printer, or a PDF writer on a file; m_device is the one there is.
     std::unique_ptr<QPrinter> m_printer;

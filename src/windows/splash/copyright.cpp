@@ -92,7 +92,7 @@ CopyrightForm::CopyrightForm(Program &program) : Form(program, Id)
     Timer1->start();
 
     // Shown before its texts on a first start, while the chooser comes up.
-    const Messages::AccessibleTable &a = Messages::accessible(program.donnee().language());
+    const Messages::AccessibleTable a = Messages::accessible();
     setAccessibleName(a.splashWindowName);
     setAccessibleDescription(a.splashWindowDescription);
 
@@ -138,23 +138,23 @@ void CopyrightForm::centreOnColumn(QLabel *label)
 
 QString CopyrightForm::versionText(int major, int minor, int revision)
 {
-    return QStringLiteral("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
+    return tr("Version %1.%2.%3").arg(major).arg(minor).arg(revision);
 }
 
-void CopyrightForm::setSplashTexts(const QString &langue, int major, int minor, int revision)
+void CopyrightForm::setSplashTexts(int major, int minor, int revision)
 {
-    const Messages::Table &t = Messages::in(Languages::of(langue));
+    const Messages::Table t = Messages::in();
     const QString company = QStringLiteral(ORBELUNE_COMPANY);
     LabelNom->setText(t.splashName);
     centreOnColumn(LabelNom);
     LabelVersion->setText(versionText(major, minor, revision));
     centreOnColumn(LabelVersion);
     LabelCopyright->setText(t.splashCompany + company + QStringLiteral("  "));
-    LabelCopyright1->setText(QStringLiteral("Copyright ") + QStringLiteral(ORBELUNE_COPYRIGHT));
+    LabelCopyright1->setText(tr("Copyright %1").arg(QStringLiteral(ORBELUNE_COPYRIGHT)));
     LabelContinu->setText(t.splashLoading);
     centreOnColumn(LabelContinu);
     LabelMiseEnGarde->setText(t.splashNotice);
-    const Messages::AccessibleTable &a = Messages::accessible(Languages::of(langue));
+    const Messages::AccessibleTable a = Messages::accessible();
     ProgressBar1->setAccessibleName(a.progressName);
     ProgressBar1->setAccessibleDescription(a.progressDescription);
     imgLogo->setAccessibleName(a.logoName);
@@ -168,8 +168,7 @@ void CopyrightForm::Form_Load()
 {
     // Normal start: texts, then the timer drives the rest.
     if (program().sequence().splashLoaded(*this))
-        setSplashTexts(program().donnee().Langue, ORBELUNE_VERSION_MAJOR, ORBELUNE_VERSION_MINOR,
-                       ORBELUNE_VERSION_PATCH);
+        setSplashTexts(ORBELUNE_VERSION_MAJOR, ORBELUNE_VERSION_MINOR, ORBELUNE_VERSION_PATCH);
 }
 
 void CopyrightForm::Timer1_Timer()

@@ -22,7 +22,7 @@ public:
     // The version shown as "Version 3.2.0".
     static QString versionText(int major, int minor, int revision);
     // Sets the captions for the language, in their order.
-    void setSplashTexts(const QString &langue, int major, int minor, int revision);
+    void setSplashTexts(int major, int minor, int revision);
 
     QFrame *Frame1;
     QLabel *imgLogo;
