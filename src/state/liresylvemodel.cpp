@@ -14,24 +14,25 @@ LireSylveModel::Shown LireSylveModel::shownFor(Face face)
             .printSeparator = face == Face::Result};
 }
 
+const std::array<LireSylveModel::CommandPlace, 6> &LireSylveModel::commands()
+{
+    static const std::array<CommandPlace, 6> places = {{
+        {Command::NewSearch, "Nom", 2, 1},
+        {Command::ReadMe, "Lire", 4, 3},
+        {Command::WebSite, "Tavrel", 6, 4},
+        {Command::Print, "Imprime", PrintButton, 5},
+        {Command::Quit, "Fin", 10, 2},
+        {Command::Language, "Languer", 12, 6},
+    }};
+    return places;
+}
+
 LireSylveModel::Command LireSylveModel::commandOfButton(int position)
 {
-    switch (position) {
-    case 2:
-        return Command::NewSearch;
-    case 4:
-        return Command::ReadMe;
-    case 6:
-        return Command::WebSite;
-    case PrintButton:
-        return Command::Print;
-    case 10:
-        return Command::Quit;
-    case 12:
-        return Command::Language;
-    default:
-        return Command::None;
-    }
+    for (const CommandPlace &place : commands())
+        if (place.button == position)
+            return place.command;
+    return Command::None;
 }
 
 void LireSylveModel::start(const QString &introduction)

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -34,9 +35,19 @@ public:
     };
     static Shown shownFor(Face face);
 
-    // The commands of the toolbar's buttons, by position from 1 to 12 (odd
-    // positions are gaps) and of the menu.
+    // The commands of the toolbar's buttons and of the menu.
     enum class Command { None, NewSearch, ReadMe, WebSite, Print, Quit, Language };
+    // Where each command is offered: its menu item (by name), its toolbar
+    // button (a position from 1 to 12; odd positions are gaps) and that
+    // button's picture in the image set. One row per command, in the
+    // toolbar's order; a command's texts follow the same order.
+    struct CommandPlace {
+        Command command;
+        const char *menuItem;
+        int button;
+        int picture;
+    };
+    static const std::array<CommandPlace, 6> &commands();
     static Command commandOfButton(int position);
     static constexpr int PrintButton = 8;
 

@@ -33,12 +33,9 @@ LireSylveForm::LireSylveForm(Program &program) : Form(program, Id), m_model(prog
     client->installEventFilter(this);
     Text1->installEventFilter(this);
 
-    program.connect(Nom, &QAction::triggered, this, [this] { Jours_Click(); });
-    program.connect(Lire, &QAction::triggered, this, [this] { Lire_Click(); });
-    program.connect(Tavrel, &QAction::triggered, this, [this] { Tavrel_Click(); });
-    program.connect(Imprime, &QAction::triggered, this, [this] { Imprime_Click(); });
-    program.connect(Languer, &QAction::triggered, this, [this] { Languer_Click(); });
-    program.connect(Fin, &QAction::triggered, this, [this] { Fin_Click(); });
+    for (const LireSylveModel::CommandPlace &place : LireSylveModel::commands())
+        program.connect(menuItem(place.command), &QAction::triggered, this,
+                        [this, command = place.command] { runCommand(command); });
     program.connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction *action) {
         const auto it = std::find(buttons.begin(), buttons.end(), action);
         if (it != buttons.end())
@@ -225,30 +222,34 @@ bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
 
 void LireSylveForm::Toolbar1_ButtonClick(int index)
 {
-    using Command = LireSylveModel::Command;
-    switch (LireSylveModel::commandOfButton(index)) {
-    case Command::NewSearch:
-        Jours_Click();
-        break;
-    case Command::ReadMe:
-        Lire_Click();
-        break;
-    case Command::WebSite:
-        Tavrel_Click();
-        break;
-    case Command::Print:
+    const LireSylveModel::Command command = LireSylveModel::commandOfButton(index);
+    // No second print from the toolbar while one runs.
+    const bool printing = command == LireSylveModel::Command::Print;
+    if (printing)
         Toolbar1->setEnabled(false);
-        Imprime_Click();
+    runCommand(command);
+    if (printing)
         Toolbar1->setEnabled(true);
-        break;
+}
+
+void LireSylveForm::runCommand(LireSylveModel::Command command)
+{
+    using Command = LireSylveModel::Command;
+    switch (command) {
+    case Command::NewSearch:
+        return Jours_Click();
+    case Command::ReadMe:
+        return Lire_Click();
+    case Command::WebSite:
+        return Tavrel_Click();
+    case Command::Print:
+        return Imprime_Click();
     case Command::Quit:
-        Fin_Click();
-        break;
+        return Fin_Click();
     case Command::Language:
-        Languer_Click();
-        break;
+        return Languer_Click();
     case Command::None:
-        break;
+        return;
     }
 }
 

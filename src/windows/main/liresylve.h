@@ -43,6 +43,8 @@ protected:
 
 private:
     void showNoTextMessage();
+    // A menu item's or a toolbar button's command, by its handler.
+    void runCommand(LireSylveModel::Command command);
     void showText(const DateText &shown);
     // Sets which controls show, every one of them, for a face.
     void showFace(Face face);

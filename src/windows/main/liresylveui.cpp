@@ -140,9 +140,6 @@ void LireSylveUi::createToolbar(QWidget *window)
     Toolbar1->setPalette(toolbarPalette);
     Toolbar1->setGeometry(Twips::rect(0, 0, 11869, 377));
 
-    // The image set's picture of each button: 2 has 1, 4 has 3, 6 has 4, 8 has 5,
-    // 10 has 2 and 12 has 6.
-    static const std::array<int, 6> images = {1, 3, 4, 5, 2, 6};
     auto *separators = new DesignSeparators;
     separators->setParent(Toolbar1);
     for (int position = 1; position <= 12; ++position) {
@@ -152,8 +149,11 @@ void LireSylveUi::createToolbar(QWidget *window)
             if (QWidget *gap = Toolbar1->widgetForAction(action))
                 gap->setStyle(separators);
         } else {
+            // A command every other position, in the rows' order.
             const int k = position / 2 - 1;
-            action = Toolbar1->addAction(Pictures::toolbarIcon(images[k]), QString());
+            const LireSylveModel::CommandPlace &place = LireSylveModel::commands()[k];
+            Q_ASSERT(place.button == position);
+            action = Toolbar1->addAction(Pictures::toolbarIcon(place.picture), QString());
             action->setToolTip(Messages::design().tooltips[k]);
         }
         action->setObjectName(QStringLiteral("Button%1").arg(position));
@@ -164,6 +164,14 @@ void LireSylveUi::createToolbar(QWidget *window)
 QAction *LireSylveUi::toolbarButton(int index) const
 {
     return index >= 1 && index <= 12 ? buttons[index - 1] : nullptr;
+}
+
+QAction *LireSylveUi::menuItem(LireSylveModel::Command command) const
+{
+    for (const LireSylveModel::CommandPlace &place : LireSylveModel::commands())
+        if (place.command == command)
+            return Menu->findChild<QAction *>(QLatin1String(place.menuItem));
+    return nullptr;
 }
 
 void LireSylveUi::retranslateUi()
@@ -177,23 +185,21 @@ void LireSylveUi::retranslateUi()
     Languer->setText(t.languer);
     Fin->setText(t.fin);
     for (int k = 0; k < 6; ++k)
-        buttons[2 * k + 1]->setToolTip(t.tooltips[k]);
+        toolbarButton(LireSylveModel::commands()[k].button)->setToolTip(t.tooltips[k]);
     setAccessibleTexts();
 }
 
 void LireSylveUi::setAccessibleTexts()
 {
-    const Messages::Table t = Messages::in();
     const Messages::AccessibleTable a = Messages::accessible();
-    // The menu captions read better than the upper-case tooltips.
-    const std::array<const QString *, 6> names = {&t.nom,     &t.lire, &t.tavrel,
-                                                  &t.imprime, &t.fin,  &t.languer};
-    // A menu item's "What's This" is its description to a screen reader.
-    const std::array<QAction *, 6> items = {Nom, Lire, Tavrel, Imprime, Fin, Languer};
     for (int k = 0; k < 6; ++k) {
-        items[k]->setWhatsThis(a.buttonDescriptions[k]);
-        if (QWidget *button = Toolbar1->widgetForAction(buttons[2 * k + 1])) {
-            button->setAccessibleName(*names[k]);
+        const LireSylveModel::CommandPlace &place = LireSylveModel::commands()[k];
+        QAction *item = menuItem(place.command);
+        // A menu item's "What's This" is its description to a screen reader.
+        item->setWhatsThis(a.buttonDescriptions[k]);
+        if (QWidget *button = Toolbar1->widgetForAction(toolbarButton(place.button))) {
+            // The menu captions read better than the upper-case tooltips.
+            button->setAccessibleName(item->text());
             button->setAccessibleDescription(a.buttonDescriptions[k]);
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "liresylvemodel.h"
+
 #include <array>
 
 class QAction;
@@ -24,6 +26,8 @@ public:
 
     // Toolbar button at a position from 1 to 12 (odd positions are gaps).
     QAction *toolbarButton(int index) const;
+    // The menu item of a command.
+    QAction *menuItem(LireSylveModel::Command command) const;
 
     QToolBar *Toolbar1 = nullptr;
     QLineEdit *Text1 = nullptr;
