@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     program.setMessageSink([](Program::MessageKind, const QString &text) {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     });
-    program.run([&] { program.load(Window::Copyright); });
+    program.run([&] { program.sequence().start(); });
     if (program.hasEnded())
         return 1;
     // The same pass of the event loop as the bare window gets.

@@ -210,9 +210,9 @@ int run(QApplication &app)
         } catch (const VbError &) {
         }
     }
-    // The splash's load runs the start-up: the main window hidden (or the
-    // chooser on a first start), the background, then the splash's timer.
-    program.run([&program] { program.load(Window::Copyright); });
+    // The main window hidden (or the chooser on a first start), the
+    // background, then the splash's timer: see form/sequence.h.
+    program.run([&program] { program.sequence().start(); });
     if (!program.hasEnded())
         app.exec();
     return program.exitCode();

@@ -278,7 +278,7 @@ void TestBadFiles::files()
         if (folder != Folder::Writable)
             writeBytes(dir.filePath("Texte.txt"), "the text of before\r\n");
     } else {
-        Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
+        Fixture::program().run([] { Fixture::program().sequence().start(); });
         QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
         if (workingFile)
             damage(dir.filePath(file));
@@ -301,10 +301,10 @@ void TestBadFiles::files()
 
         switch (command) {
         case Command::Start:
-            Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
+            Fixture::program().run([] { Fixture::program().sequence().start(); });
             break;
         case Command::Choose:
-            Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
+            Fixture::program().run([] { Fixture::program().sequence().start(); });
             QVERIFY(bool(Fixture::program().loaded(Window::Language)));
             Fixture::window<LanguageForm>()->Combo1->setEditText(QStringLiteral("English"));
             Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });

@@ -110,7 +110,7 @@ void TestCatalogued::everyTextFromTheCatalogues()
     Program &program = dir.program();
     QStringList texts;
     // The start-up: the splash over the background, the main window behind.
-    program.run([&program] { program.load(Window::Copyright); });
+    program.run([&program] { program.sequence().start(); });
     texts << shownTexts();
     auto *main = program.loaded<LireSylveForm>();
     QVERIFY2(main, qPrintable(m_messages.join('\n')));

@@ -165,7 +165,7 @@ void TestFolderNames::workInTheirOwnFolder()
     // into Texte.pdf with its log, and the help.
     SingleInstance::Claim claim(program);
     QCOMPARE(claim.tryClaim(), SingleInstance::Outcome::Claimed);
-    Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
+    Fixture::program().run([] { Fixture::program().sequence().start(); });
     LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY2(w && !program.hasEnded(), qPrintable(m_messages.join('\n')));
     w->Imprime->trigger();

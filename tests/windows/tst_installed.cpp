@@ -101,7 +101,7 @@ void TestInstalled::userFilesInTheUserFolder()
     SingleInstance::Claim claim(program);
     QCOMPARE(claim.tryClaim(), SingleInstance::Outcome::Claimed);
 
-    program.run([&] { program.load(Window::Copyright); });
+    program.run([&] { program.sequence().start(); });
     LanguageForm *chooser = program.loaded<LanguageForm>();
     QVERIFY2(chooser, qPrintable(messages.join('\n')));
     chooser->Combo1->setCurrentIndex(0);

@@ -164,7 +164,7 @@ void TestPlantedFiles::planted()
     QTemporaryDir outside;
     m_messages.clear();
     m_toPdf = file == QLatin1String("Texte.pdf");
-    Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
+    Fixture::program().run([] { Fixture::program().sequence().start(); });
     QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
     LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);

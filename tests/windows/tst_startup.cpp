@@ -113,7 +113,7 @@ void TestStartup::cleanup() {}
 
 void TestStartup::start()
 {
-    Fixture::program().run([] { Fixture::program().load(Window::Copyright); });
+    Fixture::program().run([] { Fixture::program().sequence().start(); });
     QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
 }
 

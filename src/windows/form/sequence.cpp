@@ -10,6 +10,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+void StartSequence::start()
+{
+    m_program.load(Window::Copyright);
+}
+
 bool StartSequence::splashLoaded(Form &splash)
 {
     // A stored language means a normal start.

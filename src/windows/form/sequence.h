@@ -32,6 +32,8 @@ public:
     // loads, then 1; the bar shows it at each tick.
     std::optional<qint16> compteur() const { return m_compteur; }
 
+    // The program's start: the splash loads, and its load runs the rest.
+    void start();
     // The splash's load. True for a normal start, whose splash then shows
     // its texts and runs its timer; false for a first start, where the
     // chooser has come up and the splash has gone.
