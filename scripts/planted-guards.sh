@@ -95,6 +95,22 @@ row "folders reached through the open descriptor" $fo \
     'm_path = same ? byDescriptor : shown;' \
     'm_path = shown;' \
     "tst_folders"
+row "HOME kept as bytes" $fo \
+    'QByteArray home = qgetenv("HOME");' \
+    'QByteArray home = QString::fromUtf8(qgetenv("HOME")).toUtf8();' \
+    "tst_folders tst_pdfprint"
+row "XDG_DATA_HOME kept as bytes" $fo \
+    'const QByteArray xdg = qgetenv("XDG_DATA_HOME");' \
+    'const QByteArray xdg = QString::fromUtf8(qgetenv("XDG_DATA_HOME")).toUtf8();' \
+    "tst_folders"
+row "user-dirs.dirs read as bytes" $fo \
+    'userDir(file.bytes(), home,' \
+    'userDir(QString::fromUtf8(file.bytes()).toUtf8(), home,' \
+    "tst_folders tst_pdfprint"
+row "the PDF written through the open documents folder" src/windows/print/pdfplace.cpp \
+    '.path = folder->filePath(name),' \
+    '.path = QString::fromUtf8(folder->native()) + u'"'"'/'"'"' + name,' \
+    "tst_pdfprint"
 row "the database header" $db \
     'if (header.length() != magic.size() || header.readChars(magic.size()) != magic)' \
     'if (false)' \

@@ -180,7 +180,7 @@ int run(QApplication &app)
         // Without a home folder there is no documents folder to tidy: the
         // print says so when it comes to it.
         try {
-            Printing::clearKilledPrints(Printing::documentsFolder());
+            Printing::clearKilledPrints(*Printing::documentsFolder());
         } catch (const VbError &) {
         }
     }

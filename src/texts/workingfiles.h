@@ -63,6 +63,8 @@ public:
     // wherever reading stands.
     QString text() const;
     QStringList lines() const;
+    // What was read, as the file holds it.
+    const QByteArray &bytes() const { return m_data; }
 
 private:
     [[noreturn]] void pastEnd() const;
