@@ -95,6 +95,14 @@ row "folders reached through the open descriptor" $fo \
     'm_path = same ? byDescriptor : shown;' \
     'm_path = shown;' \
     "tst_folders"
+row "Langue.dat read as UTF-8 when it is" src/state/donnee.cpp \
+    'return utf8.hasError() ? Cp1252::decode(field) : text;' \
+    'return Cp1252::decode(field);' \
+    "tst_workingfiles"
+row "the UTF-8 mark of Langue.dat skipped" src/state/donnee.cpp \
+    'file.skip(QByteArrayLiteral("\xEF\xBB\xBF"));' \
+    '' \
+    "tst_workingfiles"
 row "HOME kept as bytes" $fo \
     'QByteArray home = qgetenv("HOME");' \
     'QByteArray home = QString::fromUtf8(qgetenv("HOME")).toUtf8();' \

@@ -302,6 +302,19 @@ void InputFile::pastEnd() const
 
 QString InputFile::readField()
 {
+    return Cp1252::decode(readFieldBytes());
+}
+
+bool InputFile::skip(const QByteArray &prefix)
+{
+    if (!QByteArrayView(m_data).sliced(m_pos).startsWith(prefix))
+        return false;
+    m_pos += prefix.size();
+    return true;
+}
+
+QByteArray InputFile::readFieldBytes()
+{
     if (eof())
         pastEnd();
     const QByteArray &d = m_data;
@@ -330,7 +343,7 @@ QString InputFile::readField()
         if (m_pos < d.size() && d.at(m_pos) == '\n')
             ++m_pos;
     }
-    return Cp1252::decode(field);
+    return field;
 }
 
 QString InputFile::readLine()

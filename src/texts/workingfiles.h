@@ -54,6 +54,10 @@ public:
     // Up to the first comma or line end, neither of them kept; surrounding
     // double quotes dropped. Fails at the end of the file.
     QString readField();
+    // The same field as the bytes the file holds.
+    QByteArray readFieldBytes();
+    // Steps over prefix when reading stands at it; says whether it did.
+    bool skip(const QByteArray &prefix);
     // Up to CR or CR LF, not kept; a lone LF stays in the line.
     QString readLine();
     // The next count characters, line breaks included.

@@ -274,6 +274,17 @@ void TestWorkingFiles::languageFile_data()
     QTest::newRow("up to the comma") << QByteArray("Fran\xE7"
                                                    "ais,x\r\n")
                                      << QStringLiteral("Français");
+    // Saved by an editor that writes UTF-8, with or without its mark.
+    QTest::newRow("UTF-8") << QByteArray("Fran\xC3\xA7"
+                                         "ais\n")
+                           << QStringLiteral("Français");
+    QTest::newRow("UTF-8 with its mark, quoted") << QByteArray("\xEF\xBB\xBF\"Fran\xC3\xA7"
+                                                               "ais\"\r\n")
+                                                 << QStringLiteral("Français");
+    // Not UTF-8 as a whole: each byte a character of the code page.
+    QTest::newRow("Windows-1252 that is no UTF-8") << QByteArray("Fran\xC3\xA7"
+                                                                 "ais\xE7\r\n")
+                                                   << QStringLiteral("FranÃ§aisç");
 }
 
 void TestWorkingFiles::languageFile()

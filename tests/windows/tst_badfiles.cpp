@@ -220,7 +220,8 @@ void TestBadFiles::files_data()
     row("Langue.dat 10 MB", "Langue.dat", tenMegabytes, C::Start, O::English, "");
     row("Langue.dat 10 MB, French first", "Langue.dat", tenMegabytesAfterFrench, C::Start,
         O::French, "");
-    row("Langue.dat in UTF-8", "Langue.dat", utf8, C::Start, O::English, "");
+    // Saved by an editor in UTF-8: read as it was meant.
+    row("Langue.dat in UTF-8", "Langue.dat", utf8, C::Start, O::French, "");
     // A directory is no stored language: the first start's chooser, whose
     // OK then refuses it as a folder, as every other use of a folder does.
     row("Langue.dat directory", "Langue.dat", directory, C::Start, O::Chooser, "");
