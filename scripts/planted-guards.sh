@@ -128,8 +128,16 @@ row "Mots a table of stored rows" $db \
     'if (false) {' \
     "tst_textsdatabase"
 row "a text past its bound" $db \
-    'if (record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {' \
-    'if (false) {' \
+    'if (tooBig || record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {' \
+    'if (tooBig) {' \
+    "tst_textsdatabase"
+row "no value read past its bound" $db \
+    '::sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, int(ValueLimit));' \
+    '' \
+    "tst_textsdatabase"
+row "a statement's work bounded" $db \
+    'return self->m_work > WorkLimit ? 1 : 0;' \
+    'return 0;' \
     "tst_textsdatabase"
 row "the lock an ordinary file" $si \
     'if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))' \

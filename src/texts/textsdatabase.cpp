@@ -4,14 +4,18 @@
 #include "systemerrors.h"
 #include "workingfiles.h"
 
+#include "logging.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QVariant>
 
 #include <cerrno>
+#include <sqlite3.h>
 
 namespace
 {
@@ -28,6 +32,14 @@ bool isLocked(const QSqlError &error)
 // SQLite's own bound on a file's full path (its default MAX_PATHNAME).
 constexpr qsizetype SqlitePathLimit = 512;
 
+// The engine's code in a failure's report, without its extension.
+int sqliteCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xFF;
+    return ok ? code : -1;
+}
+
 // A failure of the database engine, named as locked when it is.
 [[noreturn]] void failFrom(int number, const QString &bareName, const QSqlError &error)
 {
@@ -40,7 +52,42 @@ constexpr qsizetype SqlitePathLimit = 512;
          .en = QStringLiteral("%1 (%2)").arg(bareName, error.text())});
 }
 
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
 } // namespace
+
+// Called by SQLite every WorkStep steps of a statement: a statement past
+// WorkLimit is stopped.
+int TextsDatabase::progress(void *base)
+{
+    auto *self = static_cast<TextsDatabase *>(base);
+    self->m_work += WorkStep;
+    return self->m_work > WorkLimit ? 1 : 0;
+}
+
+void TextsDatabase::failTooMuchWork(bool search) const
+{
+    qCWarning(lcFiles, "stopped the %s of %s after %lld steps", search ? "search" : "check",
+              qUtf8Printable(m_fileName), WorkLimit);
+    Errors::fail(
+        Errors::QueryFailed,
+        VbError::Detail{
+            .fr = QStringLiteral("Mots (%1 : %2 arrêtée après %3 étapes, bien plus "
+                                 "qu’il n’en faut avec les textes d’Orbelune)")
+                      .arg(m_fileName,
+                           search ? QStringLiteral("recherche") : QStringLiteral("vérification"))
+                      .arg(WorkLimit),
+            .en = QStringLiteral("Mots (%1: the %2 was stopped after %3 steps, far "
+                                 "more than Orbelune's texts ever need)")
+                      .arg(m_fileName, search ? QStringLiteral("search") : QStringLiteral("check"))
+                      .arg(WorkLimit)});
+}
 
 RecordSet::RecordSet(QSqlRecord current, bool found, QString fileName)
     : m_current(std::move(current)), m_found(found), m_fileName(std::move(fileName))
@@ -135,14 +182,32 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const Q
         failFrom(Errors::DatabaseNotFound, bareName, db.lastError());
     }
 
+    // Bounds on what the file may make the engine do: no value longer than
+    // a day's text may be, and no statement that works for ever, whatever
+    // its tables hold or however they are laid out (a damaged file may lead
+    // a search round in circles).
+    sqlite3 *handle = handleOf(db);
+    if (!handle)
+        Errors::fail(Errors::DatabaseDriverMissing,
+                     {.fr = QStringLiteral("SQLite (le module sqldrivers de Qt ne donne pas son "
+                                           "accès au moteur)"),
+                      .en = QStringLiteral("SQLite (Qt's sqldrivers plugin gives no access to "
+                                           "the engine)")});
+    ::sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, int(ValueLimit));
+    ::sqlite3_progress_handler(handle, int(WorkStep), &TextsDatabase::progress, base.get());
+
     // Only a table of stored rows: a view, a virtual table or a computed
     // column runs code of the file's own at each search, which may never end.
     QSqlQuery table(db);
+    base->m_work = 0;
     if (!table.exec(QStringLiteral(
             "SELECT m.type, m.sql LIKE 'CREATE VIRTUAL%', EXISTS (SELECT 1 FROM "
             "pragma_table_xinfo(m.name) AS c WHERE c.hidden IN (2, 3)) FROM sqlite_master AS m "
-            "WHERE m.type IN ('table', 'view') AND m.name = 'Mots' COLLATE NOCASE")))
+            "WHERE m.type IN ('table', 'view') AND m.name = 'Mots' COLLATE NOCASE"))) {
+        if (base->m_work > WorkLimit)
+            base->failTooMuchWork(false);
         failFrom(Errors::DatabaseNotRecognised, bareName, table.lastError());
+    }
     if (!table.next())
         Errors::fail(Errors::TableNotFound, QStringLiteral("Mots (%1)").arg(bareName));
     const QString type = table.value(0).toString();
@@ -189,11 +254,20 @@ std::shared_ptr<RecordSet> TextsDatabase::OpenRecordset(const QString &month, co
         Errors::fail(Errors::ObjectNotSet, m_fileName);
     m_query->bindValue(0, month);
     m_query->bindValue(1, day);
-    if (!m_query->exec())
-        failFrom(Errors::QueryFailed, m_fileName, m_query->lastError());
-    const bool found = m_query->next();
+    m_work = 0;
+    const bool ran = m_query->exec();
+    // SQLite refuses a value past ValueLimit before reading it.
+    const bool tooBig = !ran && sqliteCode(m_query->lastError()) == SQLITE_TOOBIG;
+    if (!ran && !tooBig) {
+        const QSqlError error = m_query->lastError();
+        m_query->finish();
+        if (m_work > WorkLimit)
+            failTooMuchWork(true);
+        failFrom(Errors::QueryFailed, m_fileName, error);
+    }
+    const bool found = ran && m_query->next();
     const QSqlRecord record = found ? m_query->record() : QSqlRecord();
-    if (record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {
+    if (tooBig || record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {
         m_query->finish();
         Errors::fail(Errors::Overflow,
                      VbError::Detail{

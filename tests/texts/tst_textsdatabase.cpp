@@ -5,12 +5,14 @@
 #include "textsfixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTest>
 
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void fields();
     void longTexts_data();
     void longTexts();
+    void boundedWork_data();
+    void boundedWork();
     void connectionsAreIndependent();
     void leavesFileUntouched();
     void lockedDatabase();
@@ -270,9 +274,13 @@ void TestTextsDatabase::longTexts()
     const auto base = TextsDatabase::open(here(), "Orbe.mdq");
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
+    ::sqlite3_memory_highwater(1);
     const auto [number, detail] = failureOf([&] {
         QCOMPARE(base->OpenRecordset("05", "12")->field("Texte").size(), qsizetype(length));
     });
+    // The engine never holds more of the row than a text at its bound.
+    const qint64 engine = ::sqlite3_memory_highwater(1);
+    QVERIFY2(engine < 8 * 1024 * 1024, qPrintable(QString::number(engine)));
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     QCOMPARE(number, found ? 0 : int(Errors::Overflow));
@@ -285,6 +293,47 @@ void TestTextsDatabase::longTexts()
              qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
     // The next search goes on.
     QVERIFY(!base->OpenRecordset("05", "13")->hasRecord());
+}
+
+void TestTextsDatabase::boundedWork_data()
+{
+    // Rows of Mots without an index, each a date other than the one sought.
+    QTest::addColumn<qint64>("rows");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("a year") << qint64(366) << false;
+    // A few steps a row: a scan of these takes more than the bound.
+    QTest::newRow("more rows than any year has") << qint64(TextsDatabase::WorkLimit / 2) << true;
+}
+
+// However the file is made, a search ends: said so rather than worked on
+// for ever with the window frozen.
+void TestTextsDatabase::boundedWork()
+{
+    QFETCH(qint64, rows);
+    QFETCH(bool, stopped);
+    TextsFixture::build(at("Orbe.mdq"),
+                        {{"CREATE TABLE Mots (Mois TEXT, Jours TEXT, Texte TEXT)"},
+                         {"WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE "
+                          "n < ?) INSERT INTO Mots SELECT '13', printf('%d', n), 'x' FROM r",
+                          {rows}},
+                         {"INSERT INTO Mots VALUES ('05', '12', 'Peuplier')"}});
+    const auto base = TextsDatabase::open(here(), "Orbe.mdq");
+    const QString warning = QStringLiteral("stopped the search of Orbe.mdq after %1 steps")
+                                .arg(TextsDatabase::WorkLimit);
+    // Each search stopped says so in the log.
+    for (int search = 0; stopped && search < 2; ++search)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QElapsedTimer clock;
+    clock.start();
+    const auto [number, detail] = failureOf([&] { base->OpenRecordset("05", "12"); });
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(number, stopped ? int(Errors::QueryFailed) : 0);
+    if (stopped)
+        QCOMPARE(detail, QStringLiteral("Mots (Orbe.mdq: the search was stopped after %1 steps, "
+                                        "far more than Orbelune's texts ever need)")
+                             .arg(TextsDatabase::WorkLimit));
+    // Each search has the whole bound: one stopped does not stop the next.
+    QCOMPARE(failureOf([&] { base->OpenRecordset("05", "12"); }).first, number);
 }
 
 void TestTextsDatabase::connectionsAreIndependent()
