@@ -139,6 +139,10 @@ row "a statement's work bounded" $db \
     'return self->m_work > WorkLimit ? 1 : 0;' \
     'return 0;' \
     "tst_textsdatabase"
+row "the database read as a file nothing changes" $db \
+    'return QStringLiteral("file:%1?immutable=1")' \
+    'return QStringLiteral("file:%1?mode=ro")' \
+    "tst_textsdatabase"
 row "the lock an ordinary file" $si \
     'if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))' \
     'if (::fstat(fd.get(), &st) != 0)' \

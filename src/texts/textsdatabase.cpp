@@ -12,6 +12,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QUrl>
 #include <QVariant>
 
 #include <cerrno>
@@ -19,15 +20,6 @@
 
 namespace
 {
-
-// SQLite's answer when another program holds the file: busy or locked,
-// in its primary or extended form.
-bool isLocked(const QSqlError &error)
-{
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xFF;
-    return ok && (code == 5 || code == 6);
-}
 
 // SQLite's own bound on a file's full path (its default MAX_PATHNAME).
 constexpr qsizetype SqlitePathLimit = 512;
@@ -40,16 +32,23 @@ int sqliteCode(const QSqlError &error)
     return ok ? code : -1;
 }
 
-// A failure of the database engine, named as locked when it is.
+// A failure of the database engine.
 [[noreturn]] void failFrom(int number, const QString &bareName, const QSqlError &error)
 {
-    if (isLocked(error))
-        Errors::fail(Errors::DatabaseLocked, bareName);
     // SQLite words its reports in English only: the French one gives its code.
     Errors::fail(
         number,
         {.fr = QStringLiteral("%1 (erreur SQLite n° %2)").arg(bareName, error.nativeErrorCode()),
          .en = QStringLiteral("%1 (%2)").arg(bareName, error.text())});
+}
+
+// The path as an SQLite URI, immutable: the file alone is read, never a
+// journal or write-ahead log beside it (which would change its texts), and
+// nothing is made beside it, not even the log's shared index.
+QString immutableUri(const QString &path)
+{
+    return QStringLiteral("file:%1?immutable=1")
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(path, "/")));
 }
 
 sqlite3 *handleOf(const QSqlDatabase &db)
@@ -157,9 +156,9 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const Q
     base->m_connection = connection;
 
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, connection);
-    db.setDatabaseName(path);
+    db.setDatabaseName(immutableUri(path));
     // Read-only also means that SQLite never creates the file.
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
     if (!db.open()) {
         // SQLite opens a file by its full path and gives up on one longer
         // than 512 bytes: a deep working folder is told so, not "not found".

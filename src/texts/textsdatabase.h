@@ -48,7 +48,8 @@ public:
     static constexpr qint64 WorkLimit = 1000 * 1000;
 
     // Opens an existing database, by bare name in folder (letter case
-    // ignored), read-only. Never creates a file. Raises
+    // ignored), read-only, as a file that nothing changes: no journal or
+    // write-ahead log beside it is read, and no file is created. Raises
     // DatabaseNotFound, DatabaseNotRecognised or TableNotFound with the name;
     // TableNotFound too when Mots is a view, a virtual table or has
     // computed columns.

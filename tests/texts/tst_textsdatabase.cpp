@@ -63,7 +63,8 @@ private Q_SLOTS:
     void boundedWork();
     void connectionsAreIndependent();
     void leavesFileUntouched();
-    void lockedDatabase();
+    void filesBeside_data();
+    void filesBeside();
 
 private:
     const Folder &here() const { return m_folder->folder(); }
@@ -375,28 +376,52 @@ void TestTextsDatabase::leavesFileUntouched()
     QCOMPARE(entries(m_folder->path()), QStringList{"Orbe.mdq"});
 }
 
-void TestTextsDatabase::lockedDatabase()
+void TestTextsDatabase::filesBeside_data()
 {
-    // Another program writing the file holds it locked: that is what the
-    // user is told, not that the file is damaged.
-    TextsFixture::write(at("Orbe.mdq"), frenchRows);
+    QTest::addColumn<QString>("beside");
+    // Left by another program writing a copy of the file: it holds texts
+    // that are not the file's own.
+    QTest::newRow("a write-ahead log with other texts") << "log";
+    // Another program writing the file holds it locked.
+    QTest::newRow("a lock of another program") << "lock";
+}
+
+// The file alone is read, as it is, whatever stands beside it, and nothing
+// is made beside it.
+void TestTextsDatabase::filesBeside()
+{
+    QFETCH(QString, beside);
+    const QString source = at("source");
+    QVERIFY(QDir().mkdir(source));
+    const QString file = beside == "log" ? source + "/Orbe.mdq" : at("Orbe.mdq");
+    TextsFixture::write(file, frenchRows);
     {
         QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
-        other.setDatabaseName(at("Orbe.mdq"));
+        other.setDatabaseName(file);
         QVERIFY(other.open());
-        QSqlQuery lock(other);
-        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
-        const auto [number, detail] = failureOf([&] { TextsDatabase::open(here(), "Orbe.mdq"); });
-        QCOMPARE(number, int(Errors::DatabaseLocked));
-        QCOMPARE(detail, QString("Orbe.mdq"));
-        QVERIFY(errorText(number, Languages::Id::en).contains("locked"));
-        QVERIFY(errorText(number, Languages::Id::fr).contains("verrouillé"));
-        QVERIFY(lock.exec("ROLLBACK"));
+        QSqlQuery q(other);
+        if (beside == "log") {
+            QVERIFY(q.exec("PRAGMA journal_mode=WAL"));
+            QVERIFY(q.exec("UPDATE Mots SET Texte = 'Changé'"));
+            // Taken while the log still holds the change.
+            QVERIFY(QFile::copy(file, at("Orbe.mdq")));
+            QVERIFY(QFile::copy(file + "-wal", at("Orbe.mdq-wal")));
+            QVERIFY(QDir(source).removeRecursively());
+        } else {
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+        }
+        const QStringList before = entries(m_folder->path());
+        const QByteArray bytes = readBytes(at("Orbe.mdq"));
+        {
+            const auto base = TextsDatabase::open(here(), "Orbe.mdq");
+            QCOMPARE(textOf(*base, "05", "12"), QString("Peuplier\r\nNé le 12 mai"));
+            QCOMPARE(entries(m_folder->path()), before);
+        }
+        QCOMPARE(entries(m_folder->path()), before);
+        QCOMPARE(readBytes(at("Orbe.mdq")), bytes);
+        q.finish();
     }
     QSqlDatabase::removeDatabase("other program");
-    // Free again, it opens.
-    QCOMPARE(TextsDatabase::open(here(), "Orbe.mdq")->OpenRecordset("05", "12")->field("Texte"),
-             QString("Peuplier\r\nNé le 12 mai"));
 }
 
 QTEST_GUILESS_MAIN(TestTextsDatabase)
