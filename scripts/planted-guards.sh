@@ -171,6 +171,14 @@ row "the address fits a socket's name" $si \
     'if (path.isEmpty() || size_t(path.size()) >= sizeof to->sun_path)' \
     'if (path.isEmpty())' \
     "tst_startup"
+row "the user's own unreadable lock called so" $si \
+    'else if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid())' \
+    'else if (false)' \
+    "tst_startup"
+row "no advice to move a lock the user may not" $si \
+    'return !(dir.st_mode & S_ISVTX) || st.st_uid == ::geteuid() || dir.st_uid == ::geteuid();' \
+    'return true;' \
+    "tst_startup"
 row "the peer is this user" $si \
     'return cred.uid == ::geteuid();' \
     'return true;' \

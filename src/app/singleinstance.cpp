@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <list>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -461,6 +462,29 @@ Languages::Id language(const Folder &folder)
     }
 }
 
+// Whether this user may delete or rename the lock: not in a folder they
+// may not write, nor another user's in a folder where anyone may write
+// (only that user or the folder's owner may move it there).
+bool mayMove(const QByteArray &lock)
+{
+    const QByteArray folder = lock.left(lock.lastIndexOf('/') + 1);
+    struct stat dir {
+    }, st{};
+    if (::geteuid() == 0 || ::stat(folder.constData(), &dir) != 0 ||
+        ::lstat(lock.constData(), &st) != 0)
+        return true;
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return false;
+    return !(dir.st_mode & S_ISVTX) || st.st_uid == ::geteuid() || dir.st_uid == ::geteuid();
+}
+
+QString userName(uid_t uid)
+{
+    if (const passwd *pw = ::getpwuid(uid))
+        return QStringLiteral("%1 (%2)").arg(QFile::decodeName(pw->pw_name)).arg(uid);
+    return QString::number(uid);
+}
+
 QString lockKind(Languages::Id language, const QByteArray &lock)
 {
     using Words = Languages::PerLanguage<QString>;
@@ -476,9 +500,14 @@ QString lockKind(Languages::Id language, const QByteArray &lock)
         kind = {.fr = QStringLiteral("un dossier"), .en = QStringLiteral("a folder")};
     else if (S_ISFIFO(st.st_mode))
         kind = {.fr = QStringLiteral("un tube nommé"), .en = QStringLiteral("a named pipe")};
+    else if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+        kind = {.fr = QStringLiteral("un de vos fichiers, qu’il ne peut pas lire"),
+                .en = QStringLiteral("a file of yours that it cannot read")};
     else if (S_ISREG(st.st_mode))
-        kind = {.fr = QStringLiteral("un fichier illisible d’un autre utilisateur"),
-                .en = QStringLiteral("another user's unreadable file")};
+        kind = {
+            .fr =
+                QStringLiteral("un fichier illisible de l’utilisateur %1").arg(userName(st.st_uid)),
+            .en = QStringLiteral("an unreadable file of user %1").arg(userName(st.st_uid))};
     return kind[language];
 }
 
@@ -490,8 +519,8 @@ void report(Program &program, Outcome outcome, const QByteArray &lock)
     QString text;
     switch (outcome) {
     case Outcome::NotALock:
-        text = Messages::lockNotALock(lang).arg(user.shownPath(QString::fromLatin1(lockName())),
-                                                lockKind(lang, lock));
+        text = (mayMove(lock) ? Messages::lockNotALock(lang) : Messages::lockStuck(lang))
+                   .arg(user.shownPath(QString::fromLatin1(lockName())), lockKind(lang, lock));
         break;
     case Outcome::Unreachable:
         text = Messages::runningUnreachable(lang).arg(folder);

@@ -198,6 +198,23 @@ QString lockNotALock(Languages::Id language)
     return texts[language];
 }
 
+QString lockStuck(Languages::Id language)
+{
+    static const Languages::PerLanguage<QString> texts{
+        .fr = QStringLiteral("Orbelune ne peut pas savoir s’il est déjà ouvert dans ce "
+                             "dossier : son verrou %1 est %2, pas un fichier d’Orbelune, "
+                             "et vous ne pouvez ni le supprimer ni le renommer dans ce dossier. "
+                             "Demandez à son propriétaire ou à celui du dossier de le "
+                             "supprimer, ou lancez Orbelune depuis un autre dossier."),
+        .en = QStringLiteral("Orbelune cannot tell whether it is already open in this "
+                             "folder: its lock %1 is %2, not a file of Orbelune's, and you may "
+                             "not delete or rename it in this folder. Ask its owner or the "
+                             "folder's owner to delete it, or start Orbelune from another "
+                             "folder."),
+    };
+    return texts[language];
+}
+
 QString runningUnreachable(Languages::Id language)
 {
     static const Languages::PerLanguage<QString> texts{

@@ -53,6 +53,8 @@ QString whatToDo(int number, Languages::Id language);
 QString alreadyRunning(Languages::Id language);
 // A start that finds .orbelune.lock is no lock; %1 is its path, %2 what it is.
 QString lockNotALock(Languages::Id language);
+// The same when this user may not delete or rename it there.
+QString lockStuck(Languages::Id language);
 // A program of the folder holds the lock, but no address of its can be
 // reached (another session's, or none); %1 is the folder.
 QString runningUnreachable(Languages::Id language);
