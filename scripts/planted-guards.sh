@@ -179,6 +179,10 @@ row "no advice to move a lock the user may not" $si \
     'return !(dir.st_mode & S_ISVTX) || st.st_uid == ::geteuid() || dir.st_uid == ::geteuid();' \
     'return true;' \
     "tst_startup"
+row "a taken address folder named" $si \
+    'refused.isEmpty() ? askRunningProgram(path, tooLong) : Outcome::AddressFolderTaken;' \
+    'askRunningProgram(path, tooLong);' \
+    "tst_startup"
 row "the peer is this user" $si \
     'return cred.uid == ::geteuid();' \
     'return true;' \

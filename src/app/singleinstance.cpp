@@ -98,8 +98,9 @@ bool isPrivateFolder(const QByteArray &path)
 
 // Where the address lives: the session's runtime folder when it is the
 // user's own, else a folder of the program's in the temporary folder, made
-// here and checked, since another user may have made it first.
-QByteArray runtimeFolder(bool create)
+// here and checked, since another user may have made it first: refused,
+// when given, is then set to it.
+QByteArray runtimeFolder(bool create, QByteArray *refused = nullptr)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.startsWith('/') && isPrivateFolder(runtime))
@@ -112,6 +113,8 @@ QByteArray runtimeFolder(bool create)
         return {};
     if (!isPrivateFolder(own)) {
         qCWarning(lcProgram) << own << "is not a private folder of this user: no address";
+        if (refused)
+            *refused = own;
         return {};
     }
     return own;
@@ -525,6 +528,12 @@ void report(Program &program, Outcome outcome, const QByteArray &lock)
     case Outcome::Unreachable:
         text = Messages::runningUnreachable(lang).arg(folder);
         break;
+    case Outcome::AddressFolderTaken: {
+        QByteArray taken;
+        runtimeFolder(false, &taken);
+        text = Messages::addressFolderTaken(lang).arg(folder, QFile::decodeName(taken));
+        break;
+    }
     case Outcome::AddressTooLong:
         text = Messages::addressTooLong(lang).arg(folder,
                                                   QString::fromLocal8Bit(runtimeFolder(false)));
@@ -555,11 +564,11 @@ Claim::~Claim()
     release();
 }
 
-QByteArray Claim::address(bool *tooLong) const
+QByteArray Claim::address(bool *tooLong, QByteArray *refused) const
 {
     if (tooLong)
         *tooLong = false;
-    const QByteArray folder = runtimeFolder(m_held->fd.get() >= 0);
+    const QByteArray folder = runtimeFolder(m_held->fd.get() >= 0, refused);
     if (folder.isEmpty())
         return {};
     const QByteArray hash =
@@ -596,9 +605,11 @@ Outcome Claim::tryClaim()
         }
         qCInfo(lcProgram) << "Orbelune already runs in"
                           << QFile::decodeName(m_program.folders().user().native());
-        const QByteArray path = address(&tooLong);
-        const Outcome asked = askRunningProgram(path, tooLong);
-        if (asked != Outcome::Unreachable || attempt == 1)
+        QByteArray refused;
+        const QByteArray path = address(&tooLong, &refused);
+        const Outcome asked =
+            refused.isEmpty() ? askRunningProgram(path, tooLong) : Outcome::AddressFolderTaken;
+        if ((asked != Outcome::Unreachable && asked != Outcome::AddressFolderTaken) || attempt == 1)
             return asked;
     }
 }

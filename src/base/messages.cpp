@@ -250,6 +250,26 @@ QString addressTooLong(Languages::Id language)
     return texts[language];
 }
 
+QString addressFolderTaken(Languages::Id language)
+{
+    static const Languages::PerLanguage<QString> texts{
+        .fr = QStringLiteral("Orbelune est déjà ouvert dans le dossier %1 (il tient le "
+                             "verrou .orbelune.lock), mais ce lancement ne peut pas le "
+                             "joindre : son adresse va dans le dossier %2, qui n’est pas "
+                             "à vous seul (un autre utilisateur l’a créé, ou ses droits ont "
+                             "changé). Passez à sa fenêtre, ou fermez-le ; pour les "
+                             "prochains lancements, faites supprimer %2 par son propriétaire, "
+                             "ou donnez à XDG_RUNTIME_DIR un dossier à vous seul."),
+        .en = QStringLiteral("Orbelune is already open in the folder %1 (it holds the lock "
+                             ".orbelune.lock), but this start cannot reach it: its address "
+                             "goes in the folder %2, which is not yours alone (another user "
+                             "made it, or its permissions were changed). Switch to its window, "
+                             "or close it; for the next starts, have its owner delete %2, or "
+                             "give XDG_RUNTIME_DIR a folder of your own."),
+    };
+    return texts[language];
+}
+
 const Table &in(Languages::Id language)
 {
     static const Languages::PerLanguage<Table> tables{

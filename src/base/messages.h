@@ -61,6 +61,9 @@ QString runningUnreachable(Languages::Id language);
 // The same when the address would be too long; %1 is the folder, %2 the
 // folder of the address.
 QString addressTooLong(Languages::Id language);
+// The same when the folder of the address is not the user's alone; %1 is
+// the folder, %2 the folder of the address.
+QString addressFolderTaken(Languages::Id language);
 
 struct Table {
     // The main window: the label over the picture, the menu items, the

@@ -546,6 +546,8 @@ QString messageFor(Outcome outcome, const QString &folder, const QString &runtim
         return Messages::runningUnreachable(Languages::Id::fr).arg(folder);
     case Outcome::AddressTooLong:
         return Messages::addressTooLong(Languages::Id::fr).arg(folder, runtime);
+    case Outcome::AddressFolderTaken:
+        return Messages::addressFolderTaken(Languages::Id::fr).arg(folder, runtime);
     default:
         return {};
     }
@@ -769,8 +771,8 @@ void TestStartup::secondStarts_data()
     row("a peer answering something else", "other", Outcome::NoAnswer, 2000);
     // Another user's.
     row("another user's socket at the address", "squatter", Outcome::Unreachable, 4000);
-    row("another user's folder where the address goes", "squatted folder", Outcome::Unreachable,
-        4000);
+    row("another user's folder where the address goes", "squatted folder",
+        Outcome::AddressFolderTaken, 4000);
 }
 
 // Without a session runtime folder, the address goes in one of the
@@ -895,6 +897,7 @@ void TestStartup::secondStarts()
         // temporary folder, which another user made first.
         qunsetenv("XDG_RUNTIME_DIR");
         const QByteArray taken = temp + "/orbelune-" + QByteArray::number(::geteuid());
+        runtimeShown = QFile::decodeName(taken);
         QVERIFY(::mkdir(taken.constData(), 0700) == 0);
         const QByteArray path = claim.address();
         QVERIFY(!path.isEmpty());
