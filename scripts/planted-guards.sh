@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Removes each guard of the working files, the folders, the texts database
-# and the single instance in turn, rebuilds the tests that should notice,
+# Removes each guard of the working files, the folders, the texts database,
+# the single instance and the start in turn, rebuilds the tests that should notice,
 # runs them, and puts the source back. A guard whose removal no test
 # notices is reported FAIL, and the script then ends with status 1.
 #
@@ -207,6 +207,15 @@ row "the answer awaited for a while only" $si \
     'if (left <= 0 || ::poll(&p, 1, left) <= 0)' \
     'if (::poll(&p, 1, -1) <= 0)' \
     "tst_startup"
+
+row "a start Qt cannot make ends with a message" src/app/main.cpp \
+    'qInstallMessageHandler(Startup::startingMessage);' \
+    '' \
+    "tst_desktop"
+row "screen settings past their bounds left out" src/app/startup.cpp \
+    'if (value.isEmpty() || usableScreenSetting(name, value))' \
+    'if (true)' \
+    "tst_desktop"
 
 # The file being planted, and its own bytes, put back whatever happens.
 planted='' saved=''

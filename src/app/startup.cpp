@@ -20,6 +20,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace Startup
 {
@@ -101,6 +102,40 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     return 2;
 }
 
+void startingMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    print(stderr, qFormatLogMessage(type, context, text) + QLatin1Char('\n'));
+    if (type != QtFatalMsg)
+        return;
+    print(stderr, QStringLiteral("orbelune: %1\n").arg(Messages::platformFailed(localeLanguage())));
+    // Nothing of the program's is open yet: no file is left half written.
+    std::_Exit(1);
+}
+
+bool Arguments::usableScreenSetting(const QByteArray &name, const QByteArray &value)
+{
+    const auto within = [](const QByteArray &number, double low, double high) {
+        bool ok = false;
+        const double v = number.trimmed().toDouble(&ok);
+        return ok && v >= low && v <= high;
+    };
+    if (name == "QT_FONT_DPI") {
+        bool ok = false;
+        const int dpi = value.trimmed().toInt(&ok);
+        return ok && dpi >= MinFontDpi && dpi <= MaxFontDpi;
+    }
+    if (name == "QT_SCREEN_SCALE_FACTORS") {
+        // "2;1.5" or "HDMI-1=2;DP-1=1", one factor a screen.
+        for (const QByteArray &screen : value.split(';')) {
+            if (!screen.trimmed().isEmpty() &&
+                !within(screen.mid(screen.indexOf('=') + 1), MinScale, MaxScale))
+                return false;
+        }
+        return true;
+    }
+    return within(value, MinScale, MaxScale);
+}
+
 QByteArray Arguments::platformFor(bool userChose, bool xDisplay, bool waylandDisplay)
 {
     if (userChose || !xDisplay)
@@ -111,6 +146,19 @@ QByteArray Arguments::platformFor(bool userChose, bool xDisplay, bool waylandDis
 
 Arguments::Arguments(int argc, char **argv)
 {
+    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+        const QByteArray value = qgetenv(name);
+        if (value.isEmpty() || usableScreenSetting(name, value))
+            continue;
+        qunsetenv(name);
+        print(stderr, QStringLiteral("orbelune: %1\n")
+                          .arg(Messages::screenSettingIgnored(localeLanguage())
+                                   .arg(QString::fromLatin1(name), QString::fromLocal8Bit(value))
+                                   .arg(MinScale)
+                                   .arg(MaxScale)
+                                   .arg(MinFontDpi)
+                                   .arg(MaxFontDpi)));
+    }
     bool platformGiven = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);

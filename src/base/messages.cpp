@@ -270,6 +270,35 @@ QString addressFolderTaken(Languages::Id language)
     return texts[language];
 }
 
+QString platformFailed(Languages::Id language)
+{
+    static const Languages::PerLanguage<QString> texts{
+        .fr = QStringLiteral("Orbelune ne peut pas ouvrir ses fenêtres\u00A0: Qt n’a ici aucune "
+                             "plate-forme utilisable (voir ci-dessus). Que faire\u00A0: lancez-le "
+                             "depuis votre bureau\u00A0; si QT_QPA_PLATFORM est définie, "
+                             "supprimez-la ou nommez-y une plate-forme de Qt, comme xcb ou "
+                             "wayland."),
+        .en = QStringLiteral("Orbelune cannot open its windows: Qt has no usable platform here "
+                             "(see above). What to do: start it from your desktop; if "
+                             "QT_QPA_PLATFORM is set, unset it or name a platform Qt has in "
+                             "it, such as xcb or wayland."),
+    };
+    return texts[language];
+}
+
+QString screenSettingIgnored(Languages::Id language)
+{
+    static const Languages::PerLanguage<QString> texts{
+        .fr = QStringLiteral("%1=%2 est laissée de côté\u00A0: Orbelune prend une échelle de %3 "
+                             "à %4 par écran et une résolution des polices de %5 à %6 dpi, et "
+                             "s’ouvre avec celles du bureau."),
+        .en = QStringLiteral("%1=%2 is left out: Orbelune takes a scale from %3 to %4 a screen "
+                             "and a font resolution from %5 to %6 dpi, and opens with the "
+                             "desktop's own."),
+    };
+    return texts[language];
+}
+
 const Table &in(Languages::Id language)
 {
     static const Languages::PerLanguage<Table> tables{

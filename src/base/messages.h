@@ -65,6 +65,13 @@ QString addressTooLong(Languages::Id language);
 // the folder, %2 the folder of the address.
 QString addressFolderTaken(Languages::Id language);
 
+// Qt found no platform to run on (QT_QPA_PLATFORM, the display); said
+// after Qt's own report.
+QString platformFailed(Languages::Id language);
+// A screen setting left out of Qt's environment; %1 its name, %2 its
+// value, %3 to %4 the scales taken, %5 to %6 the font resolutions.
+QString screenSettingIgnored(Languages::Id language);
+
 struct Table {
     // The main window: the label over the picture, the menu items, the
     // tooltips of the toolbar's buttons 2, 4, 6, 8, 10, 12, the date prompt.
