@@ -43,6 +43,10 @@ row "named pipes do not block the open" $wf \
     'fd = ::open(at.constData(), (flags & ~O_CREAT) | O_NONBLOCK | O_CLOEXEC);' \
     'fd = ::open(at.constData(), (flags & ~O_CREAT) | O_CLOEXEC);' \
     "tst_workingfiles"
+row "what is no file at a name is named at once" $wf \
+    'if (!S_ISREG(st.st_mode))' \
+    'if (false)' \
+    "tst_workingfiles tst_badfiles"
 row "a link to nothing is refused" $wf \
     'if (errno == ENOENT && hops == 0)' \
     'if (errno == ENOENT)' \

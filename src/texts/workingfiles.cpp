@@ -268,8 +268,19 @@ QString shownPath(const Folder &folder, const QString &name)
 
 bool exists(const Folder &folder, const QString &name)
 {
-    const QFileInfo info(resolve(folder, name));
-    return info.exists() && info.isFile() && !info.isHidden();
+    // Told at once, not taken for a missing file whose place a write
+    // would fail on later.
+    const QByteArray at = encoded(writablePath(resolve(folder, name), name));
+    struct stat st {
+    };
+    if (::stat(at.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return false;
+        SystemErrors::fail(name, errno);
+    }
+    if (!S_ISREG(st.st_mode))
+        refuse(name, st.st_mode);
+    return true;
 }
 
 InputFile::InputFile(const Folder &folder, const QString &name, qint64 readLimit) : m_name(name)

@@ -102,7 +102,10 @@ private:
     std::unique_ptr<StagedFile> m_save;
 };
 
-// An ordinary file of that name (case ignored) exists in folder.
+// An ordinary file of that name (case ignored), or a link to one, exists
+// in folder; false when nothing has the name. Anything else there (a
+// folder, a device, a named pipe, a socket, a link to nothing) fails with
+// 75, naming it, as reading or writing it would.
 bool exists(const Folder &folder, const QString &name);
 // The path a bare name of folder refers to: an existing entry whatever its
 // case, or the program's own spelling of a name it creates. When several
