@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Removes each guard of the working files, the folders, the texts database
-# and the single instance in turn, rebuilds the tests that should notice,
+# Removes each guard of the working files, the folders, the texts database,
+# the single instance and the start in turn, rebuilds the tests that should notice,
 # runs them, and puts the source back. A guard whose removal no test
 # notices is reported FAIL, and the script then ends with status 1.
 #
@@ -43,6 +43,10 @@ row "named pipes do not block the open" $wf \
     'fd = ::open(at.constData(), (flags & ~O_CREAT) | O_NONBLOCK | O_CLOEXEC);' \
     'fd = ::open(at.constData(), (flags & ~O_CREAT) | O_CLOEXEC);' \
     "tst_workingfiles"
+row "what is no file at a name is named at once" $wf \
+    'if (!S_ISREG(st.st_mode))' \
+    'if (false)' \
+    "tst_workingfiles tst_badfiles"
 row "a link to nothing is refused" $wf \
     'if (errno == ENOENT && hops == 0)' \
     'if (errno == ENOENT)' \
@@ -95,6 +99,30 @@ row "folders reached through the open descriptor" $fo \
     'm_path = same ? byDescriptor : shown;' \
     'm_path = shown;' \
     "tst_folders"
+row "Langue.dat read as UTF-8 when it is" src/state/donnee.cpp \
+    'return utf8.hasError() ? Cp1252::decode(field) : text;' \
+    'return Cp1252::decode(field);' \
+    "tst_workingfiles"
+row "the UTF-8 mark of Langue.dat skipped" src/state/donnee.cpp \
+    'file.skip(QByteArrayLiteral("\xEF\xBB\xBF"));' \
+    '' \
+    "tst_workingfiles"
+row "HOME kept as bytes" $fo \
+    'QByteArray home = qgetenv("HOME");' \
+    'QByteArray home = QString::fromUtf8(qgetenv("HOME")).toUtf8();' \
+    "tst_folders tst_pdfprint"
+row "XDG_DATA_HOME kept as bytes" $fo \
+    'const QByteArray xdg = qgetenv("XDG_DATA_HOME");' \
+    'const QByteArray xdg = QString::fromUtf8(qgetenv("XDG_DATA_HOME")).toUtf8();' \
+    "tst_folders"
+row "user-dirs.dirs read as bytes" $fo \
+    'userDir(file.bytes(), home,' \
+    'userDir(QString::fromUtf8(file.bytes()).toUtf8(), home,' \
+    "tst_folders tst_pdfprint"
+row "the PDF written through the open documents folder" src/windows/print/pdfplace.cpp \
+    '.path = folder->filePath(name),' \
+    '.path = QString::fromUtf8(folder->native()) + u'"'"'/'"'"' + name,' \
+    "tst_pdfprint"
 row "the database header" $db \
     'if (header.length() != magic.size() || header.readChars(magic.size()) != magic)' \
     'if (false)' \
@@ -104,8 +132,20 @@ row "Mots a table of stored rows" $db \
     'if (false) {' \
     "tst_textsdatabase"
 row "a text past its bound" $db \
-    'if (record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {' \
-    'if (false) {' \
+    'if (tooBig || record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {' \
+    'if (tooBig) {' \
+    "tst_textsdatabase"
+row "no value read past its bound" $db \
+    '::sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, int(ValueLimit));' \
+    '' \
+    "tst_textsdatabase"
+row "a statement's work bounded" $db \
+    'return self->m_work > WorkLimit ? 1 : 0;' \
+    'return 0;' \
+    "tst_textsdatabase"
+row "the database read as a file nothing changes" $db \
+    'return QStringLiteral("file:%1?immutable=1")' \
+    'return QStringLiteral("file:%1?mode=ro")' \
     "tst_textsdatabase"
 row "the lock an ordinary file" $si \
     'if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))' \
@@ -135,6 +175,18 @@ row "the address fits a socket's name" $si \
     'if (path.isEmpty() || size_t(path.size()) >= sizeof to->sun_path)' \
     'if (path.isEmpty())' \
     "tst_startup"
+row "the user's own unreadable lock called so" $si \
+    'else if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid())' \
+    'else if (false)' \
+    "tst_startup"
+row "no advice to move a lock the user may not" $si \
+    'return !(dir.st_mode & S_ISVTX) || st.st_uid == ::geteuid() || dir.st_uid == ::geteuid();' \
+    'return true;' \
+    "tst_startup"
+row "a taken address folder named" $si \
+    'refused.isEmpty() ? askRunningProgram(path, tooLong) : Outcome::AddressFolderTaken;' \
+    'askRunningProgram(path, tooLong);' \
+    "tst_startup"
 row "the peer is this user" $si \
     'return cred.uid == ::geteuid();' \
     'return true;' \
@@ -159,6 +211,15 @@ row "the answer awaited for a while only" $si \
     'if (left <= 0 || ::poll(&p, 1, left) <= 0)' \
     'if (::poll(&p, 1, -1) <= 0)' \
     "tst_startup"
+
+row "a start Qt cannot make ends with a message" src/app/main.cpp \
+    'qInstallMessageHandler(Startup::startingMessage);' \
+    '' \
+    "tst_desktop"
+row "screen settings past their bounds left out" src/app/startup.cpp \
+    'if (value.isEmpty() || usableScreenSetting(name, value))' \
+    'if (true)' \
+    "tst_desktop"
 
 # The file being planted, and its own bytes, put back whatever happens.
 planted='' saved=''

@@ -7,7 +7,7 @@ here=$(dirname "$0")
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-qpa-plugins libxcb1-dev
   # The scalable icon and the manual page; lrelease for the catalogues.
   qt6-svg-dev scdoc qt6-l10n-tools
   fonts-liberation fonts-comic-neue fonts-dejavu-core fontconfig

@@ -398,6 +398,22 @@
         <source>&amp;Open</source>
         <translation>&amp;Open</translation>
     </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
+        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</translation>
+    </message>
+    <message>
+        <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you may not delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</source>
+        <translation>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you may not delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</translation>
+    </message>
+    <message>
+        <source>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or name a platform Qt has in it, such as xcb or wayland.</source>
+        <translation>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or name a platform Qt has in it, such as xcb or wayland.</translation>
+    </message>
+    <message>
+        <source>%1=%2 is left out: Orbelune takes a scale from %3 to %4 a screen and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
+        <translation>%1=%2 is left out: Orbelune takes a scale from %3 to %4 a screen and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</translation>
+    </message>
 </context>
 <context>
     <name>QPrinterSurface</name>
@@ -453,8 +469,12 @@
         <translation>a named pipe</translation>
     </message>
     <message>
-        <source>another user&apos;s unreadable file</source>
-        <translation>another user&apos;s unreadable file</translation>
+        <source>a file of yours that it cannot read</source>
+        <translation>a file of yours that it cannot read</translation>
+    </message>
+    <message>
+        <source>an unreadable file of user %1</source>
+        <translation>an unreadable file of user %1</translation>
     </message>
 </context>
 <context>
@@ -631,6 +651,22 @@ Try &apos;orbelune --help&apos; for more information.
     <message>
         <source>Mots.Texte (%1, %2/%3: over %4 characters, no day&apos;s text is that long)</source>
         <translation>Mots.Texte (%1, %2/%3: over %4 characters, no day&apos;s text is that long)</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>search</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>check</translation>
+    </message>
+    <message>
+        <source>Mots (%1: the %2 was stopped after %3 steps, far more than Orbelune&apos;s texts ever need)</source>
+        <translation>Mots (%1: the %2 was stopped after %3 steps, far more than Orbelune&apos;s texts ever need)</translation>
+    </message>
+    <message>
+        <source>SQLite (Qt&apos;s sqldrivers plugin gives no access to the engine)</source>
+        <translation>SQLite (Qt&apos;s sqldrivers plugin gives no access to the engine)</translation>
     </message>
 </context>
 <context>

@@ -398,6 +398,22 @@
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
+        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais ce lancement ne peut pas le joindre&#xa0;: son adresse va dans le dossier %2, qui n’est pas à vous seul (un autre utilisateur l’a créé, ou ses droits ont changé). Passez à sa fenêtre, ou fermez-le&#xa0;; pour les prochains lancements, faites supprimer %2 par son propriétaire, ou donnez à XDG_RUNTIME_DIR un dossier à vous seul.</translation>
+    </message>
+    <message>
+        <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you may not delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</source>
+        <translation>Orbelune ne peut pas savoir s’il est déjà ouvert dans ce dossier&#xa0;: son verrou %1 est %2, pas un fichier d’Orbelune, et vous ne pouvez ni le supprimer ni le renommer dans ce dossier. Demandez à son propriétaire ou à celui du dossier de le supprimer, ou lancez Orbelune depuis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or name a platform Qt has in it, such as xcb or wayland.</source>
+        <translation>Orbelune ne peut pas ouvrir ses fenêtres&#xa0;: Qt n’a ici aucune plate-forme utilisable (voir ci-dessus). Que faire&#xa0;: lancez-le depuis votre bureau&#xa0;; si QT_QPA_PLATFORM est définie, supprimez-la ou nommez-y une plate-forme de Qt, comme xcb ou wayland.</translation>
+    </message>
+    <message>
+        <source>%1=%2 is left out: Orbelune takes a scale from %3 to %4 a screen and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
+        <translation>%1=%2 est laissée de côté&#xa0;: Orbelune prend une échelle de %3 à %4 par écran et une résolution des polices de %5 à %6 dpi, et s’ouvre avec celles du bureau.</translation>
+    </message>
 </context>
 <context>
     <name>QPrinterSurface</name>
@@ -453,8 +469,12 @@
         <translation>un tube nommé</translation>
     </message>
     <message>
-        <source>another user&apos;s unreadable file</source>
-        <translation>un fichier illisible d’un autre utilisateur</translation>
+        <source>a file of yours that it cannot read</source>
+        <translation>un de vos fichiers, qu’il ne peut pas lire</translation>
+    </message>
+    <message>
+        <source>an unreadable file of user %1</source>
+        <translation>un fichier illisible de l’utilisateur %1</translation>
     </message>
 </context>
 <context>
@@ -631,6 +651,22 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
     <message>
         <source>Mots.Texte (%1, %2/%3: over %4 characters, no day&apos;s text is that long)</source>
         <translation>Mots.Texte (%1, %2/%3&#xa0;: plus de %4 caractères, aucun texte du jour n’est si long)</translation>
+    </message>
+    <message>
+        <source>search</source>
+        <translation>recherche</translation>
+    </message>
+    <message>
+        <source>check</source>
+        <translation>vérification</translation>
+    </message>
+    <message>
+        <source>Mots (%1: the %2 was stopped after %3 steps, far more than Orbelune&apos;s texts ever need)</source>
+        <translation>Mots (%1&#xa0;: %2 arrêtée après %3 étapes, bien plus qu’il n’en faut avec les textes d’Orbelune)</translation>
+    </message>
+    <message>
+        <source>SQLite (Qt&apos;s sqldrivers plugin gives no access to the engine)</source>
+        <translation>SQLite (le module sqldrivers de Qt ne donne pas son accès au moteur)</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include <fcntl.h>
 #include <list>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -97,8 +98,9 @@ bool isPrivateFolder(const QByteArray &path)
 
 // Where the address lives: the session's runtime folder when it is the
 // user's own, else a folder of the program's in the temporary folder, made
-// here and checked, since another user may have made it first.
-QByteArray runtimeFolder(bool create)
+// here and checked, since another user may have made it first: refused,
+// when given, is then set to it.
+QByteArray runtimeFolder(bool create, QByteArray *refused = nullptr)
 {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.startsWith('/') && isPrivateFolder(runtime))
@@ -111,6 +113,8 @@ QByteArray runtimeFolder(bool create)
         return {};
     if (!isPrivateFolder(own)) {
         qCWarning(lcProgram) << own << "is not a private folder of this user: no address";
+        if (refused)
+            *refused = own;
         return {};
     }
     return own;
@@ -467,6 +471,29 @@ void speakStoredLanguage(Program &program)
     }
 }
 
+// Whether this user may delete or rename the lock: not in a folder they
+// may not write, nor another user's in a folder where anyone may write
+// (only that user or the folder's owner may move it there).
+bool mayMove(const QByteArray &lock)
+{
+    const QByteArray folder = lock.left(lock.lastIndexOf('/') + 1);
+    struct stat dir {
+    }, st{};
+    if (::geteuid() == 0 || ::stat(folder.constData(), &dir) != 0 ||
+        ::lstat(lock.constData(), &st) != 0)
+        return true;
+    if (::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return false;
+    return !(dir.st_mode & S_ISVTX) || st.st_uid == ::geteuid() || dir.st_uid == ::geteuid();
+}
+
+QString userName(uid_t uid)
+{
+    if (const passwd *pw = ::getpwuid(uid))
+        return QStringLiteral("%1 (%2)").arg(QFile::decodeName(pw->pw_name)).arg(uid);
+    return QString::number(uid);
+}
+
 QString lockKind(const QByteArray &lock)
 {
     struct stat st {
@@ -480,8 +507,11 @@ QString lockKind(const QByteArray &lock)
         kind = QT_TRANSLATE_NOOP("SingleInstance", "a folder");
     else if (S_ISFIFO(st.st_mode))
         kind = QT_TRANSLATE_NOOP("SingleInstance", "a named pipe");
+    else if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+        kind = QT_TRANSLATE_NOOP("SingleInstance", "a file of yours that it cannot read");
     else if (S_ISREG(st.st_mode))
-        kind = QT_TRANSLATE_NOOP("SingleInstance", "another user's unreadable file");
+        return QCoreApplication::translate("SingleInstance", "an unreadable file of user %1")
+            .arg(userName(st.st_uid));
     return QCoreApplication::translate("SingleInstance", kind);
 }
 
@@ -493,12 +523,18 @@ void report(Program &program, Outcome outcome, const QByteArray &lock)
     QString text;
     switch (outcome) {
     case Outcome::NotALock:
-        text = Messages::lockNotALock().arg(user.shownPath(QString::fromLatin1(lockName())),
-                                            lockKind(lock));
+        text = (mayMove(lock) ? Messages::lockNotALock() : Messages::lockStuck())
+                   .arg(user.shownPath(QString::fromLatin1(lockName())), lockKind(lock));
         break;
     case Outcome::Unreachable:
         text = Messages::runningUnreachable().arg(folder);
         break;
+    case Outcome::AddressFolderTaken: {
+        QByteArray taken;
+        runtimeFolder(false, &taken);
+        text = Messages::addressFolderTaken().arg(folder, QFile::decodeName(taken));
+        break;
+    }
     case Outcome::AddressTooLong:
         text = Messages::addressTooLong().arg(folder, QString::fromLocal8Bit(runtimeFolder(false)));
         break;
@@ -528,11 +564,11 @@ Claim::~Claim()
     release();
 }
 
-QByteArray Claim::address(bool *tooLong) const
+QByteArray Claim::address(bool *tooLong, QByteArray *refused) const
 {
     if (tooLong)
         *tooLong = false;
-    const QByteArray folder = runtimeFolder(m_held->fd.get() >= 0);
+    const QByteArray folder = runtimeFolder(m_held->fd.get() >= 0, refused);
     if (folder.isEmpty())
         return {};
     const QByteArray hash =
@@ -569,9 +605,11 @@ Outcome Claim::tryClaim()
         }
         qCInfo(lcProgram) << "Orbelune already runs in"
                           << QFile::decodeName(m_program.folders().user().native());
-        const QByteArray path = address(&tooLong);
-        const Outcome asked = askRunningProgram(path, tooLong);
-        if (asked != Outcome::Unreachable || attempt == 1)
+        QByteArray refused;
+        const QByteArray path = address(&tooLong, &refused);
+        const Outcome asked =
+            refused.isEmpty() ? askRunningProgram(path, tooLong) : Outcome::AddressFolderTaken;
+        if ((asked != Outcome::Unreachable && asked != Outcome::AddressFolderTaken) || attempt == 1)
             return asked;
     }
 }

@@ -21,13 +21,14 @@ namespace SingleInstance
 
 // What a start finds in its working folder.
 enum class Outcome {
-    Claimed,        // this program holds the lock
-    Unguarded,      // no lock can be taken here (a read-only folder): runs anyway
-    NotALock,       // .orbelune.lock is a folder, a link, a pipe, another user's...
-    Brought,        // the running program came to the front
-    NoAnswer,       // the running program took the request but did not answer
-    Unreachable,    // a running program holds the lock; its address is out of reach
-    AddressTooLong, // the address would not fit in a socket's name
+    Claimed,            // this program holds the lock
+    Unguarded,          // no lock can be taken here (a read-only folder): runs anyway
+    NotALock,           // .orbelune.lock is a folder, a link, a pipe, another user's...
+    Brought,            // the running program came to the front
+    NoAnswer,           // the running program took the request but did not answer
+    Unreachable,        // a running program holds the lock; its address is out of reach
+    AddressTooLong,     // the address would not fit in a socket's name
+    AddressFolderTaken, // the address's folder is not the user's alone
 };
 
 // The claim's file in the working folder.
@@ -60,8 +61,9 @@ public:
 
     // The socket path of the working folder's program; empty when the
     // folder it belongs in is not the user's own. tooLong is set when the
-    // path would not fit in a socket's name.
-    QByteArray address(bool *tooLong = nullptr) const;
+    // path would not fit in a socket's name, refused to the program's
+    // folder in the temporary folder when that is not the user's alone.
+    QByteArray address(bool *tooLong = nullptr, QByteArray *refused = nullptr) const;
 
 private:
     Program &m_program;

@@ -25,6 +25,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace Startup
 {
@@ -55,6 +56,21 @@ QString cataloguesFolder(const QString &programFolder)
     return WorkingFolders::deliveredPath(programFolder, QStringLiteral(ORBELUNE_DATA_FROM_PROGRAM));
 }
 
+// A text of the catalogues in the locale's language before the application
+// is made: Qt installs no catalogue until then, and tr() gives the source.
+QString inLocaleLanguage(const char *context, const QString &source)
+{
+    QTranslator catalogue;
+    const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    if (!catalogue.load(
+            QDir(cataloguesFolder(programFolder)).filePath(localeLanguage().catalogue()))) {
+        qCInfo(lcProgram, "no catalogue for the locale's language");
+        return source;
+    }
+    const QString text = catalogue.translate(context, source.toUtf8().constData());
+    return text.isEmpty() ? source : text;
+}
+
 void print(std::FILE *to, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), to);
@@ -77,16 +93,8 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     if (argc < 2)
         return std::nullopt;
     const QByteArray option(argv[1]);
-    // No application yet: the catalogue is read here, from beside the
-    // program; without it the texts are the source's.
-    QTranslator catalogue;
-    const QString programFolder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-    if (!catalogue.load(
-            QDir(cataloguesFolder(programFolder)).filePath(localeLanguage().catalogue())))
-        qCInfo(lcProgram, "no catalogue for the locale's language");
-    const auto translated = [&catalogue](const char *source) {
-        const QString text = catalogue.translate("Startup", source);
-        return text.isEmpty() ? QString::fromUtf8(source) : text;
+    const auto translated = [](const char *source) {
+        return inLocaleLanguage("Startup", QString::fromUtf8(source));
     };
     if (argc == 2 && (option == "--help" || option == "-h")) {
         print(stdout, translated(QT_TRANSLATE_NOOP(
@@ -117,6 +125,41 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     return 2;
 }
 
+void startingMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    print(stderr, qFormatLogMessage(type, context, text) + QLatin1Char('\n'));
+    if (type != QtFatalMsg)
+        return;
+    print(stderr, QStringLiteral("orbelune: %1\n")
+                      .arg(inLocaleLanguage("Messages", Messages::platformFailed())));
+    // Nothing of the program's is open yet: no file is left half written.
+    std::_Exit(1);
+}
+
+bool Arguments::usableScreenSetting(const QByteArray &name, const QByteArray &value)
+{
+    const auto within = [](const QByteArray &number, double low, double high) {
+        bool ok = false;
+        const double v = number.trimmed().toDouble(&ok);
+        return ok && v >= low && v <= high;
+    };
+    if (name == "QT_FONT_DPI") {
+        bool ok = false;
+        const int dpi = value.trimmed().toInt(&ok);
+        return ok && dpi >= MinFontDpi && dpi <= MaxFontDpi;
+    }
+    if (name == "QT_SCREEN_SCALE_FACTORS") {
+        // "2;1.5" or "HDMI-1=2;DP-1=1", one factor a screen.
+        for (const QByteArray &screen : value.split(';')) {
+            if (!screen.trimmed().isEmpty() &&
+                !within(screen.mid(screen.indexOf('=') + 1), MinScale, MaxScale))
+                return false;
+        }
+        return true;
+    }
+    return within(value, MinScale, MaxScale);
+}
+
 QByteArray Arguments::platformFor(bool userChose, bool xDisplay, bool waylandDisplay)
 {
     if (userChose || !xDisplay)
@@ -127,6 +170,19 @@ QByteArray Arguments::platformFor(bool userChose, bool xDisplay, bool waylandDis
 
 Arguments::Arguments(int argc, char **argv)
 {
+    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
+        const QByteArray value = qgetenv(name);
+        if (value.isEmpty() || usableScreenSetting(name, value))
+            continue;
+        qunsetenv(name);
+        print(stderr, QStringLiteral("orbelune: %1\n")
+                          .arg(inLocaleLanguage("Messages", Messages::screenSettingIgnored())
+                                   .arg(QString::fromLatin1(name), QString::fromLocal8Bit(value))
+                                   .arg(MinScale)
+                                   .arg(MaxScale)
+                                   .arg(MinFontDpi)
+                                   .arg(MaxFontDpi)));
+    }
     bool platformGiven = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
@@ -206,7 +262,7 @@ int run(QApplication &app)
         // Without a home folder there is no documents folder to tidy: the
         // print says so when it comes to it.
         try {
-            Printing::clearKilledPrints(Printing::documentsFolder());
+            Printing::clearKilledPrints(*Printing::documentsFolder());
         } catch (const VbError &) {
         }
     }

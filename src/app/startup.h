@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 
 #include <optional>
 
 #include <vector>
 
 class QApplication;
+class QMessageLogContext;
+class QString;
 
 namespace Startup
 {
@@ -25,12 +28,28 @@ public:
 
     // The platform chosen for the given situation, or empty to let Qt choose.
     static QByteArray platformFor(bool userChose, bool xDisplay, bool waylandDisplay);
+    // Whether Qt may take value for its screen setting name (QT_SCALE_FACTOR,
+    // QT_SCREEN_SCALE_FACTORS, QT_FONT_DPI): a scale of 0 or less leaves no
+    // window to use, a huge one or a huge font resolution takes gigabytes.
+    // The constructor leaves out of the environment each setting that is
+    // not, and says so.
+    static bool usableScreenSetting(const QByteArray &name, const QByteArray &value);
+    // What those take: a scale for each screen, a font resolution in dpi.
+    static constexpr double MinScale = 0.25;
+    static constexpr double MaxScale = 4;
+    static constexpr int MinFontDpi = 24;
+    static constexpr int MaxFontDpi = 480;
 
 private:
     std::vector<char *> m_values;
     QByteArray m_option;
     QByteArray m_platform;
 };
+
+// Qt's messages while the application is made (installed by main()
+// around it): a fatal one, no usable platform or display, ends the program
+// with status 1 and a message saying what to do, rather than a crash.
+void startingMessage(QtMsgType type, const QMessageLogContext &context, const QString &text);
 
 // The answer to --help or --version, printed, or to a command line the
 // program does not take, and the status to end with; nothing when the

@@ -107,6 +107,36 @@ QString Messages::addressTooLong()
         "to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.");
 }
 
+QString Messages::addressFolderTaken()
+{
+    return tr("Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but "
+              "this start cannot reach it: its address goes in the folder %2, which is not yours "
+              "alone (another user made it, or its permissions were changed). Switch to its "
+              "window, or close it; for the next starts, have its owner delete %2, or give "
+              "XDG_RUNTIME_DIR a folder of your own.");
+}
+
+QString Messages::lockStuck()
+{
+    return tr("Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, "
+              "not a file of Orbelune's, and you may not delete or rename it in this folder. Ask "
+              "its owner or the folder's owner to delete it, or start Orbelune from another "
+              "folder.");
+}
+
+QString Messages::platformFailed()
+{
+    return tr("Orbelune cannot open its windows: Qt has no usable platform here (see above). What "
+              "to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or name a "
+              "platform Qt has in it, such as xcb or wayland.");
+}
+
+QString Messages::screenSettingIgnored()
+{
+    return tr("%1=%2 is left out: Orbelune takes a scale from %3 to %4 a screen and a font "
+              "resolution from %5 to %6 dpi, and opens with the desktop's own.");
+}
+
 Messages::Table Messages::in()
 {
     return {

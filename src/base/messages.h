@@ -61,6 +61,19 @@ public:
     // The same when the address would be too long; %1 is the folder, %2 the
     // folder of the address.
     static QString addressTooLong();
+    // The same when the folder of the address is not the user's alone; %1 is
+    // the folder, %2 the folder of the address.
+    static QString addressFolderTaken();
+    // A lock that is no lock, which this user may not delete or rename there;
+    // %1 is its path, %2 what it is.
+    static QString lockStuck();
+
+    // Qt found no platform to run on (QT_QPA_PLATFORM, the display); said
+    // after Qt's own report.
+    static QString platformFailed();
+    // A screen setting left out of Qt's environment; %1 its name, %2 its
+    // value, %3 to %4 the scales taken, %5 to %6 the font resolutions.
+    static QString screenSettingIgnored();
 
     struct Table {
         // The main window: the label over the picture, the menu items, the

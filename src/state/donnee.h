@@ -23,7 +23,9 @@ public:
     // The language that Langue selects: its data, and the catalogue its texts come from.
     const Languages::Language &language() const { return Languages::of(Langue); }
 
-    // Reads the language from "Langue.dat" in folder: its first field. An
-    // empty file gives the empty language (English) rather than a failure.
+    // Reads the language from "Langue.dat" in folder: its first field, in
+    // Windows-1252, or in UTF-8 (a leading mark skipped) when it is valid
+    // UTF-8. An empty file gives the empty language (English) rather than
+    // a failure.
     static QString readLangueFile(const Folder &folder);
 };

@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "logging.h"
 #include "systemerrors.h"
+#include "workingfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <pwd.h>
@@ -20,11 +22,25 @@
 namespace
 {
 
+// An absolute path without empty, "." and ".." parts, in bytes.
+QByteArray cleanNative(const QByteArray &path)
+{
+    QList<QByteArray> kept;
+    for (const QByteArray &part : path.split('/')) {
+        if (part == "..") {
+            if (!kept.isEmpty())
+                kept.removeLast();
+        } else if (!part.isEmpty() && part != ".") {
+            kept.append(part);
+        }
+    }
+    return '/' + kept.join('/');
+}
+
 // The folder and those above it that are missing, for the user alone as
 // the desktop's data folders are; the system's own error when one cannot be.
-void makeFolders(const QString &path)
+void makeFolders(const QByteArray &native)
 {
-    const QByteArray native = QFile::encodeName(path);
     for (qsizetype slash = native.indexOf('/', 1);; slash = native.indexOf('/', slash + 1)) {
         const QByteArray part = slash < 0 ? native : native.left(slash);
         if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
@@ -35,10 +51,61 @@ void makeFolders(const QString &path)
     struct stat st {
     };
     if (::stat(native.constData(), &st) != 0)
-        SystemErrors::fail(path, errno);
+        SystemErrors::fail(QFile::decodeName(native), errno);
     if (!S_ISDIR(st.st_mode))
-        SystemErrors::fail(path, ENOTDIR);
+        SystemErrors::fail(QFile::decodeName(native), ENOTDIR);
 }
+
+// The folder's one name, links resolved; the name itself when it has none.
+QByteArray canonical(const QByteArray &native)
+{
+    char *resolved = ::realpath(native.constData(), nullptr);
+    if (!resolved)
+        return native;
+    const QByteArray name(resolved);
+    std::free(resolved);
+    return name;
+}
+
+// The folder user-dirs.dirs gives for key, as the desktop's own reader
+// takes it: a quoted "$HOME/..." or absolute path, backslash escapes
+// undone; the last line of the key counts.
+std::optional<QByteArray> userDir(const QByteArray &dirs, const QByteArray &home,
+                                  const QByteArray &key)
+{
+    std::optional<QByteArray> found;
+    for (const QByteArray &line : dirs.split('\n')) {
+        QByteArray rest = line.trimmed();
+        if (!rest.startsWith(key))
+            continue;
+        rest = rest.mid(key.size()).trimmed();
+        if (!rest.startsWith('='))
+            continue;
+        rest = rest.mid(1).trimmed();
+        if (!rest.startsWith('"'))
+            continue;
+        rest = rest.mid(1);
+        QByteArray value;
+        if (rest.startsWith("$HOME/")) {
+            value = home + '/';
+            rest = rest.mid(6);
+        } else if (!rest.startsWith('/')) {
+            continue;
+        }
+        for (qsizetype i = 0; i < rest.size() && rest.at(i) != '"'; ++i) {
+            if (rest.at(i) == '\\' && i + 1 < rest.size())
+                ++i;
+            value += rest.at(i);
+        }
+        // A zero byte would end the path early, somewhere else.
+        if (!value.contains('\0'))
+            found = cleanNative(value);
+    }
+    return found;
+}
+
+// The most of user-dirs.dirs that is read: it holds a few lines.
+constexpr qint64 UserDirsReadLimit = 64 * 1024;
 
 } // namespace
 
@@ -132,12 +199,11 @@ QString WorkingFolders::deliveredPath(const QString &programFolder, const QStrin
 WorkingFolders WorkingFolders::forRun(const QString &programFolder, const QString &dataFromProgram)
 {
     if (const std::optional<QString> data = installedData(programFolder, dataFromProgram)) {
-        const QString user = Folders::userDataFolder();
+        const QByteArray user = Folders::userDataFolder();
         makeFolders(user);
         // One name for the folder however it was reached, so that a second
         // start finds the first one's address.
-        return installed(QFile::encodeName(*data),
-                         QFile::encodeName(QFileInfo(user).canonicalFilePath()));
+        return installed(QFile::encodeName(*data), canonical(user));
     }
     return inPlace(Folder::current());
 }
@@ -145,13 +211,12 @@ WorkingFolders WorkingFolders::forRun(const QString &programFolder, const QStrin
 namespace Folders
 {
 
-QString homeFolder()
+QByteArray homeFolder()
 {
-    QString home;
-    if (!qEnvironmentVariableIsEmpty("HOME")) {
-        home = QDir::homePath();
-    } else if (const passwd *user = ::getpwuid(::geteuid()); user && user->pw_dir) {
-        home = QFile::decodeName(user->pw_dir);
+    QByteArray home = qgetenv("HOME");
+    if (home.isEmpty()) {
+        if (const passwd *user = ::getpwuid(::geteuid()); user && user->pw_dir)
+            home = user->pw_dir;
     }
     if (home.isEmpty())
         Errors::fail(Errors::PathFileAccess,
@@ -160,22 +225,42 @@ QString homeFolder()
                                     "gives your home folder)"));
     // A relative HOME would put the user's files wherever the program
     // was started.
-    if (!QDir::isAbsolutePath(home))
+    if (!home.startsWith('/'))
         Errors::fail(Errors::PathFileAccess,
                      QCoreApplication::translate("Folders",
                                                  "HOME (%1 is not an absolute path: set it to your "
                                                  "home folder, starting with /)")
-                         .arg(home));
-    return home;
+                         .arg(QFile::decodeName(home)));
+    return cleanNative(home);
 }
 
-QString userDataFolder()
+QByteArray userDataFolder()
 {
     // An XDG_DATA_HOME that is relative is not to be used.
-    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    const QString data =
-        QDir::isAbsolutePath(xdg) ? xdg : homeFolder() + QStringLiteral("/.local/share");
-    return QDir::cleanPath(data + QStringLiteral("/orbelune"));
+    const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+    const QByteArray data = xdg.startsWith('/') ? xdg : homeFolder() + "/.local/share";
+    return cleanNative(data + "/orbelune");
+}
+
+QByteArray documentsFolder()
+{
+    const QByteArray home = homeFolder();
+    QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    if (!config.startsWith('/'))
+        config = home + "/.config";
+    QByteArray documents = home + "/Documents";
+    const QByteArray dirs = config + "/user-dirs.dirs";
+    struct stat st {
+    };
+    if (::lstat(dirs.constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR)) {
+        const Folder folder(config);
+        const WorkingFiles::InputFile file(folder, QStringLiteral("user-dirs.dirs"),
+                                           UserDirsReadLimit);
+        if (const std::optional<QByteArray> named =
+                userDir(file.bytes(), home, QByteArrayLiteral("XDG_DOCUMENTS_DIR")))
+            documents = *named;
+    }
+    return ::stat(documents.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? documents : home;
 }
 
 } // namespace Folders

@@ -72,11 +72,19 @@ private:
 
 namespace Folders
 {
+// The paths below are kept as the system holds them, byte for byte: a name
+// that is not UTF-8 read as text would lead to a look-alike folder.
+
 // HOME, or when it is unset or empty (a program started with a cleared
 // environment) the system's user database: Qt would take "/" instead.
 // Fails with 75 when neither gives an absolute path.
-QString homeFolder();
+QByteArray homeFolder();
 // $XDG_DATA_HOME/orbelune when that is absolute, else
 // HOME/.local/share/orbelune.
-QString userDataFolder();
+QByteArray userDataFolder();
+// The user's documents folder: XDG_DOCUMENTS_DIR in user-dirs.dirs of
+// $XDG_CONFIG_HOME (else HOME/.config), else HOME/Documents; the home
+// folder when that is no folder. A user-dirs.dirs that is there but no
+// ordinary file fails with 75, naming it.
+QByteArray documentsFolder();
 } // namespace Folders

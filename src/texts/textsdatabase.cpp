@@ -4,36 +4,38 @@
 #include "systemerrors.h"
 #include "workingfiles.h"
 
+#include "logging.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QUrl>
 #include <QVariant>
 
 #include <cerrno>
+#include <sqlite3.h>
 
 namespace
 {
 
-// SQLite's answer when another program holds the file: busy or locked,
-// in its primary or extended form.
-bool isLocked(const QSqlError &error)
-{
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xFF;
-    return ok && (code == 5 || code == 6);
-}
-
 // SQLite's own bound on a file's full path (its default MAX_PATHNAME).
 constexpr qsizetype SqlitePathLimit = 512;
 
-// A failure of the database engine, named as locked when it is.
+// The engine's code in a failure's report, without its extension.
+int sqliteCode(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xFF;
+    return ok ? code : -1;
+}
+
+// A failure of the database engine.
 [[noreturn]] void failFrom(int number, const QString &bareName, const QSqlError &error)
 {
-    if (isLocked(error))
-        Errors::fail(Errors::DatabaseLocked, bareName);
     // SQLite words its reports in English only: other languages give its code.
     const QString report = SystemErrors::wordsShown()
                                ? error.text()
@@ -42,7 +44,47 @@ constexpr qsizetype SqlitePathLimit = 512;
     Errors::fail(number, QStringLiteral("%1 (%2)").arg(bareName, report));
 }
 
+// The path as an SQLite URI, immutable: the file alone is read, never a
+// journal or write-ahead log beside it (which would change its texts), and
+// nothing is made beside it, not even the log's shared index.
+QString immutableUri(const QString &path)
+{
+    return QStringLiteral("file:%1?immutable=1")
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(path, "/")));
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
 } // namespace
+
+// Called by SQLite every WorkStep steps of a statement: a statement past
+// WorkLimit is stopped.
+int TextsDatabase::progress(void *base)
+{
+    auto *self = static_cast<TextsDatabase *>(base);
+    self->m_work += WorkStep;
+    return self->m_work > WorkLimit ? 1 : 0;
+}
+
+void TextsDatabase::failTooMuchWork(bool search) const
+{
+    qCWarning(lcFiles, "stopped the %s of %s after %lld steps", search ? "search" : "check",
+              qUtf8Printable(m_fileName), WorkLimit);
+    const QString step = search ? QCoreApplication::translate("TextsDatabase", "search")
+                                : QCoreApplication::translate("TextsDatabase", "check");
+    Errors::fail(Errors::QueryFailed,
+                 QCoreApplication::translate("TextsDatabase",
+                                             "Mots (%1: the %2 was stopped after %3 steps, far "
+                                             "more than Orbelune's texts ever need)")
+                     .arg(m_fileName, step)
+                     .arg(WorkLimit));
+}
 
 RecordSet::RecordSet(QSqlRecord current, bool found, QString fileName)
     : m_current(std::move(current)), m_found(found), m_fileName(std::move(fileName))
@@ -110,9 +152,9 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const Q
     base->m_connection = connection;
 
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, connection);
-    db.setDatabaseName(path);
+    db.setDatabaseName(immutableUri(path));
     // Read-only also means that SQLite never creates the file.
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
     if (!db.open()) {
         // SQLite opens a file by its full path and gives up on one longer
         // than 512 bytes: a deep working folder is told so, not "not found".
@@ -130,14 +172,31 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const Q
         failFrom(Errors::DatabaseNotFound, bareName, db.lastError());
     }
 
+    // Bounds on what the file may make the engine do: no value longer than
+    // a day's text may be, and no statement that works for ever, whatever
+    // its tables hold or however they are laid out (a damaged file may lead
+    // a search round in circles).
+    sqlite3 *handle = handleOf(db);
+    if (!handle)
+        Errors::fail(Errors::DatabaseDriverMissing,
+                     QCoreApplication::translate("TextsDatabase",
+                                                 "SQLite (Qt's sqldrivers plugin gives no access "
+                                                 "to the engine)"));
+    ::sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, int(ValueLimit));
+    ::sqlite3_progress_handler(handle, int(WorkStep), &TextsDatabase::progress, base.get());
+
     // Only a table of stored rows: a view, a virtual table or a computed
     // column runs code of the file's own at each search, which may never end.
     QSqlQuery table(db);
+    base->m_work = 0;
     if (!table.exec(QStringLiteral(
             "SELECT m.type, m.sql LIKE 'CREATE VIRTUAL%', EXISTS (SELECT 1 FROM "
             "pragma_table_xinfo(m.name) AS c WHERE c.hidden IN (2, 3)) FROM sqlite_master AS m "
-            "WHERE m.type IN ('table', 'view') AND m.name = 'Mots' COLLATE NOCASE")))
+            "WHERE m.type IN ('table', 'view') AND m.name = 'Mots' COLLATE NOCASE"))) {
+        if (base->m_work > WorkLimit)
+            base->failTooMuchWork(false);
         failFrom(Errors::DatabaseNotRecognised, bareName, table.lastError());
+    }
     if (!table.next())
         Errors::fail(Errors::TableNotFound, QStringLiteral("Mots (%1)").arg(bareName));
     const QString type = table.value(0).toString();
@@ -178,11 +237,20 @@ std::shared_ptr<RecordSet> TextsDatabase::OpenRecordset(const QString &month, co
         Errors::fail(Errors::ObjectNotSet, m_fileName);
     m_query->bindValue(0, month);
     m_query->bindValue(1, day);
-    if (!m_query->exec())
-        failFrom(Errors::QueryFailed, m_fileName, m_query->lastError());
-    const bool found = m_query->next();
+    m_work = 0;
+    const bool ran = m_query->exec();
+    // SQLite refuses a value past ValueLimit before reading it.
+    const bool tooBig = !ran && sqliteCode(m_query->lastError()) == SQLITE_TOOBIG;
+    if (!ran && !tooBig) {
+        const QSqlError error = m_query->lastError();
+        m_query->finish();
+        if (m_work > WorkLimit)
+            failTooMuchWork(true);
+        failFrom(Errors::QueryFailed, m_fileName, error);
+    }
+    const bool found = ran && m_query->next();
     const QSqlRecord record = found ? m_query->record() : QSqlRecord();
-    if (record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {
+    if (tooBig || record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {
         m_query->finish();
         Errors::fail(Errors::Overflow,
                      QCoreApplication::translate("TextsDatabase",

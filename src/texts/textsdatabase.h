@@ -40,9 +40,16 @@ public:
     // The longest text a date may have: its Texte.txt must stay within
     // what the program reads back whole (WorkingFiles::WholeFileLimit).
     static constexpr qsizetype TextLimit = WorkingFiles::WholeFileLimit - 2;
+    // The longest value the engine reads, in bytes: a text of TextLimit
+    // characters and one more, three bytes each at most.
+    static constexpr qint64 ValueLimit = 3 * (qint64(TextLimit) + 1);
+    // The most steps of the engine one statement may take. A search of a
+    // year of texts without an index takes about a thousand.
+    static constexpr qint64 WorkLimit = 1000 * 1000;
 
     // Opens an existing database, by bare name in folder (letter case
-    // ignored), read-only. Never creates a file. Raises
+    // ignored), read-only, as a file that nothing changes: no journal or
+    // write-ahead log beside it is read, and no file is created. Raises
     // DatabaseNotFound, DatabaseNotRecognised or TableNotFound with the name;
     // TableNotFound too when Mots is a view, a virtual table or has
     // computed columns.
@@ -56,8 +63,9 @@ public:
     TextsDatabase &operator=(const TextsDatabase &) = delete;
 
     // Runs the query for one date. Raises QueryFailed when the engine
-    // refuses it, Overflow when its text is longer than TextLimit; a date
-    // without a row gives a record set without record.
+    // refuses it or it takes more than WorkLimit steps, Overflow when its
+    // text is longer than TextLimit; a date without a row gives a record
+    // set without record.
     std::shared_ptr<RecordSet> OpenRecordset(const QString &month, const QString &day);
     // Releases the connection; the object is unusable afterwards.
     void Close();
@@ -66,6 +74,13 @@ public:
 
 private:
     explicit TextsDatabase(QString fileName);
+    static int progress(void *base);
+    [[noreturn]] void failTooMuchWork(bool search) const;
+
+    // How often the engine reports its work, and the work of the statement
+    // running.
+    static constexpr qint64 WorkStep = 1000;
+    qint64 m_work = 0;
 
     QString m_connection;
     QString m_fileName;

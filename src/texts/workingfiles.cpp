@@ -260,8 +260,19 @@ QString shownPath(const Folder &folder, const QString &name)
 
 bool exists(const Folder &folder, const QString &name)
 {
-    const QFileInfo info(resolve(folder, name));
-    return info.exists() && info.isFile() && !info.isHidden();
+    // Told at once, not taken for a missing file whose place a write
+    // would fail on later.
+    const QByteArray at = encoded(writablePath(resolve(folder, name), name));
+    struct stat st {
+    };
+    if (::stat(at.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return false;
+        SystemErrors::fail(name, errno);
+    }
+    if (!S_ISREG(st.st_mode))
+        refuse(name, st.st_mode);
+    return true;
 }
 
 InputFile::InputFile(const Folder &folder, const QString &name, qint64 readLimit) : m_name(name)
@@ -294,6 +305,19 @@ void InputFile::pastEnd() const
 
 QString InputFile::readField()
 {
+    return Cp1252::decode(readFieldBytes());
+}
+
+bool InputFile::skip(const QByteArray &prefix)
+{
+    if (!QByteArrayView(m_data).sliced(m_pos).startsWith(prefix))
+        return false;
+    m_pos += prefix.size();
+    return true;
+}
+
+QByteArray InputFile::readFieldBytes()
+{
     if (eof())
         pastEnd();
     const QByteArray &d = m_data;
@@ -322,7 +346,7 @@ QString InputFile::readField()
         if (m_pos < d.size() && d.at(m_pos) == '\n')
             ++m_pos;
     }
-    return Cp1252::decode(field);
+    return field;
 }
 
 QString InputFile::readLine()

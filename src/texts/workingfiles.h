@@ -54,6 +54,10 @@ public:
     // Up to the first comma or line end, neither of them kept; surrounding
     // double quotes dropped. Fails at the end of the file.
     QString readField();
+    // The same field as the bytes the file holds.
+    QByteArray readFieldBytes();
+    // Steps over prefix when reading stands at it; says whether it did.
+    bool skip(const QByteArray &prefix);
     // Up to CR or CR LF, not kept; a lone LF stays in the line.
     QString readLine();
     // The next count characters, line breaks included.
@@ -63,6 +67,8 @@ public:
     // wherever reading stands.
     QString text() const;
     QStringList lines() const;
+    // What was read, as the file holds it.
+    const QByteArray &bytes() const { return m_data; }
 
 private:
     [[noreturn]] void pastEnd() const;
@@ -96,7 +102,10 @@ private:
     std::unique_ptr<StagedFile> m_save;
 };
 
-// An ordinary file of that name (case ignored) exists in folder.
+// An ordinary file of that name (case ignored), or a link to one, exists
+// in folder; false when nothing has the name. Anything else there (a
+// folder, a device, a named pipe, a socket, a link to nothing) fails with
+// 75, naming it, as reading or writing it would.
 bool exists(const Folder &folder, const QString &name);
 // The path a bare name of folder refers to: an existing entry whatever its
 // case, or the program's own spelling of a name it creates. When several

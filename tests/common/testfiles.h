@@ -11,7 +11,11 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
+#include <dirent.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace TestFiles
@@ -36,6 +40,39 @@ inline QStringList entries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// The names in a folder as the system holds them, which need not be
+// UTF-8, in order.
+inline QList<QByteArray> nativeEntries(const QByteArray &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *d = ::opendir(folder.constData())) {
+        while (const dirent *e = ::readdir(d)) {
+            const QByteArray name(e->d_name);
+            if (name != "." && name != "..")
+                names << name;
+        }
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Removes a folder and all it holds, by the names as the system holds
+// them: QTemporaryDir removes by decoded names, which miss some.
+inline void removeTree(const QByteArray &folder)
+{
+    for (const QByteArray &name : nativeEntries(folder)) {
+        const QByteArray path = folder + '/' + name;
+        struct stat st {
+        };
+        if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            removeTree(path);
+        else
+            ::unlink(path.constData());
+    }
+    ::rmdir(folder.constData());
 }
 
 // Every file of the folder at path with its bytes.

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <optional>
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void shownPath();
     void userDataFolder_data();
     void userDataFolder();
+    void documentsFolder_data();
+    void documentsFolder();
     void forRun_data();
     void forRun();
 
@@ -179,39 +182,48 @@ void TestFolders::userDataFolder_data()
     // Null: unset. "<database>": the home folder of the user database.
     QTest::addColumn<QByteArray>("xdg");
     QTest::addColumn<QByteArray>("home");
-    QTest::addColumn<QString>("expected"); // empty: fails
-    const QString local = QStringLiteral("/home/ana/.local/share/orbelune");
+    QTest::addColumn<QByteArray>("expected"); // empty: fails
+    const QByteArray local("/home/ana/.local/share/orbelune");
     QTest::newRow("XDG_DATA_HOME")
-        << QByteArray("/data/ana") << QByteArray("/home/ana") << "/data/ana/orbelune";
+        << QByteArray("/data/ana") << QByteArray("/home/ana") << QByteArray("/data/ana/orbelune");
     QTest::newRow("XDG_DATA_HOME spelt loosely")
-        << QByteArray("/data//ana/../ana/") << QByteArray("/home/ana") << "/data/ana/orbelune";
+        << QByteArray("/data//ana/../ana/") << QByteArray("/home/ana")
+        << QByteArray("/data/ana/orbelune");
     // The home folder is not asked for when XDG_DATA_HOME gives the place.
     QTest::newRow("XDG_DATA_HOME, HOME relative")
-        << QByteArray("/data/ana") << QByteArray("ana") << "/data/ana/orbelune";
+        << QByteArray("/data/ana") << QByteArray("ana") << QByteArray("/data/ana/orbelune");
     QTest::newRow("relative XDG_DATA_HOME ignored")
         << QByteArray("data") << QByteArray("/home/ana") << local;
     QTest::newRow("empty XDG_DATA_HOME") << QByteArray("") << QByteArray("/home/ana") << local;
     QTest::newRow("no XDG_DATA_HOME") << QByteArray() << QByteArray("/home/ana") << local;
-    QTest::newRow("no HOME either") << QByteArray() << QByteArray() << "<database>";
-    QTest::newRow("empty HOME") << QByteArray() << QByteArray("") << "<database>";
-    QTest::newRow("relative HOME") << QByteArray() << QByteArray("ana") << QString();
+    QTest::newRow("no HOME either") << QByteArray() << QByteArray() << QByteArray("<database>");
+    QTest::newRow("empty HOME") << QByteArray() << QByteArray("") << QByteArray("<database>");
+    QTest::newRow("relative HOME") << QByteArray() << QByteArray("ana") << QByteArray();
+    // Read as text these would name a look-alike: U+FFFD, in UTF-8.
+    QTest::newRow("HOME not UTF-8") << QByteArray() << QByteArray("/home/u\xff")
+                                    << QByteArray("/home/u\xff/.local/share/orbelune");
+    QTest::newRow("XDG_DATA_HOME not UTF-8") << QByteArray("/data/Ann\xe9"
+                                                           "e")
+                                             << QByteArray("/home/ana")
+                                             << QByteArray("/data/Ann\xe9"
+                                                           "e/orbelune");
 }
 
 void TestFolders::userDataFolder()
 {
     QFETCH(QByteArray, xdg);
     QFETCH(QByteArray, home);
-    QFETCH(QString, expected);
-    if (expected == QLatin1String("<database>")) {
+    QFETCH(QByteArray, expected);
+    if (expected == "<database>") {
         const passwd *user = ::getpwuid(::geteuid());
         if (!user || !user->pw_dir || !*user->pw_dir)
             QSKIP("no home folder for this user in the user database");
-        expected = QDir::cleanPath(QFile::decodeName(user->pw_dir) +
-                                   QStringLiteral("/.local/share/orbelune"));
+        expected = QFile::encodeName(QDir::cleanPath(QFile::decodeName(user->pw_dir) +
+                                                     QStringLiteral("/.local/share/orbelune")));
     }
     const EnvSetting xdgSetting("XDG_DATA_HOME", xdg);
     const EnvSetting homeSetting("HOME", home);
-    QString folder;
+    QByteArray folder;
     const auto [number, detail] = failureOf([&] { folder = Folders::userDataFolder(); });
     if (expected.isEmpty()) {
         QCOMPARE(number, int(Errors::PathFileAccess));
@@ -219,6 +231,87 @@ void TestFolders::userDataFolder()
     } else {
         QCOMPARE(number, 0);
         QCOMPARE(folder, expected);
+    }
+}
+
+void TestFolders::documentsFolder_data()
+{
+    // Under the scratch folder: the home folder, the folders made in it,
+    // user-dirs.dirs in its .config (null: none; "<pipe>": a named pipe),
+    // and the documents folder expected in it ("<fails>": a failure).
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QList<QByteArray>>("made");
+    QTest::addColumn<QByteArray>("dirs");
+    QTest::addColumn<QByteArray>("expected");
+    const QByteArray lookAlike = "Docs\xef\xbf\xbd";
+    QTest::newRow("no user-dirs.dirs") << QByteArray("u") << QList<QByteArray>{"Documents"}
+                                       << QByteArray() << QByteArray("u/Documents");
+    QTest::newRow("no documents folder")
+        << QByteArray("u") << QList<QByteArray>{} << QByteArray() << QByteArray("u");
+    QTest::newRow("named from HOME")
+        << QByteArray("u") << QList<QByteArray>{"Documents", "Mes documents"}
+        << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n")
+        << QByteArray("u/Mes documents");
+    QTest::newRow("escaped quote, the last line counts")
+        << QByteArray("u") << QList<QByteArray>{"Documents", "My \"docs\""}
+        << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n"
+                      "  XDG_DOCUMENTS_DIR = \"$HOME/My \\\"docs\\\"\"\r\n")
+        << QByteArray("u/My \"docs\"");
+    QTest::newRow("relative, ignored")
+        << QByteArray("u") << QList<QByteArray>{"Documents", "Docs"}
+        << QByteArray("XDG_DOCUMENTS_DIR=\"Docs\"\n") << QByteArray("u/Documents");
+    QTest::newRow("named folder missing")
+        << QByteArray("u") << QList<QByteArray>{"Documents"}
+        << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n") << QByteArray("u");
+    // Read as text, these would lead to the look-alike, which is there.
+    QTest::newRow("Latin-1 byte in user-dirs.dirs")
+        << QByteArray("u") << QList<QByteArray>{"Docs\xe9", lookAlike}
+        << QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/Docs\xe9\"\n") << QByteArray("u/Docs\xe9");
+    QTest::newRow("HOME not UTF-8") << QByteArray("u\xff") << QList<QByteArray>{"Documents"}
+                                    << QByteArray() << QByteArray("u\xff/Documents");
+    QTest::newRow("user-dirs.dirs a named pipe")
+        << QByteArray("u") << QList<QByteArray>{"Documents"} << QByteArray("<pipe>")
+        << QByteArray("<fails>");
+}
+
+void TestFolders::documentsFolder()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QList<QByteArray>, made);
+    QFETCH(QByteArray, dirs);
+    QFETCH(QByteArray, expected);
+    const QByteArray scratch = QFile::encodeName(m_scratch->path()) + '/';
+    const QByteArray homeAlike = QFile::encodeName(QFile::decodeName(scratch + home));
+    const auto tidy = qScopeGuard([&] {
+        TestFiles::removeTree(scratch + home);
+        TestFiles::removeTree(homeAlike);
+    });
+    QVERIFY(::mkdir((scratch + home).constData(), 0700) == 0);
+    // The home folder's look-alike too, with a documents folder.
+    if (homeAlike != scratch + home)
+        QVERIFY(::mkdir(homeAlike.constData(), 0777) == 0 &&
+                ::mkdir((homeAlike + "/Documents").constData(), 0777) == 0);
+    for (const QByteArray &folder : made)
+        QVERIFY(::mkdir((scratch + home + '/' + folder).constData(), 0700) == 0);
+    const QByteArray config = scratch + home + "/.config";
+    QVERIFY(::mkdir(config.constData(), 0700) == 0);
+    if (dirs == "<pipe>")
+        QVERIFY(::mkfifo((config + "/user-dirs.dirs").constData(), 0600) == 0);
+    else if (!dirs.isNull())
+        writeBytes(QFile::decodeName(config) + QStringLiteral("/user-dirs.dirs"), dirs);
+    const EnvSetting homeSetting("HOME", scratch + home);
+    const EnvSetting configSetting("XDG_CONFIG_HOME", QByteArray());
+
+    QByteArray folder;
+    if (dirs == "<pipe>")
+        QTest::ignoreMessage(QtWarningMsg, "refused user-dirs.dirs: a named pipe, not a file");
+    const auto [number, detail] = failureOf([&] { folder = Folders::documentsFolder(); });
+    if (expected == "<fails>") {
+        QCOMPARE(number, int(Errors::PathFileAccess));
+        QCOMPARE(detail, QStringLiteral("user-dirs.dirs (a named pipe, not a file)"));
+    } else {
+        QCOMPARE(number, 0);
+        QCOMPARE(folder, scratch + expected);
     }
 }
 

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void writesValues();
     void appendsAndCreates();
     void namesIgnoreCase();
+    void existsNamesWhatIsThere_data();
+    void existsNamesWhatIsThere();
     void oneFileWhateverTheCase_data();
     void oneFileWhateverTheCase();
     void languageFile_data();
@@ -219,8 +221,47 @@ void TestWorkingFiles::namesIgnoreCase()
     QCOMPARE(readBytes(at("TEXTE.TXT")), QByteArray("new\r\n"));
     QVERIFY(!QFile::exists(at("Texte.txt")));
     QVERIFY(!exists(here(), "Langue.dat"));
-    QVERIFY(QDir(m_dir->path()).mkdir("Langue.dat"));
-    QVERIFY2(!exists(here(), "Langue.dat"), "a directory is not a language file");
+}
+
+void TestWorkingFiles::existsNamesWhatIsThere_data()
+{
+    // What is at the name; what the failure says it is, if any.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("nothing") << "nothing" << QString();
+    QTest::newRow("a file") << "file" << QString();
+    QTest::newRow("a link to a file") << "link" << QString();
+    // Named at once, as a read or a write would, not taken for nothing
+    // (a first start whose choice could then not be stored).
+    QTest::newRow("a folder") << "folder"
+                              << "a folder, not a file";
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "a named pipe, not a file";
+    QTest::newRow("a link to nothing") << "dangling"
+                                       << "a link to nothing";
+}
+
+void TestWorkingFiles::existsNamesWhatIsThere()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, what);
+    const QByteArray place = QFile::encodeName(at("Langue.dat"));
+    if (kind == "file" || kind == "link")
+        writeBytes(at(kind == "file" ? "Langue.dat" : "elsewhere"), "English\r\n");
+    if (kind == "link" || kind == "dangling")
+        QVERIFY(::symlink("elsewhere", place.constData()) == 0);
+    else if (kind == "folder")
+        QVERIFY(::mkdir(place.constData(), 0700) == 0);
+    else if (kind == "pipe")
+        QVERIFY(::mkfifo(place.constData(), 0600) == 0);
+    if (!what.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("refused Langue.dat: " + what));
+    bool there = false;
+    const auto [number, detail] =
+        TestFiles::failureOf([&] { there = exists(here(), "Langue.dat"); });
+    QCOMPARE(number, what.isEmpty() ? 0 : int(Errors::PathFileAccess));
+    QCOMPARE(detail, what.isEmpty() ? QString() : "Langue.dat (" + what + ")");
+    QCOMPARE(there, kind == "file" || kind == "link");
 }
 
 void TestWorkingFiles::oneFileWhateverTheCase_data()
@@ -275,6 +316,17 @@ void TestWorkingFiles::languageFile_data()
     QTest::newRow("up to the comma") << QByteArray("Fran\xE7"
                                                    "ais,x\r\n")
                                      << QStringLiteral("Français");
+    // Saved by an editor that writes UTF-8, with or without its mark.
+    QTest::newRow("UTF-8") << QByteArray("Fran\xC3\xA7"
+                                         "ais\n")
+                           << QStringLiteral("Français");
+    QTest::newRow("UTF-8 with its mark, quoted") << QByteArray("\xEF\xBB\xBF\"Fran\xC3\xA7"
+                                                               "ais\"\r\n")
+                                                 << QStringLiteral("Français");
+    // Not UTF-8 as a whole: each byte a character of the code page.
+    QTest::newRow("Windows-1252 that is no UTF-8") << QByteArray("Fran\xC3\xA7"
+                                                                 "ais\xE7\r\n")
+                                                   << QStringLiteral("FranÃ§aisç");
 }
 
 void TestWorkingFiles::languageFile()

@@ -1,3 +1,4 @@
+#include "envsetting.h"
 #include "fulldisk.h"
 #include "scratchfolder.h"
 #include "speaking.h"
@@ -22,8 +23,10 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <pwd.h>
@@ -142,6 +145,8 @@ private Q_SLOTS:
     void noPrinterPdfPlace();
     void noHomeVariable_data();
     void noHomeVariable();
+    void documentsNotUtf8_data();
+    void documentsNotUtf8();
     void documentName_data();
     void documentName();
     void installedNeverReplaces_data();
@@ -593,8 +598,9 @@ void TestPdfPrint::noPrinterPdfPlace()
                                        : documents.mid(QStringLiteral("$HOME/").size());
             QVERIFY(QDir(home).mkpath(folder));
         }
-        place = Printing::noPrinterPdfPath(folders(installed),
-                                           QStringLiteral("Orbelune - Peuplier - 12-05"));
+        place = Printing::noPrinterPdfPlace(folders(installed),
+                                            QStringLiteral("Orbelune - Peuplier - 12-05"))
+                    .shown;
     }
 
     if (expected == QLatin1String("<work>"))
@@ -626,13 +632,64 @@ void TestPdfPrint::noHomeVariable()
             qunsetenv("HOME");
         else
             qputenv("HOME", "");
-        place = Printing::noPrinterPdfPath(folders(true),
-                                           QStringLiteral("Orbelune - Peuplier - 12-05"));
+        place = Printing::noPrinterPdfPlace(folders(true),
+                                            QStringLiteral("Orbelune - Peuplier - 12-05"))
+                    .shown;
     }
     // In the documents folder there, when there is one: never in "/".
     const QString folder =
         home.exists(QStringLiteral("Documents")) ? home.filePath("Documents") : home.path();
     QCOMPARE(place, QDir(folder).filePath(QStringLiteral("Orbelune - Peuplier - 12-05.pdf")));
+}
+
+void TestPdfPrint::documentsNotUtf8_data()
+{
+    // The home folder and the documents folder user-dirs.dirs names in it,
+    // as the system holds their names.
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QByteArray>("documents");
+    QTest::newRow("HOME not UTF-8") << QByteArray("u\xff") << QByteArray("Documents");
+    QTest::newRow("documents folder not UTF-8") << QByteArray("u") << QByteArray("Docs\xe9");
+}
+
+// Beside each a look-alike, the name read as text (U+FFFD for the odd
+// byte), open to all: the PDF goes to the user's folder, never there.
+void TestPdfPrint::documentsNotUtf8()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, documents);
+    writeText({QStringLiteral("Peuplier"), QStringLiteral("Le peuplier")});
+    const TemporaryHome temporary;
+    const QByteArray base = QFile::encodeName(temporary.filePath(QString()));
+    const QByteArray mine = base + home + '/' + documents;
+    const QByteArray lookAlike = QFile::encodeName(QFile::decodeName(mine));
+    QCOMPARE_NE(lookAlike, mine);
+    const auto tidy = qScopeGuard([&] {
+        TestFiles::removeTree(base + home);
+        TestFiles::removeTree(lookAlike.left(lookAlike.lastIndexOf('/')));
+    });
+    for (const QByteArray &folder : {mine, lookAlike}) {
+        QVERIFY(::mkdir(folder.left(folder.lastIndexOf('/')).constData(), 0777) == 0 ||
+                errno == EEXIST);
+        QVERIFY(::mkdir(folder.constData(), 0777) == 0);
+    }
+    const EnvSetting homeSetting("HOME", base + home);
+    TestFiles::writeBytes(temporary.filePath(QStringLiteral(".config/user-dirs.dirs")),
+                          "XDG_DOCUMENTS_DIR=\"$HOME/" + documents + "\"\n");
+
+    const Printing::JobReport report = printJob().run([&] {
+        return QPrinterSurface::forNoPrinter(folders(true),
+                                             QStringLiteral("Orbelune - Peuplier - 12-05"));
+    });
+    QCOMPARE(report.failures, 0);
+    // Its folder's name is no text: the document is named alone.
+    QCOMPARE(report.savedInstead, QStringLiteral("Orbelune - Peuplier - 12-05.pdf"));
+    QCOMPARE(TestFiles::nativeEntries(mine), QList<QByteArray>{"Orbelune - Peuplier - 12-05.pdf"});
+    QFile pdf;
+    const int fd = ::open((mine + "/Orbelune - Peuplier - 12-05.pdf").constData(), O_RDONLY);
+    QVERIFY(fd >= 0 && pdf.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    QCOMPARE(TestFiles::nativeEntries(lookAlike), QList<QByteArray>{});
 }
 
 void TestPdfPrint::documentName_data()
@@ -851,7 +908,7 @@ void TestPdfPrint::stagedFileSwappedForLink()
              qPrintable(report.firstFailure));
     QVERIFY(report.savedInstead.isEmpty());
     QVERIFY(!QFileInfo::exists(
-        Printing::noPrinterPdfPath(folders(installed), "Orbelune - Introduction")));
+        Printing::noPrinterPdfPlace(folders(installed), "Orbelune - Introduction").shown));
     QVERIFY(!QFileInfo(staged).isSymLink());
 }
 

@@ -6,12 +6,14 @@
 #include "textsfixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QTest>
 
 #include <memory>
 #include <optional>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -58,9 +60,12 @@ private Q_SLOTS:
     void fields();
     void longTexts_data();
     void longTexts();
+    void boundedWork_data();
+    void boundedWork();
     void connectionsAreIndependent();
     void leavesFileUntouched();
-    void lockedDatabase();
+    void filesBeside_data();
+    void filesBeside();
 
 private:
     const Folder &here() const { return m_folder->folder(); }
@@ -271,9 +276,13 @@ void TestTextsDatabase::longTexts()
     const auto base = TextsDatabase::open(here(), "Orbe.mdq");
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
+    ::sqlite3_memory_highwater(1);
     const auto [number, detail] = failureOf([&] {
         QCOMPARE(base->OpenRecordset("05", "12")->field("Texte").size(), qsizetype(length));
     });
+    // The engine never holds more of the row than a text at its bound.
+    const qint64 engine = ::sqlite3_memory_highwater(1);
+    QVERIFY2(engine < 8 * 1024 * 1024, qPrintable(QString::number(engine)));
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     QCOMPARE(number, found ? 0 : int(Errors::Overflow));
@@ -286,6 +295,47 @@ void TestTextsDatabase::longTexts()
              qPrintable(QStringLiteral("grew %1 KiB").arg(after.ru_maxrss - before.ru_maxrss)));
     // The next search goes on.
     QVERIFY(!base->OpenRecordset("05", "13")->hasRecord());
+}
+
+void TestTextsDatabase::boundedWork_data()
+{
+    // Rows of Mots without an index, each a date other than the one sought.
+    QTest::addColumn<qint64>("rows");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("a year") << qint64(366) << false;
+    // A few steps a row: a scan of these takes more than the bound.
+    QTest::newRow("more rows than any year has") << qint64(TextsDatabase::WorkLimit / 2) << true;
+}
+
+// However the file is made, a search ends: said so rather than worked on
+// for ever with the window frozen.
+void TestTextsDatabase::boundedWork()
+{
+    QFETCH(qint64, rows);
+    QFETCH(bool, stopped);
+    TextsFixture::build(at("Orbe.mdq"),
+                        {{"CREATE TABLE Mots (Mois TEXT, Jours TEXT, Texte TEXT)"},
+                         {"WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE "
+                          "n < ?) INSERT INTO Mots SELECT '13', printf('%d', n), 'x' FROM r",
+                          {rows}},
+                         {"INSERT INTO Mots VALUES ('05', '12', 'Peuplier')"}});
+    const auto base = TextsDatabase::open(here(), "Orbe.mdq");
+    const QString warning = QStringLiteral("stopped the search of Orbe.mdq after %1 steps")
+                                .arg(TextsDatabase::WorkLimit);
+    // Each search stopped says so in the log.
+    for (int search = 0; stopped && search < 2; ++search)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QElapsedTimer clock;
+    clock.start();
+    const auto [number, detail] = failureOf([&] { base->OpenRecordset("05", "12"); });
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(number, stopped ? int(Errors::QueryFailed) : 0);
+    if (stopped)
+        QCOMPARE(detail, QStringLiteral("Mots (Orbe.mdq: the search was stopped after %1 steps, "
+                                        "far more than Orbelune's texts ever need)")
+                             .arg(TextsDatabase::WorkLimit));
+    // Each search has the whole bound: one stopped does not stop the next.
+    QCOMPARE(failureOf([&] { base->OpenRecordset("05", "12"); }).first, number);
 }
 
 void TestTextsDatabase::connectionsAreIndependent()
@@ -327,29 +377,52 @@ void TestTextsDatabase::leavesFileUntouched()
     QCOMPARE(entries(m_folder->path()), QStringList{"Orbe.mdq"});
 }
 
-void TestTextsDatabase::lockedDatabase()
+void TestTextsDatabase::filesBeside_data()
 {
-    // Another program writing the file holds it locked: that is what the
-    // user is told, not that the file is damaged.
-    TextsFixture::write(at("Orbe.mdq"), frenchRows);
+    QTest::addColumn<QString>("beside");
+    // Left by another program writing a copy of the file: it holds texts
+    // that are not the file's own.
+    QTest::newRow("a write-ahead log with other texts") << "log";
+    // Another program writing the file holds it locked.
+    QTest::newRow("a lock of another program") << "lock";
+}
+
+// The file alone is read, as it is, whatever stands beside it, and nothing
+// is made beside it.
+void TestTextsDatabase::filesBeside()
+{
+    QFETCH(QString, beside);
+    const QString source = at("source");
+    QVERIFY(QDir().mkdir(source));
+    const QString file = beside == "log" ? source + "/Orbe.mdq" : at("Orbe.mdq");
+    TextsFixture::write(file, frenchRows);
     {
         QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other program");
-        other.setDatabaseName(at("Orbe.mdq"));
+        other.setDatabaseName(file);
         QVERIFY(other.open());
-        QSqlQuery lock(other);
-        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
-        const auto [number, detail] = failureOf([&] { TextsDatabase::open(here(), "Orbe.mdq"); });
-        QCOMPARE(number, int(Errors::DatabaseLocked));
-        QCOMPARE(detail, QString("Orbe.mdq"));
-        QVERIFY(errorText(number).contains("locked"));
-        const Speaking::InLanguage french("fr");
-        QVERIFY(errorText(number).contains("verrouillé"));
-        QVERIFY(lock.exec("ROLLBACK"));
+        QSqlQuery q(other);
+        if (beside == "log") {
+            QVERIFY(q.exec("PRAGMA journal_mode=WAL"));
+            QVERIFY(q.exec("UPDATE Mots SET Texte = 'Changé'"));
+            // Taken while the log still holds the change.
+            QVERIFY(QFile::copy(file, at("Orbe.mdq")));
+            QVERIFY(QFile::copy(file + "-wal", at("Orbe.mdq-wal")));
+            QVERIFY(QDir(source).removeRecursively());
+        } else {
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+        }
+        const QStringList before = entries(m_folder->path());
+        const QByteArray bytes = readBytes(at("Orbe.mdq"));
+        {
+            const auto base = TextsDatabase::open(here(), "Orbe.mdq");
+            QCOMPARE(textOf(*base, "05", "12"), QString("Peuplier\r\nNé le 12 mai"));
+            QCOMPARE(entries(m_folder->path()), before);
+        }
+        QCOMPARE(entries(m_folder->path()), before);
+        QCOMPARE(readBytes(at("Orbe.mdq")), bytes);
+        q.finish();
     }
     QSqlDatabase::removeDatabase("other program");
-    // Free again, it opens.
-    QCOMPARE(TextsDatabase::open(here(), "Orbe.mdq")->OpenRecordset("05", "12")->field("Texte"),
-             QString("Peuplier\r\nNé le 12 mai"));
 }
 
 QTEST_GUILESS_MAIN(TestTextsDatabase)

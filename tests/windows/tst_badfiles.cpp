@@ -220,11 +220,11 @@ void TestBadFiles::files_data()
     row("Langue.dat 10 MB", "Langue.dat", tenMegabytes, C::Start, O::English, "");
     row("Langue.dat 10 MB, French first", "Langue.dat", tenMegabytesAfterFrench, C::Start,
         O::French, "");
-    row("Langue.dat in UTF-8", "Langue.dat", utf8, C::Start, O::English, "");
-    // A directory is no stored language: the first start's chooser, whose
-    // OK then refuses it as a folder, as every other use of a folder does.
-    row("Langue.dat directory", "Langue.dat", directory, C::Start, O::Chooser, "");
-    row("Langue.dat directory, OK", "Langue.dat", directory, C::Choose, O::Ends,
+    // Saved by an editor in UTF-8: read as it was meant.
+    row("Langue.dat in UTF-8", "Langue.dat", utf8, C::Start, O::French, "");
+    // Refused at once, as every other use of a folder does: not taken for
+    // a first start whose choice could not be stored.
+    row("Langue.dat directory", "Langue.dat", directory, C::Start, O::Ends,
         "Langue.dat (a folder, not a file)");
 
     row("Orbe.mdq missing", "Orbe.mdq", missing, C::Start, O::Ends, "Orbe.mdq");

@@ -1,11 +1,13 @@
 // The program on real desktops: the platform it picks, what a screen reader
 // hears, the keyboard alone, and a dark theme.
+#include "envsetting.h"
 #include "fixture.h"
 
 #include "form/widgetcontrols.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "messages.h"
+#include "speaking.h"
 #include "splash/copyright.h"
 #include "startup.h"
 
@@ -21,12 +23,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 
@@ -105,6 +109,9 @@ private Q_SLOTS:
     void cleanup();
     void platformChoice_data();
     void platformChoice();
+    void screenSettings_data();
+    void screenSettings();
+    void noUsablePlatform();
     void accessibleNames_data();
     void accessibleNames();
     void dateBoxIsLabelledByItsPrompt();
@@ -221,6 +228,67 @@ void TestDesktop::platformChoice()
     }
     QCOMPARE(got, expected);
     QVERIFY(terminated);
+}
+
+void TestDesktop::screenSettings_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("kept");
+    const auto row = [](const char *label, const char *name, const char *value, bool kept) {
+        QTest::newRow(label) << QByteArray(name) << QByteArray(value) << kept;
+    };
+    row("scale 2", "QT_SCALE_FACTOR", "2", true);
+    row("scale 1.25", "QT_SCALE_FACTOR", "1.25", true);
+    row("scale at its bounds", "QT_SCALE_FACTOR", "4", true);
+    // No window to use, a start that never ends.
+    row("scale 0", "QT_SCALE_FACTOR", "0", false);
+    row("scale -3", "QT_SCALE_FACTOR", "-3", false);
+    // Gigabytes of pictures.
+    row("scale 40", "QT_SCALE_FACTOR", "40", false);
+    row("scale not a number", "QT_SCALE_FACTOR", "nan", false);
+    row("two screens", "QT_SCREEN_SCALE_FACTORS", "HDMI-1=2;DP-1=1.5", true);
+    row("two screens, one at 0", "QT_SCREEN_SCALE_FACTORS", "1;0", false);
+    row("font resolution 144", "QT_FONT_DPI", "144", true);
+    row("font resolution 100000", "QT_FONT_DPI", "100000", false);
+    row("font resolution -5", "QT_FONT_DPI", "-5", false);
+}
+
+// Left out of the environment before Qt reads it, or kept as it is.
+void TestDesktop::screenSettings()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, kept);
+    const EnvSetting setting(name.constData(), value);
+    char program[] = "orbelune";
+    char *argv[] = {program, nullptr};
+    const Startup::Arguments arguments(1, argv);
+    QCOMPARE(qgetenv(name.constData()), kept ? value : QByteArray());
+}
+
+// A platform Qt does not have: a message and status 1, not a crash.
+void TestDesktop::noUsablePlatform()
+{
+    const QTemporaryDir folder;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonesuch"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(ORBELUNE_PROGRAM), QStringList());
+    QVERIFY(program.waitForFinished(30000));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const Speaking::InLanguage english("en");
+    QVERIFY2(errors.contains(Messages::platformFailed()), qPrintable(errors));
+    // Stopped before anything of its own was made.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QWidget *TestDesktop::control(const QString &path, CopyrightForm *splash)

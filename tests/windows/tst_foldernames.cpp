@@ -20,45 +20,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using Fixture::WorkingDir;
+using TestFiles::removeTree;
 
 namespace
 {
-
-// The names in a folder, as the system holds them.
-QList<QByteArray> entries(const QByteArray &folder)
-{
-    QList<QByteArray> names;
-    if (DIR *d = ::opendir(folder.constData())) {
-        while (const dirent *e = ::readdir(d)) {
-            const QByteArray name(e->d_name);
-            if (name != "." && name != "..")
-                names << name;
-        }
-        ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-// QTemporaryDir removes by decoded names, which miss these folders.
-void removeTree(const QByteArray &folder)
-{
-    for (const QByteArray &name : entries(folder)) {
-        const QByteArray path = folder + '/' + name;
-        struct stat st {
-        };
-        if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode))
-            removeTree(path);
-        else
-            ::unlink(path.constData());
-    }
-    ::rmdir(folder.constData());
-}
 
 // Back to the folder the test ran in, and both folders gone, however the
 // test ends.
@@ -114,8 +83,10 @@ Program::Hooks TestFolderNames::hooks()
         return true;
     };
     hooks.printer = [](const QString &) -> std::unique_ptr<PrinterSurface> {
-        return QPrinterSurface::forPdfFile(Printing::noPrinterPdfPath(
-            Fixture::program().folders(), Printing::documentName({}, {}, {})));
+        return QPrinterSurface::forPdfFile(
+            Printing::noPrinterPdfPlace(Fixture::program().folders(),
+                                        Printing::documentName({}, {}, {}))
+                .path);
     };
     return hooks;
 }
@@ -148,7 +119,7 @@ void TestFolderNames::workInTheirOwnFolder()
     const QByteArray other = base + '/' + lookAlike;
     const Cleanup cleanup{QFile::encodeName(QDir::currentPath()), work, other};
     QVERIFY(::mkdir(work.constData(), 0700) == 0 && ::mkdir(other.constData(), 0700) == 0);
-    const QList<QByteArray> delivered = entries(base);
+    const QList<QByteArray> delivered = TestFiles::nativeEntries(base);
     for (const QByteArray &file : delivered)
         if (file != name && file != lookAlike)
             QVERIFY(::rename((base + '/' + file).constData(), (work + '/' + file).constData()) ==
@@ -174,8 +145,8 @@ void TestFolderNames::workInTheirOwnFolder()
     QCOMPARE(m_started.size(), 2);
     const QByteArray help = QFile::encodeName(m_started.at(1));
     QVERIFY2(sameFile(help, "Sylve.Chm"), help.constData());
-    const QList<QByteArray> made = entries(work);
-    const QList<QByteArray> beside = entries(other);
+    const QList<QByteArray> made = TestFiles::nativeEntries(work);
+    const QList<QByteArray> beside = TestFiles::nativeEntries(other);
     const QString said = m_messages.join('\n');
 
     QVERIFY2(m_messages.isEmpty() && !program.hasEnded(), qPrintable(said));

@@ -548,6 +548,8 @@ QString messageFor(Outcome outcome, const QString &folder, const QString &runtim
         return Messages::runningUnreachable().arg(folder);
     case Outcome::AddressTooLong:
         return Messages::addressTooLong().arg(folder, runtime);
+    case Outcome::AddressFolderTaken:
+        return Messages::addressFolderTaken().arg(folder, runtime);
     default:
         return {};
     }
@@ -612,10 +614,14 @@ void plantLock(const QString &path, const QByteArray &plant)
         std::strcpy(at.sun_path, lock);
         QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&at), sizeof at) == 0);
         ::close(fd);
-    } else if (plant == "root" || plant == "rootsecret") {
+    } else if (plant == "root" || plant == "rootsecret" || plant == "sharedsecret") {
         // A crash under sudo: root's lock, no program holding it.
         writeBytes(lock, "12345\n");
-        QVERIFY(::chmod(lock, plant == "root" ? 0644 : 0600) == 0);
+        QVERIFY(::chmod(lock, plant == "root" ? 0644 : plant == "rootsecret" ? 0600 : 0) == 0);
+    } else if (plant == "mysecret") {
+        // The user's own, made unreadable; given to the user by the test.
+        writeBytes(lock, "12345\n");
+        QVERIFY(::chmod(lock, 0) == 0);
     }
 }
 
@@ -626,9 +632,12 @@ void TestStartup::plantedLocks_data()
     QTest::addColumn<QByteArray>("plant");
     QTest::addColumn<bool>("asOtherUser");
     QTest::addColumn<Outcome>("outcome");
+    // What the message says is there, when it says more than its kind.
+    QTest::addColumn<QString>("kind");
     const auto row = [](const char *name, const char *plant, Outcome outcome,
-                        bool asOtherUser = false) {
-        QTest::newRow(name) << QByteArray(plant) << asOtherUser << outcome;
+                        bool asOtherUser = false, const char *kind = "") {
+        QTest::newRow(name) << QByteArray(plant) << asOtherUser << outcome
+                            << QString::fromUtf8(kind);
     };
     // No live program holds it: whatever it holds, it is stale.
     row("none", "", Outcome::Claimed);
@@ -648,7 +657,13 @@ void TestStartup::plantedLocks_data()
     row("link to a file", "filelink", Outcome::NotALock);
     row("folder", "folder", Outcome::NotALock);
     row("socket", "socket", Outcome::NotALock);
-    row("root's, unreadable, in the user's folder", "rootsecret", Outcome::NotALock, true);
+    row("root's, unreadable, in the user's folder", "rootsecret", Outcome::NotALock, true,
+        "un fichier illisible de l’utilisateur root (0)");
+    row("the user's own, unreadable", "mysecret", Outcome::NotALock, true,
+        "un de vos fichiers, qu’il ne peut pas lire");
+    // Only root may move it there: no advice to.
+    row("root's, unreadable, in a shared folder of root's", "sharedsecret", Outcome::NotALock, true,
+        "un fichier illisible de l’utilisateur root (0)");
 }
 
 void TestStartup::plantedLocks()
@@ -656,11 +671,13 @@ void TestStartup::plantedLocks()
     QFETCH(QByteArray, plant);
     QFETCH(bool, asOtherUser);
     QFETCH(Outcome, outcome);
+    QFETCH(QString, kind);
     const std::optional<OtherUser> user = asOtherUser ? otherUser() : std::nullopt;
     if (asOtherUser && !user)
         QSKIP("starting as another user needs root");
     ScratchFolder dir;
     Speaking::copyInto(dir.path());
+    const bool shared = plant == "sharedsecret";
     writeBytes(dir.filePath("Langue.dat"), "Fran\xE7"
                                            "ais\r\n");
     plantLock(dir.path(), plant);
@@ -677,12 +694,18 @@ void TestStartup::plantedLocks()
     Program program(dir.folders(), m_hooks);
     SingleInstance::Claim claim(program);
     if (user) {
+        const OtherUser other = *user;
         QTemporaryDir temp;
         QVERIFY(::chmod(QFile::encodeName(temp.path()).constData(), 01777) == 0);
         const EnvSetting tmpdir("TMPDIR", QFile::encodeName(temp.path()));
-        chownTree(QFile::encodeName(dir.path()), *user);
-        chownTree(QFile::encodeName(dir.filePath("Langue.dat")), *user);
-        std::unique_ptr<QProcess> start = helper(dir.path(), {QStringLiteral("claim")}, user);
+        if (shared)
+            QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 01777) == 0);
+        else
+            chownTree(QFile::encodeName(dir.path()), other);
+        chownTree(QFile::encodeName(dir.filePath("Langue.dat")), other);
+        if (plant == "mysecret")
+            chownTree(lock, other);
+        std::unique_ptr<QProcess> start = helper(dir.path(), {QStringLiteral("claim")}, other);
         start->closeWriteChannel();
         QVERIFY(start->waitForFinished(10000));
         const QList<QByteArray> lines = start->readAllStandardOutput().trimmed().split('\n');
@@ -721,7 +744,13 @@ void TestStartup::plantedLocks()
         const Speaking::InLanguage french("fr");
         QVERIFY2(message.startsWith(Messages::lockNotALock().section(QLatin1Char('%'), 0, 0)),
                  qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("mv \"%1\"").arg(lockPath)), qPrintable(message));
+        QVERIFY2(message.contains(kind), qPrintable(message));
+        // How to move it aside, where the user may.
+        if (shared)
+            QCOMPARE(message, Messages::lockStuck().arg(lockPath, kind));
+        else
+            QVERIFY2(message.contains(QStringLiteral("mv \"%1\"").arg(lockPath)),
+                     qPrintable(message));
         QCOMPARE(lockType(lock), planted);
     }
 }
@@ -745,8 +774,8 @@ void TestStartup::secondStarts_data()
     row("a peer answering something else", "other", Outcome::NoAnswer, 2000);
     // Another user's.
     row("another user's socket at the address", "squatter", Outcome::Unreachable, 4000);
-    row("another user's folder where the address goes", "squatted folder", Outcome::Unreachable,
-        4000);
+    row("another user's folder where the address goes", "squatted folder",
+        Outcome::AddressFolderTaken, 4000);
 }
 
 // Without a session runtime folder, the address goes in one of the
@@ -872,6 +901,7 @@ void TestStartup::secondStarts()
         // temporary folder, which another user made first.
         qunsetenv("XDG_RUNTIME_DIR");
         const QByteArray taken = temp + "/orbelune-" + QByteArray::number(::geteuid());
+        runtimeShown = QFile::decodeName(taken);
         QVERIFY(::mkdir(taken.constData(), 0700) == 0);
         const QByteArray path = claim.address();
         QVERIFY(!path.isEmpty());

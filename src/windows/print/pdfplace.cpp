@@ -3,15 +3,7 @@
 #include "errors.h"
 #include "workingfiles.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
-
-#include <algorithm>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace Printing
 {
@@ -67,36 +59,31 @@ QString documentName(const QString &title, const QString &day, const QString &mo
     return parts.join(QStringLiteral(" - "));
 }
 
-QString documentsFolder()
+std::shared_ptr<const Folder> documentsFolder()
 {
-    // Qt finds the documents folder from HOME alone; without it, the
-    // usual name in the home folder.
-    const QString home = Folders::homeFolder();
-    const QString folder =
-        qEnvironmentVariableIsEmpty("HOME")
-            ? QDir(home).filePath(QStringLiteral("Documents"))
-            : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return folder.isEmpty() || !QFileInfo(folder).isDir() ? home : folder;
+    return std::make_shared<const Folder>(Folders::documentsFolder());
 }
 
-void clearKilledPrints(const QString &folder)
+void clearKilledPrints(const Folder &folder)
 {
     // Each document has a name of its own: a print of one never meets the
     // staging file another left, so all the program's names are looked at.
     static const QRegularExpression ownName(QStringLiteral("^Orbelune - .+\\.pdf$"));
     WorkingFiles::clearLeftovers(
-        folder, [](const QString &name) { return ownName.match(name).hasMatch(); });
+        folder.path(), [](const QString &name) { return ownName.match(name).hasMatch(); });
 }
 
-QString noPrinterPdfPath(const WorkingFolders &folders, const QString &documentName)
+PdfPlace noPrinterPdfPlace(const WorkingFolders &folders, const QString &documentName)
 {
-    // Run in place the folder is the one the program started in, so a
-    // bare name there still reaches it.
+    // Run in place the folder is the one the program started in.
     if (!folders.isInstalled())
-        return WorkingFiles::shownPath(folders.user(), WorkingFiles::PdfFile);
-    const QString folder = documentsFolder();
-    clearKilledPrints(folder);
-    return QDir(folder).absoluteFilePath(documentName + QStringLiteral(".pdf"));
+        return {.folder = nullptr,
+                .path = WorkingFiles::resolve(folders.user(), WorkingFiles::PdfFile),
+                .shown = WorkingFiles::shownPath(folders.user(), WorkingFiles::PdfFile)};
+    std::shared_ptr<const Folder> folder = documentsFolder();
+    clearKilledPrints(*folder);
+    const QString name = documentName + QStringLiteral(".pdf");
+    return {.folder = folder, .path = folder->filePath(name), .shown = folder->shownPath(name)};
 }
 
 QString numberedPath(const QString &path, int n)

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class Folder;
 class WorkingFolders;
 
 // Where a print goes when the system has no printer.
@@ -16,19 +19,27 @@ namespace Printing
 QString documentName(const QString &title, const QString &day, const QString &month);
 
 // Where the installed program puts its PDFs: the user's documents folder,
-// or the home folder when there is none (the user database's when HOME is
-// unset or empty).
-QString documentsFolder();
+// or the home folder when there is none (Folders::documentsFolder), opened
+// so that its name is kept as the system holds it.
+std::shared_ptr<const Folder> documentsFolder();
 
 // Removes from folder the staging files that killed prints left under any
 // of the program's own document names.
-void clearKilledPrints(const QString &folder);
+void clearKilledPrints(const Folder &folder);
 
-// The first choice of the PDF's path. Installed: the document's own name in
+// The first choice of the PDF. Installed: the document's own name in
 // documentsFolder(), a place where a file of the user's is never replaced,
 // cleared of killed prints first; otherwise Texte.pdf in the working folder,
 // replaced by each print.
-QString noPrinterPdfPath(const WorkingFolders &folders, const QString &documentName);
+struct PdfPlace {
+    // The folder path lies in, held while the path is used; none for the
+    // working folder, which lives as long as the run.
+    std::shared_ptr<const Folder> folder;
+    // The path the program writes, and the same for people.
+    QString path;
+    QString shown;
+};
+PdfPlace noPrinterPdfPlace(const WorkingFolders &folders, const QString &documentName);
 
 // The n-th choice of a name after path's, n from 2: "Name (n).pdf".
 QString numberedPath(const QString &path, int n);

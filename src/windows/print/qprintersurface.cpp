@@ -104,15 +104,13 @@ std::unique_ptr<QPrinterSurface> QPrinterSurface::forNoPrinter(const WorkingFold
                                                                const QString &documentName,
                                                                StagedHook staged)
 {
-    const bool installed = folders.isInstalled();
-    const QString shown = Printing::noPrinterPdfPath(folders, documentName);
-    // In place the file is written through the open folder and shown by
-    // its name.
-    const QString path =
-        installed ? shown : WorkingFiles::resolve(folders.user(), WorkingFiles::PdfFile);
-    auto surface = std::unique_ptr<QPrinterSurface>(new QPrinterSurface(
-        path, pdfLayout(std::nullopt), true, installed ? Naming::NewName : Naming::Replace));
-    surface->m_shownPath = shown;
+    // Written through the open folder, shown by its name.
+    Printing::PdfPlace place = Printing::noPrinterPdfPlace(folders, documentName);
+    auto surface = std::unique_ptr<QPrinterSurface>(
+        new QPrinterSurface(place.path, pdfLayout(std::nullopt), true,
+                            folders.isInstalled() ? Naming::NewName : Naming::Replace));
+    surface->m_shownPath = place.shown;
+    surface->m_folder = std::move(place.folder);
     surface->m_staged = std::move(staged);
     return surface;
 }
@@ -376,9 +374,8 @@ void QPrinterSurface::commitPdf()
     } else {
         // Never over a file that is there, nor one that came meanwhile.
         for (int n = 1; n <= NameChoices && placed.isEmpty(); ++n) {
-            const QString path = n == 1 ? m_pdfPath : Printing::numberedPath(m_pdfPath, n);
-            if (part->commitAsNew(path))
-                placed = path;
+            if (part->commitAsNew(n == 1 ? m_pdfPath : Printing::numberedPath(m_pdfPath, n)))
+                placed = n == 1 ? shownPath() : Printing::numberedPath(shownPath(), n);
         }
         if (placed.isEmpty())
             fail(QCoreApplication::translate("QPrinterSurface",

@@ -104,6 +104,8 @@ private:
     QString m_pdfPath;
     // The PDF's path for people, when it is written by another.
     QString m_shownPath;
+    // The folder m_pdfPath reaches through, held while it is written.
+    std::shared_ptr<const Folder> m_folder;
     const QString &shownPath() const { return m_shownPath.isEmpty() ? m_pdfPath : m_shownPath; }
     // Set once the document is complete, when it went to a file in place
     // of a printer.
