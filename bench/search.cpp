@@ -117,7 +117,7 @@ QList<Row> measureSearch(const Options &options, Program &program)
                     const long long t2 = monotonicNs();
                     handler.add((t1 - t0) / 1e6);
                     shown.add((t2 - t0) / 1e6);
-                    if (w->texteText() != expected.at(i) || w->List1->count() == 0)
+                    if (w->currentText() != expected.at(i) || w->List1->count() == 0)
                         ++mismatches;
                 }
                 for (const Date &d : dates) {

@@ -14,9 +14,10 @@ LireSylveModel::Shown LireSylveModel::shownFor(Face face)
             .printSeparator = face == Face::Result};
 }
 
-const std::array<LireSylveModel::CommandPlace, 6> &LireSylveModel::commands()
+const std::array<LireSylveModel::CommandPlace, LireSylveModel::CommandCount> &
+LireSylveModel::commands()
 {
-    static const std::array<CommandPlace, 6> places = {{
+    static const std::array<CommandPlace, CommandCount> places = {{
         {Command::NewSearch, "Nom", 2, 1},
         {Command::ReadMe, "Lire", 4, 3},
         {Command::WebSite, "Tavrel", 6, 4},

@@ -47,7 +47,10 @@ public:
         int button;
         int picture;
     };
-    static const std::array<CommandPlace, 6> &commands();
+    static constexpr int CommandCount = 6;
+    // A command every other position, after a gap.
+    static constexpr int ToolbarPositions = 2 * CommandCount;
+    static const std::array<CommandPlace, CommandCount> &commands();
     static Command commandOfButton(int position);
     static constexpr int PrintButton = 8;
 

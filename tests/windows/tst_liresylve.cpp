@@ -179,7 +179,7 @@ void TestLireSylve::startsInTheStoredLanguage()
     // Drawn as "Menu", its M the access key.
     QCOMPARE(w->Menu->title(), QStringLiteral("&Menu"));
     QCOMPARE(items(w->List1), intro);
-    QCOMPARE(w->texteText(), intro.join(QStringLiteral("\r\n")));
+    QCOMPARE(w->currentText(), intro.join(QStringLiteral("\r\n")));
     QCOMPARE(Fixture::program().donnee().Base != nullptr, true);
     // The introduction is the current text, followed by CR LF.
     const QByteArray introBytes = readBytes(
@@ -268,7 +268,8 @@ void TestLireSylve::facesFollowTheSearch()
     QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
     QCOMPARE(w->model().face(), Face::Entry);
     QCOMPARE(w->Label2->text(), QStringLiteral("DATE  JJ/MM"));
-    QCOMPARE(w->texteText(), QString());
+    QCOMPARE(w->currentText(), QString());
+    QCOMPARE(w->Texte->toPlainText(), QString());
     // A date without text: the Entry face again, the box emptied.
     QTest::keyClicks(w->Text1, QStringLiteral("31/02"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
@@ -282,6 +283,7 @@ void TestLireSylve::facesFollowTheSearch()
     QCOMPARE(w->model().face(), Face::Result);
     QCOMPARE(w->model().text().date, (DayMonth{"12", "05"}));
     QCOMPARE(w->model().text().text, QStringLiteral("Peuplier\r\nNé le 12 mai\r\nTroisième"));
+    QCOMPARE(w->Texte->toPlainText(), QStringLiteral("Peuplier\nNé le 12 mai\nTroisième"));
     QCOMPARE(items(w->List1), (QStringList{"Peuplier", "Né le 12 mai", "Troisième"}));
     QCOMPARE(readBytes(dir.filePath("Texte.txt")),
              QByteArray("Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n"));

@@ -10,6 +10,8 @@ class Form;
 
 // The program's five windows, each loaded at most once at a time.
 enum class Window { Copyright, Fond, LireSylve, Language, ImprimeR };
+// One more than the last window above.
+constexpr int WindowCount = int(Window::ImprimeR) + 1;
 
 // The window's name in the program's vocabulary ("LireSylve").
 QString windowName(Window which);
@@ -41,10 +43,10 @@ public:
     // highest: the background, the main window, the splash, the chooser
     // (the print window is never shown).
     std::vector<Form *> stacked() const;
-    const std::array<Form *, 5> &all() const { return m_windows; }
+    const std::array<Form *, WindowCount> &all() const { return m_windows; }
 
 private:
     static int slot(Window which) { return int(which); }
 
-    std::array<Form *, 5> m_windows{};
+    std::array<Form *, WindowCount> m_windows{};
 };

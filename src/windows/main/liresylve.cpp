@@ -54,13 +54,15 @@ void LireSylveForm::createControlCollection(std::vector<std::unique_ptr<Scalable
     controls.push_back(std::make_unique<TopAlignedControl>(Toolbar1, false));
     for (QWidget *w : std::initializer_list<QWidget *>{Text1, Texte, List1, Label3, Label2, Label1})
         controls.push_back(std::make_unique<WidgetControl>(w));
-    // The image set and the menu have no place on screen.
+    // The image set and the menu have no place on screen: the menu, then
+    // its ten items, separators included.
+    constexpr int MenuEntries = 11;
     controls.push_back(std::make_unique<PlacelessControl>());
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < MenuEntries; ++i)
         controls.push_back(std::make_unique<PlacelessControl>());
 }
 
-QString LireSylveForm::texteText() const
+QString LireSylveForm::currentText() const
 {
     return m_model.text().text;
 }
@@ -110,7 +112,7 @@ void LireSylveForm::Form_Load()
     retranslateUi();
 
     // The introduction is the current text until the first search.
-    WorkingFiles::rewrite(folders.user(), WorkingFiles::TexteFile, texteText());
+    WorkingFiles::rewrite(folders.user(), WorkingFiles::TexteFile, currentText());
     showInFront();
 }
 

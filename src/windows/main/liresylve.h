@@ -31,8 +31,9 @@ public:
     void Languer_Click();
     void Fin_Click();
 
-    // The text of the text box, line breaks as CR LF.
-    QString texteText() const;
+    // The current text (the model's, which the text box shows), line
+    // breaks as CR LF: what Texte.txt holds.
+    QString currentText() const;
     // What the window shows and offers.
     const LireSylveModel &model() const { return m_model; }
     using Face = LireSylveModel::Face;

@@ -18,6 +18,14 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+// A command's texts are kept in the order of its row.
+static_assert(std::tuple_size_v<decltype(Messages::Table::tooltips)> ==
+              LireSylveModel::CommandCount);
+static_assert(std::tuple_size_v<decltype(Messages::DesignTable::tooltips)> ==
+              LireSylveModel::CommandCount);
+static_assert(std::tuple_size_v<decltype(Messages::AccessibleTable::buttonDescriptions)> ==
+              LireSylveModel::CommandCount);
+
 using namespace DesignControls;
 
 void LireSylveUi::setupUi(QWidget *window)
@@ -142,7 +150,7 @@ void LireSylveUi::createToolbar(QWidget *window)
 
     auto *separators = new DesignSeparators;
     separators->setParent(Toolbar1);
-    for (int position = 1; position <= 12; ++position) {
+    for (int position = 1; position <= LireSylveModel::ToolbarPositions; ++position) {
         QAction *action = nullptr;
         if (position % 2) {
             action = Toolbar1->addSeparator();
@@ -163,7 +171,7 @@ void LireSylveUi::createToolbar(QWidget *window)
 
 QAction *LireSylveUi::toolbarButton(int index) const
 {
-    return index >= 1 && index <= 12 ? buttons[index - 1] : nullptr;
+    return index >= 1 && index <= LireSylveModel::ToolbarPositions ? buttons[index - 1] : nullptr;
 }
 
 QAction *LireSylveUi::menuItem(LireSylveModel::Command command) const
@@ -184,7 +192,7 @@ void LireSylveUi::retranslateUi()
     Imprime->setText(t.imprime);
     Languer->setText(t.languer);
     Fin->setText(t.fin);
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < LireSylveModel::CommandCount; ++k)
         toolbarButton(LireSylveModel::commands()[k].button)->setToolTip(t.tooltips[k]);
     setAccessibleTexts();
 }
@@ -192,7 +200,7 @@ void LireSylveUi::retranslateUi()
 void LireSylveUi::setAccessibleTexts()
 {
     const Messages::AccessibleTable a = Messages::accessible();
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
         const LireSylveModel::CommandPlace &place = LireSylveModel::commands()[k];
         QAction *item = menuItem(place.command);
         // A menu item's "What's This" is its description to a screen reader.

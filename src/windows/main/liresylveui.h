@@ -24,7 +24,8 @@ public:
     // The captions, tooltips and what a screen reader reads, in a language.
     void retranslateUi();
 
-    // Toolbar button at a position from 1 to 12 (odd positions are gaps).
+    // Toolbar button at a position from 1 to ToolbarPositions (odd
+    // positions are gaps).
     QAction *toolbarButton(int index) const;
     // The menu item of a command.
     QAction *menuItem(LireSylveModel::Command command) const;
@@ -53,7 +54,7 @@ public:
 protected:
     // The area below the menu bar, where the controls lie.
     QWidget *client = nullptr;
-    std::array<QAction *, 12> buttons{};
+    std::array<QAction *, LireSylveModel::ToolbarPositions> buttons{};
 
 private:
     void createMenu(QWidget *window);
