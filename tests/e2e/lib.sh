@@ -470,17 +470,19 @@ e2e_type_date() {
   sleep 0.5
 }
 
-# In the chooser: picks an entry of the drop-down list (1 Français,
-# 2 English), then OK.
+# In the chooser: picks an entry of the drop-down list, one a language in
+# the order of src/base/languages.txt (1 Français, 2 English), then OK.
 e2e_choose_language() {
-  local entry=$1 chooser popup h
+  local entry=$1 chooser popup h entries
+  entries=$(grep -v '^#' "$E2E_LIB_DIR/../../src/base/languages.txt" | grep -c .)
   e2e_wait chooser 10
   chooser=$E2E_ID
   e2e_click_at "$chooser" $(((300 + 2715) / 15 - 9)) $(((255 + 315 / 2) / 15))
   e2e_wait popup 5
   popup=$E2E_ID
   h=$(e2e_geometry "$popup" | awk '{ print $4 }')
-  e2e_click_at "$popup" 40 $((h * (2 * entry - 1) / 4))
+  # The middle of the entry: the list's height shared out evenly.
+  e2e_click_at "$popup" 40 $((h * (2 * entry - 1) / (2 * entries)))
   e2e_click_ok
 }
 

@@ -2,10 +2,12 @@
 // refuses texts the program could not deliver.
 
 #include "cp1252.h"
+#include "languages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -18,12 +20,46 @@ namespace
 {
 
 // Four trees share the year; the Oak and the Poplar mark the edge cases.
-const char *calendar = "# id|French|English|periods\n"
-                       "pommier|Pommier|Apple|12-23..01-01,06-25..07-04\n"
-                       "peuplier|Peuplier|Poplar|02-04..02-08,05-01..05-14,08-05..08-13\n"
-                       "chene|Chêne|Oak|03-21..03-21\n"
-                       "saule|Saule pleureur|Weeping willow|01-02..02-03,02-09..03-20,03-22..04-30,"
-                       "05-15..06-24,07-05..08-04,08-14..12-22\n";
+struct Tree {
+    const char *id, *french, *english, *periods;
+};
+const Tree calendarTrees[] = {
+    {"pommier", "Pommier", "Apple", "12-23..01-01,06-25..07-04"},
+    {"peuplier", "Peuplier", "Poplar", "02-04..02-08,05-01..05-14,08-05..08-13"},
+    {"chene", "Chêne", "Oak", "03-21..03-21"},
+    {"saule", "Saule pleureur", "Weeping willow",
+     "01-02..02-03,02-09..03-20,03-22..04-30,05-15..06-24,07-05..08-04,08-14..12-22"},
+};
+
+const Languages::Language &row(const QString &code)
+{
+    return *Languages::withCode(code);
+}
+
+// A tree's name: French and English their own, any other language the
+// English one followed by its code.
+QString nameIn(const Tree &tree, const Languages::Language &language)
+{
+    if (qstrcmp(language.code, "fr") == 0)
+        return QString::fromUtf8(tree.french);
+    const QString english = QString::fromUtf8(tree.english);
+    return qstrcmp(language.code, "en") == 0 ? english : english + ' ' + language.code;
+}
+
+// Each language's names in its column, the periods last.
+QString calendar()
+{
+    QString text = "# id|names|periods\n";
+    for (const Tree &tree : calendarTrees) {
+        QStringList fields(Languages::all().size() + 2);
+        fields.first() = tree.id;
+        for (const Languages::Language &l : Languages::all())
+            fields[l.calendarColumn] = nameIn(tree, l);
+        fields.last() = tree.periods;
+        text += fields.join('|') + '\n';
+    }
+    return text;
+}
 // Some calendars leave 29 February without a tree.
 const char *variants = "01-01..01-01|pommier|saule\n"
                        "02-29..02-29|saule|\n";
@@ -105,6 +141,9 @@ private Q_SLOTS:
     void init();
     void databaseTexts_data();
     void databaseTexts();
+    void everyLanguage_data();
+    void everyLanguage();
+    void introduction_data();
     void introduction();
     void help_data();
     void help();
@@ -125,9 +164,10 @@ void TestBuildTexts::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    writeText(data("calendar.txt"), calendar);
+    writeText(data("calendar.txt"), calendar());
     writeText(data("variants.txt"), variants);
-    for (const QString lang : {"fr", "en"}) {
+    for (const Languages::Language &l : Languages::all()) {
+        const QString lang = QString::fromUtf8(l.code);
         for (const QString &id : trees)
             writeText(data("trees/" + lang + "/" + id + ".txt"), portrait(id, lang));
         writeText(data("trees/" + lang + "/variants.txt"),
@@ -208,17 +248,64 @@ void TestBuildTexts::databaseTexts()
     QFETCH(QString, expected);
 
     QCOMPARE(build(lang), 0);
-    const QString file = out(lang == "fr" ? "Orbe.mdq" : "OrbeEng.mdq");
+    const QString file = out(row(lang).database);
     QCOMPARE(rowCount(file), 366);
     QCOMPARE(texte(file, date.left(2), date.right(2)), expected);
     QVERIFY(!QFile::exists(file + ".part"));
 }
 
+void TestBuildTexts::everyLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    for (const Languages::Language &l : Languages::all())
+        QTest::newRow(l.code) << QString::fromUtf8(l.code);
+}
+
+// What every language's texts hold, whatever its words: the tree's name, a
+// line naming it, then the portrait, and the variant sentence on its days.
+void TestBuildTexts::everyLanguage()
+{
+    QFETCH(QString, lang);
+    QCOMPARE(build(lang), 0);
+    const QString file = out(row(lang).database);
+    QCOMPARE(rowCount(file), 366);
+    struct Day {
+        const char *date;
+        const Tree &tree;
+        const char *variant;
+    };
+    const Day days[] = {{"05-12", calendarTrees[1], nullptr},
+                        {"01-01", calendarTrees[0], "1 January"},
+                        {"03-21", calendarTrees[2], nullptr},
+                        {"02-29", calendarTrees[3], "29 February"},
+                        {"12-31", calendarTrees[0], nullptr}};
+    for (const Day &day : days) {
+        const QString date = day.date;
+        const QString name = nameIn(day.tree, row(lang));
+        QStringList expected{name, {},
+                             {},   QString("%1 %2 one.").arg(day.tree.id, lang),
+                             {},   QString("%1 %2 two, é.").arg(day.tree.id, lang)};
+        if (day.variant)
+            expected << QString() << QString("Variant %1 of %2.").arg(lang, day.variant);
+        QStringList lines = texte(file, date.left(2), date.right(2)).split("\r\n");
+        QVERIFY2(lines.value(1).contains(name), qPrintable(date + ": " + lines.value(1)));
+        lines[1].clear();
+        QCOMPARE(lines, expected);
+    }
+}
+
+void TestBuildTexts::introduction_data()
+{
+    everyLanguage_data();
+}
+
 void TestBuildTexts::introduction()
 {
-    QCOMPARE(build("fr"), 0);
+    QFETCH(QString, lang);
+    QCOMPARE(build(lang), 0);
     // Trailing blanks and the final line break go; the rest is CR LF and Windows-1252.
-    QCOMPARE(readFile(out("Sylve.tnx")), QByteArray("Titre fr\r\n\r\nLigne\xA0: \xE9\r\nfin"));
+    QCOMPARE(readFile(out(row(lang).introduction)),
+             "Titre " + lang.toLatin1() + "\r\n\r\nLigne\xA0: \xE9\r\nfin");
 }
 
 void TestBuildTexts::help_data()
@@ -227,13 +314,12 @@ void TestBuildTexts::help_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("lcid");
-
-    QTest::newRow("fr") << "fr"
-                        << "Sylve.Chm"
-                        << "Sylve" << 0x040C;
-    QTest::newRow("en") << "en"
-                        << "SylveEng.Chm"
-                        << "SylveEng" << 0x0409;
+    // The help language as the compiler reads it: "0x40c French".
+    for (const Languages::Language &l : Languages::all())
+        QTest::newRow(l.code)
+            << QString::fromUtf8(l.code) << QString::fromUtf8(l.help)
+            << QString::fromUtf8(l.helpFolder)
+            << QString::fromUtf8(l.helpLanguage).section(' ', 0, 0).toInt(nullptr, 0);
 }
 
 void TestBuildTexts::help()
@@ -281,7 +367,9 @@ void TestBuildTexts::help()
     for (const QString &id : trees)
         QVERIFY2(calendarPage.contains("href=\"tree-" + id.toLatin1() + ".html\""), qPrintable(id));
     const QByteArray oak = readFile(m_dir->filePath("work/tree-chene.html"));
-    QVERIFY(oak.contains(Cp1252::encode(lang == "fr" ? "Le 21 mars." : "21 March.")));
+    const QMap<QString, QString> oakPeriod{{"fr", "Le 21 mars."}, {"en", "21 March."}};
+    if (oakPeriod.contains(lang))
+        QVERIFY(oak.contains(Cp1252::encode(oakPeriod.value(lang))));
     QVERIFY(oak.contains(Cp1252::encode("chene " + lang + " one.")));
 }
 
@@ -307,10 +395,10 @@ void TestBuildTexts::refuses_data()
     QTest::addColumn<QString>("content"); // empty: the file is removed
     QTest::addColumn<QString>("reason");
 
-    const QString cal(calendar);
-    QTest::newRow("day without a tree")
-        << "fr"
-        << "calendar.txt" << QString(cal).replace("chene|Chêne|Oak|03-21..03-21\n", "") << "03-21";
+    const QString cal = calendar();
+    static const QRegularExpression oak("^chene\\|.*\\n", QRegularExpression::MultilineOption);
+    QTest::newRow("day without a tree") << "fr"
+                                        << "calendar.txt" << QString(cal).remove(oak) << "03-21";
     QTest::newRow("day with two trees")
         << "en"
         << "calendar.txt" << QString(cal).replace("03-21..03-21", "03-20..03-21") << "03-20";
@@ -375,11 +463,12 @@ void TestBuildTexts::refuses()
 
     // Files of an earlier build, which a refused build must leave as they are.
     QCOMPARE(build(lang), 0);
-    const QString stem = lang == "fr" ? "Sylve" : "SylveEng";
-    QStringList delivered{lang == "fr" ? "Orbe.mdq" : "OrbeEng.mdq", stem + ".tnx",
-                          stem + "/index.html", stem + "/calendar.html"};
+    const Languages::Language &l = row(lang);
+    const QString folder = QString::fromUtf8(l.helpFolder);
+    QStringList delivered{l.database, l.introduction, folder + "/index.html",
+                          folder + "/calendar.html"};
     if (!chmcmd.isEmpty())
-        delivered << stem + ".Chm";
+        delivered << l.help;
     QList<QByteArray> before;
     for (const QString &name : delivered)
         before << readFile(out(name));

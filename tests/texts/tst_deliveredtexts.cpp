@@ -4,6 +4,7 @@
 #include "cp1252.h"
 #include "errors.h"
 #include "folders.h"
+#include "languages.h"
 #include "textsdatabase.h"
 
 #include <QDate>
@@ -60,13 +61,14 @@ QList<QDate> daysOf(const QString &period)
     return days;
 }
 
-// "MMDD" -> tree name, from calendar.txt; column 1 French, 2 English.
+// "MMDD" -> tree name, from calendar.txt: the names in the given column,
+// the periods in the last.
 QMap<QString, QString> treesByDay(int column)
 {
     QMap<QString, QString> trees;
     for (const QString &line : dataLines("calendar.txt")) {
         const QStringList fields = line.split('|');
-        for (const QString &period : fields.value(3).split(','))
+        for (const QString &period : fields.last().split(','))
             for (const QDate &d : daysOf(period))
                 trees.insert(d.toString("MMdd"), fields.value(column));
     }
@@ -250,14 +252,28 @@ QStringList portrait(const QString &lang, const QString &id)
     return paragraphs;
 }
 
+// The form of a portrait's first sentence, which gives the tree's word, in
+// the languages whose form is known here; empty for any other.
+QString keywordForm(const QString &lang)
+{
+    if (lang == "fr")
+        return "^Le mot (?:du |de l’)%1 : ([^.]+)\\.";
+    if (lang == "en")
+        return "^The %1’s word: ([^.]+)\\.";
+    return {};
+}
+
 // The tree's word as its portrait's first sentence gives it, or nothing when
 // that sentence does not have the form every portrait shares.
 QString keywordOf(const QString &lang, const QString &name, const QString &firstParagraph)
 {
-    const QString form =
-        lang == "fr" ? "^Le mot (?:du |de l’)%1 : ([^.]+)\\." : "^The %1’s word: ([^.]+)\\.";
-    const QRegularExpression sentence(form.arg(QRegularExpression::escape(name)));
+    const QRegularExpression sentence(keywordForm(lang).arg(QRegularExpression::escape(name)));
     return sentence.match(firstParagraph).captured(1);
+}
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
 }
 
 // Words as a reader counts them: "l’amour" and "well-cut" are one each, a
@@ -306,12 +322,12 @@ void TestDeliveredTexts::databases_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("lang");
-    QTest::addColumn<QString>("born");
+    QTest::addColumn<QString>("born"); // how the second line starts, where known
 
-    QTest::newRow("Orbe.mdq") << "Orbe.mdq" << 1 << "fr"
-                              << "Naissance le ";
-    QTest::newRow("OrbeEng.mdq") << "OrbeEng.mdq" << 2 << "en"
-                                 << "Born on ";
+    const QMap<QString, QString> born{{"fr", "Naissance le "}, {"en", "Born on "}};
+    for (const Languages::Language &l : Languages::all())
+        QTest::newRow(l.database) << text(l.database) << l.calendarColumn << text(l.code)
+                                  << born.value(text(l.code));
 }
 
 void TestDeliveredTexts::databases()
@@ -351,7 +367,9 @@ void TestDeliveredTexts::databases()
 
             const QStringList lines = text.split("\r\n");
             QCOMPARE(lines.value(0), trees.value(key));
-            QVERIFY2(lines.value(1).startsWith(born), qPrintable(key));
+            // The second line gives the date, the tree and its periods.
+            QVERIFY2(lines.value(1).startsWith(born) && lines.value(1).contains(lines.value(0)),
+                     qPrintable(key));
             QVERIFY2(lines.value(2).isEmpty() && !lines.value(3).isEmpty(), qPrintable(key));
             QVERIFY2(crLfOnly(text.toLatin1()), qPrintable(key));
             QVERIFY2(windows1252(text), qPrintable(key));
@@ -372,30 +390,27 @@ void TestDeliveredTexts::searchThroughTheProgram_data()
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("title"); // empty: no row
 
-    QTest::newRow("fr 12/05") << "Orbe.mdq"
-                              << "05"
-                              << "12"
-                              << "Peuplier";
-    QTest::newRow("fr 29/02") << "Orbe.mdq"
-                              << "02"
-                              << "29"
-                              << "Pin";
-    QTest::newRow("fr 30/02") << "Orbe.mdq"
-                              << "02"
-                              << "30"
-                              << "";
-    QTest::newRow("en 12/05") << "OrbeEng.mdq"
-                              << "05"
-                              << "12"
-                              << "Poplar";
-    QTest::newRow("en 31/04") << "OrbeEng.mdq"
-                              << "04"
-                              << "31"
-                              << "";
-    QTest::newRow("en 12/05/1990") << "OrbeEng.mdq"
-                                   << "90"
-                                   << "12"
-                                   << "";
+    // The titles of 12/05 and 29/02 where they are known, else the calendar's.
+    const QMap<QString, QStringList> known{{"fr", {"Peuplier", "Pin"}}, {"en", {"Poplar", "Pine"}}};
+    for (const Languages::Language &l : Languages::all()) {
+        const QMap<QString, QString> trees = treesByDay(l.calendarColumn);
+        const QStringList titles =
+            known.value(text(l.code), {trees.value("0512"), trees.value("0229")});
+        const QString file = text(l.database);
+        QTest::addRow("%s 12/05", l.code) << file << "05"
+                                          << "12" << titles[0];
+        QTest::addRow("%s 29/02", l.code) << file << "02"
+                                          << "29" << titles[1];
+        QTest::addRow("%s 30/02", l.code) << file << "02"
+                                          << "30"
+                                          << "";
+        QTest::addRow("%s 31/04", l.code) << file << "04"
+                                          << "31"
+                                          << "";
+        QTest::addRow("%s 12/05/1990", l.code) << file << "90"
+                                               << "12"
+                                               << "";
+    }
 }
 
 void TestDeliveredTexts::searchThroughTheProgram()
@@ -420,8 +435,8 @@ void TestDeliveredTexts::searchThroughTheProgram()
 void TestDeliveredTexts::introductions_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("Sylve.tnx") << "Sylve.tnx";
-    QTest::newRow("SylveEng.tnx") << "SylveEng.tnx";
+    for (const Languages::Language &l : Languages::all())
+        QTest::newRow(l.introduction) << text(l.introduction);
 }
 
 void TestDeliveredTexts::introductions()
@@ -443,8 +458,10 @@ void TestDeliveredTexts::help_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("lcid");
-    QTest::newRow("Sylve.Chm") << "Sylve.Chm" << 0x040C;
-    QTest::newRow("SylveEng.Chm") << "SylveEng.Chm" << 0x0409;
+    // The help language as the compiler reads it: "0x40c French".
+    for (const Languages::Language &l : Languages::all())
+        QTest::newRow(l.help) << text(l.help)
+                              << text(l.helpLanguage).section(" ", 0, 0).toInt(nullptr, 0);
 }
 
 void TestDeliveredTexts::help()
@@ -554,12 +571,11 @@ void TestDeliveredTexts::typography_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("french");
-    QTest::newRow("Orbe.mdq") << "Orbe.mdq" << true;
-    QTest::newRow("Sylve.tnx") << "Sylve.tnx" << true;
-    QTest::newRow("Sylve.Chm") << "Sylve.Chm" << true;
-    QTest::newRow("OrbeEng.mdq") << "OrbeEng.mdq" << false;
-    QTest::newRow("SylveEng.tnx") << "SylveEng.tnx" << false;
-    QTest::newRow("SylveEng.Chm") << "SylveEng.Chm" << false;
+    for (const Languages::Language &l : Languages::all()) {
+        const bool french = qstrcmp(l.code, "fr") == 0;
+        for (const char *file : {l.database, l.introduction, l.help})
+            QTest::newRow(file) << text(file) << french;
+    }
 }
 
 // Curly quotation marks only; in French a non-breaking space, never a blank,
@@ -597,8 +613,8 @@ void TestDeliveredTexts::typography()
 void TestDeliveredTexts::htmlHelp_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("Sylve") << "Sylve";
-    QTest::newRow("SylveEng") << "SylveEng";
+    for (const Languages::Language &l : Languages::all())
+        QTest::newRow(l.helpFolder) << text(l.helpFolder);
 }
 
 // The help a web browser opens at index.html: every page, and no link that
@@ -646,8 +662,8 @@ void TestDeliveredTexts::htmlHelp()
 void TestDeliveredTexts::helpAgreesWithReadme_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("Sylve") << "Sylve";
-    QTest::newRow("SylveEng") << "SylveEng";
+    for (const Languages::Language &l : Languages::all())
+        QTest::newRow(l.helpFolder) << text(l.helpFolder);
 }
 
 // What the README and the help page on using the program say about files and
@@ -701,13 +717,14 @@ void TestDeliveredTexts::portraits_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<int>("column");
-    QTest::newRow("fr") << "fr" << 1;
-    QTest::newRow("en") << "en" << 2;
+    for (const Languages::Language &l : Languages::all())
+        QTest::newRow(l.code) << text(l.code) << l.calendarColumn;
 }
 
-// Every portrait opens with its tree's word in the same form, no two trees
-// share a word, each runs to 350-450 words, and no run of four words recurs
-// from one tree to another (the opening sentence, a formula, set aside).
+// Every portrait opens with its tree's word in the same form (in the
+// languages whose form is known), no two trees share a word, each runs to
+// 350-450 words, and no run of four words recurs from one tree to another
+// (the opening sentence, a formula, set aside).
 void TestDeliveredTexts::portraits()
 {
     QFETCH(QString, lang);
@@ -722,11 +739,14 @@ void TestDeliveredTexts::portraits()
         const QStringList paragraphs = portrait(lang, id);
         QVERIFY2(paragraphs.size() >= 4, qPrintable(id));
 
-        const QString keyword = keywordOf(lang, line.section('|', column, column), paragraphs[0]);
-        QVERIFY2(!keyword.isEmpty(), qPrintable(id + " does not open with its word"));
-        QVERIFY2(!treeOfKeyword.contains(keyword),
-                 qPrintable(id + " shares its word with " + treeOfKeyword.value(keyword)));
-        treeOfKeyword.insert(keyword, id);
+        if (!keywordForm(lang).isEmpty()) {
+            const QString keyword =
+                keywordOf(lang, line.section('|', column, column), paragraphs[0]);
+            QVERIFY2(!keyword.isEmpty(), qPrintable(id + " does not open with its word"));
+            QVERIFY2(!treeOfKeyword.contains(keyword),
+                     qPrintable(id + " shares its word with " + treeOfKeyword.value(keyword)));
+            treeOfKeyword.insert(keyword, id);
+        }
 
         const qsizetype words = wordsOf(paragraphs.join(' ')).size();
         QVERIFY2(words >= 350 && words <= 450,

@@ -1,7 +1,9 @@
 #include "fixture.h"
 #include "recordingsurface.h"
+#include "shown.h"
 #include "typing.h"
 
+#include "cp1252.h"
 #include "form/launcher.h"
 #include "language/language.h"
 #include "main/liresylve.h"
@@ -140,22 +142,15 @@ void TestLireSylve::startsInTheStoredLanguage_data()
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("tooltips");
     QTest::addColumn<QStringList>("intro");
-    const QStringList french{"Date Recherchée", "Lisez Moi", "Site Tavrel",
-                             "Imprimer",        "Language",  "Quitter"};
-    const QStringList frenchTips{"DATE RECHERCHER", "LISEZ MOI", "SITE TAVREL",
-                                 "IMPRIMER",        "QUITTER",   "LANGUAGE"};
-    const QStringList english{"Sought-after date", "Read Me",  "Tavrel Site",
-                              "To print",          "Language", "To leave"};
-    const QStringList englishTips{"DATE to SEARCH FOR", "READ ME",  "TAVREL SITE",
-                                  "To PRINT",           "To LEAVE", "LANGUAGE"};
-    QTest::newRow("French") << QByteArray("Fran\xE7"
-                                          "ais\r\n")
-                            << "ASTROLOGIE DRUIDIQUE" << french << frenchTips
-                            << QStringList{"Bienvenue", "Première ligne", "Dernière ligne"};
-    QTest::newRow("English") << QByteArray("English\r\n") << "DRUIDIQUE ASTROLOGY" << english
-                             << englishTips << QStringList{"Welcome", "First line", "Last line"};
-    QTest::newRow("misspelt") << QByteArray("francais\r\n") << "DRUIDIQUE ASTROLOGY" << english
-                              << englishTips << QStringList{"Welcome", "First line", "Last line"};
+    const auto add = [](const char *row, const QByteArray &langue, const Languages::Language &l) {
+        const Shown::Texts shown = Shown::in(l);
+        QTest::newRow(row)
+            << langue << shown.title << shown.captions << shown.tips
+            << Cp1252::decode(Fixture::textsOf(l).intro).split(QStringLiteral("\r\n"));
+    };
+    for (const Languages::Language &l : Languages::all())
+        add(l.code, Cp1252::encode(QString::fromUtf8(l.name)) + "\r\n", l);
+    add("misspelt", QByteArray("francais\r\n"), Languages::anyOther());
 }
 
 void TestLireSylve::startsInTheStoredLanguage()
@@ -398,51 +393,54 @@ void TestLireSylve::commands_data()
     QTest::addColumn<QString>("trigger");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("effect");
+    // The label: a button's tooltip or an item's caption, by its place
+    // among the six commands; none for a gap.
+    enum Label { Tip, Caption, None };
     struct Command {
         const char *trigger;
-        const char *french;
-        const char *english;
+        Label label;
+        int which;
         const char *effect; // {help}, {prompt}: the language's help file and prompt
     };
     const Command commands[] = {
-        {"button 2", "DATE RECHERCHER", "DATE to SEARCH FOR", "entry {prompt}"},
-        {"button 4", "LISEZ MOI", "READ ME", "help {help}, not on top"},
-        {"button 6", "SITE TAVREL", "TAVREL SITE", "web site, not on top"},
-        {"button 8", "IMPRIMER", "To PRINT", "printed, toolbar off"},
-        {"button 10", "QUITTER", "To LEAVE", "main window gone, ended 0, database closed"},
-        {"button 12", "LANGUAGE", "LANGUAGE", "chooser from 44, main window gone"},
-        {"menu Nom", "Date Recherchée", "Sought-after date", "entry {prompt}"},
-        {"menu Lire", "Lisez Moi", "Read Me", "help {help}, not on top"},
-        {"menu Tavrel", "Site Tavrel", "Tavrel Site", "web site, not on top"},
-        {"menu Imprime", "Imprimer", "To print", "printed"},
-        {"menu Languer", "Language", "Language", "chooser from 44, main window gone"},
-        {"menu Fin", "Quitter", "To leave", "main window gone, ended 0, database closed"},
-        {"key Ctrl+N", "Date Recherchée", "Sought-after date", "entry {prompt}"},
-        {"key F1", "Lisez Moi", "Read Me", "help {help}, not on top"},
-        {"key Ctrl+P", "Imprimer", "To print", "printed"},
-        {"key Ctrl+Q", "Quitter", "To leave", "main window gone, ended 0, database closed"},
+        {"button 2", Tip, 0, "entry {prompt}"},
+        {"button 4", Tip, 1, "help {help}, not on top"},
+        {"button 6", Tip, 2, "web site, not on top"},
+        {"button 8", Tip, 3, "printed, toolbar off"},
+        {"button 10", Tip, 4, "main window gone, ended 0, database closed"},
+        {"button 12", Tip, 5, "chooser from 44, main window gone"},
+        {"menu Nom", Caption, 0, "entry {prompt}"},
+        {"menu Lire", Caption, 1, "help {help}, not on top"},
+        {"menu Tavrel", Caption, 2, "web site, not on top"},
+        {"menu Imprime", Caption, 3, "printed"},
+        {"menu Languer", Caption, 4, "chooser from 44, main window gone"},
+        {"menu Fin", Caption, 5, "main window gone, ended 0, database closed"},
+        {"key Ctrl+N", Caption, 0, "entry {prompt}"},
+        {"key F1", Caption, 1, "help {help}, not on top"},
+        {"key Ctrl+P", Caption, 3, "printed"},
+        {"key Ctrl+Q", Caption, 5, "main window gone, ended 0, database closed"},
         // The gaps between the buttons, and indexes beyond them.
-        {"button 1", "", "", "nothing"},
-        {"button 3", "", "", "nothing"},
-        {"button 5", "", "", "nothing"},
-        {"button 7", "", "", "nothing"},
-        {"button 9", "", "", "nothing"},
-        {"button 11", "", "", "nothing"},
-        {"index 0", "", "", "nothing"},
-        {"index 13", "", "", "nothing"},
+        {"button 1", None, 0, "nothing"},
+        {"button 3", None, 0, "nothing"},
+        {"button 5", None, 0, "nothing"},
+        {"button 7", None, 0, "nothing"},
+        {"button 9", None, 0, "nothing"},
+        {"button 11", None, 0, "nothing"},
+        {"index 0", None, 0, "nothing"},
+        {"index 13", None, 0, "nothing"},
     };
-    for (const bool french : {true, false}) {
-        const QByteArray langue = french ? QByteArray("Fran\xE7"
-                                                      "ais\r\n")
-                                         : QByteArray("English\r\n");
+    for (const Languages::Language &l : Languages::all()) {
+        const QByteArray langue = Cp1252::encode(QString::fromUtf8(l.name)) + "\r\n";
+        const Shown::Texts shown = Shown::in(l);
         for (const Command &c : commands) {
-            const QString effect =
-                QString::fromLatin1(c.effect)
-                    .replace(QStringLiteral("{help}"), french ? "Sylve.Chm" : "SylveEng.Chm")
-                    .replace(QStringLiteral("{prompt}"), french ? "DATE  JJ/MM" : "DATE  DD/MM");
-            QTest::addRow("%s, %s", french ? "French" : "English", c.trigger)
-                << langue << QString::fromLatin1(c.trigger)
-                << QString::fromUtf8(french ? c.french : c.english) << effect;
+            const QString effect = QString::fromLatin1(c.effect)
+                                       .replace(QStringLiteral("{help}"), QString::fromUtf8(l.help))
+                                       .replace(QStringLiteral("{prompt}"), shown.prompt);
+            const QString label = c.label == Tip       ? shown.tips.at(c.which)
+                                  : c.label == Caption ? shown.captions.at(c.which)
+                                                       : QString();
+            QTest::addRow("%s, %s", l.code, c.trigger)
+                << langue << QString::fromLatin1(c.trigger) << label << effect;
         }
     }
 }

@@ -1,9 +1,11 @@
 #include "envsetting.h"
 #include "fixture.h"
+#include "shown.h"
 #include "speaking.h"
 
 #include "background/fond.h"
 #include "background/stretchedimage.h"
+#include "cp1252.h"
 #include "language/language.h"
 #include "main/liresylve.h"
 #include "messages.h"
@@ -65,7 +67,8 @@ private Q_SLOTS:
     void chooserWritesWhatIsTyped();
     void chooserKeepsTypedKeys_data();
     void chooserKeepsTypedKeys();
-    void chooserListHoldsTwoEntries();
+    void chooserListsEveryLanguage();
+    void languageChangeRoundTrip_data();
     void languageChangeRoundTrip();
     void emptyLanguageFileMeansEnglish();
     void plantedLocks_data();
@@ -161,34 +164,32 @@ void TestStartup::normalStartInItsOrder()
 void TestStartup::splashTexts_data()
 {
     QTest::addColumn<QByteArray>("langue");
-    QTest::addColumn<bool>("french");
-    QTest::newRow("Français") << QByteArray("Fran\xE7"
-                                            "ais\r\n")
-                              << true;
-    QTest::newRow("English") << QByteArray("English\r\n") << false;
+    QTest::addColumn<QString>("code"); // the language shown
+    for (const Languages::Language &l : Languages::all())
+        QTest::newRow(l.code) << Cp1252::encode(QString::fromUtf8(l.name)) + "\r\n"
+                              << QString::fromUtf8(l.code);
+    const QString other = QString::fromUtf8(Languages::anyOther().code);
     QTest::newRow("français") << QByteArray("fran\xE7"
                                             "ais\r\n")
-                              << false;
-    QTest::newRow("Francais") << QByteArray("Francais\r\n") << false;
-    QTest::newRow("empty") << QByteArray("\r\n") << false;
+                              << other;
+    QTest::newRow("Francais") << QByteArray("Francais\r\n") << other;
+    QTest::newRow("empty") << QByteArray("\r\n") << other;
 }
 
 void TestStartup::splashTexts()
 {
     QFETCH(QByteArray, langue);
-    QFETCH(bool, french);
+    QFETCH(QString, code);
+    const Shown::Texts shown = Shown::in(*Languages::withCode(code));
     WorkingDir dir(m_hooks, langue);
     start();
     QVERIFY(Fixture::window<CopyrightForm>());
     CopyrightForm &s = *Fixture::window<CopyrightForm>();
-    QCOMPARE(s.LabelNom->text(), french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
+    QCOMPARE(s.LabelNom->text(), shown.splashName);
     QCOMPARE(s.LabelVersion->text(), QStringLiteral("Version 3.2.0"));
-    QCOMPARE(s.LabelCopyright->text(), french ? QStringLiteral("Entreprise Virtuelle TAVREL  ")
-                                              : QStringLiteral("Virtual enterprise TAVREL  "));
+    QCOMPARE(s.LabelCopyright->text(), shown.splashCompany);
     QVERIFY(s.LabelCopyright1->text().startsWith(QStringLiteral("Copyright ")));
-    QCOMPARE(s.LabelContinu->text(),
-             french ? QStringLiteral("Chargement Des paramètres, Patientez")
-                    : QStringLiteral("Loading Of parameters, Exercise patience"));
+    QCOMPARE(s.LabelContinu->text(), shown.splashLoading);
     QVERIFY(!s.LabelMiseEnGarde->text().isEmpty());
     // The labels that size themselves stay centred on the text column.
     for (QLabel *label : {s.LabelNom, s.LabelVersion, s.LabelContinu}) {
@@ -302,7 +303,10 @@ void TestStartup::chooserWritesWhatIsTyped_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("readBack");
-    QTest::newRow("English") << "English" << QByteArray("English\r\n") << "English";
+    for (const Languages::Language &l : Languages::all()) {
+        const QString name = QString::fromUtf8(l.name);
+        QTest::newRow(l.code) << name << Cp1252::encode(name) + "\r\n" << name;
+    }
     QTest::newRow("empty") << "" << QByteArray("\r\n") << "";
     QTest::newRow("misspelt") << "Fransais" << QByteArray("Fransais\r\n") << "Fransais";
     QTest::newRow("comma") << "Deutsch,Français"
@@ -316,37 +320,40 @@ void TestStartup::chooserWritesWhatIsTyped()
     QFETCH(QString, typed);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, readBack);
+    const Shown::Texts shown = Shown::in(Languages::of(readBack));
     WorkingDir dir(m_hooks, QByteArray{});
     start();
     Fixture::window<LanguageForm>()->Combo1->setEditText(typed);
     Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
     QCOMPARE(readBytes(dir.filePath("Langue.dat")), bytes);
     QCOMPARE(Fixture::program().donnee().Langue, readBack);
-    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), QStringLiteral("ZUROVIZ"));
+    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), shown.splashName);
 }
 
 void TestStartup::chooserKeepsTypedKeys_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("french");
+    QTest::addColumn<QString>("code"); // the language shown
+    const QString other = QString::fromUtf8(Languages::anyOther().code);
     QTest::newRow("lower-case français") << "français"
                                          << QByteArray("fran\xE7"
                                                        "ais\r\n")
-                                         << false;
-    QTest::newRow("start of a name") << "fr" << QByteArray("fr\r\n") << false;
-    QTest::newRow("lower-case english") << "english" << QByteArray("english\r\n") << false;
-    QTest::newRow("Français") << "Français"
-                              << QByteArray("Fran\xE7"
-                                            "ais\r\n")
-                              << true;
+                                         << other;
+    QTest::newRow("start of a name") << "fr" << QByteArray("fr\r\n") << other;
+    QTest::newRow("lower-case english") << "english" << QByteArray("english\r\n") << other;
+    for (const Languages::Language &l : Languages::all()) {
+        const QString name = QString::fromUtf8(l.name);
+        QTest::newRow(l.code) << name << Cp1252::encode(name) + "\r\n" << QString::fromUtf8(l.code);
+    }
 }
 
 void TestStartup::chooserKeepsTypedKeys()
 {
     QFETCH(QString, typed);
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, french);
+    QFETCH(QString, code);
+    const Shown::Texts shown = Shown::in(*Languages::withCode(code));
     WorkingDir dir(m_hooks, QByteArray{});
     start();
     QLineEdit *field = Fixture::window<LanguageForm>()->Combo1->lineEdit();
@@ -365,28 +372,39 @@ void TestStartup::chooserKeepsTypedKeys()
     QTest::mouseClick(Fixture::window<LanguageForm>()->Command1, Qt::LeftButton);
     QCOMPARE(readBytes(dir.filePath("Langue.dat")), bytes);
     QCOMPARE(Fixture::program().donnee().Langue, typed);
-    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(),
-             french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
+    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), shown.splashName);
 }
 
-void TestStartup::chooserListHoldsTwoEntries()
+void TestStartup::chooserListsEveryLanguage()
 {
     WorkingDir dir(m_hooks, QByteArray{});
     start();
     QComboBox *combo = Fixture::window<LanguageForm>()->Combo1;
-    QCOMPARE(combo->count(), 2);
-    QCOMPARE(combo->itemText(0), QStringLiteral("Français"));
-    QCOMPARE(combo->itemText(1), QStringLiteral("English"));
+    const auto languages = Languages::all();
+    QCOMPARE(combo->count(), int(languages.size()));
+    for (int i = 0; i < combo->count(); ++i)
+        QCOMPARE(combo->itemText(i), QString::fromUtf8(languages[i].name));
     QCOMPARE(combo->currentIndex(), -1);
     // Enter in the field neither confirms nor adds an entry.
     combo->setEditText(QStringLiteral("Other"));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QVERIFY(bool(Fixture::program().loaded(Window::Language)));
-    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->count(), int(languages.size()));
 }
 
+void TestStartup::languageChangeRoundTrip_data()
+{
+    QTest::addColumn<int>("index");
+    for (const Languages::Language &l : Languages::all())
+        QTest::newRow(l.code) << int(&l - Languages::all().data());
+}
+
+// From French, through the chooser, to each language.
 void TestStartup::languageChangeRoundTrip()
 {
+    QFETCH(int, index);
+    const Languages::Language &chosen = Languages::all()[index];
+    const Shown::Texts shown = Shown::in(chosen);
     WorkingDir dir(m_hooks);
     start();
     for (int tick = 0; tick < 99; ++tick)
@@ -398,25 +416,26 @@ void TestStartup::languageChangeRoundTrip()
     QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
     QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
             Fixture::window<LanguageForm>()->isVisible());
-    QCOMPARE(Fixture::window<LanguageForm>()->Combo1->count(), 2);
+    const int entries = int(Languages::all().size());
+    QCOMPARE(Fixture::window<LanguageForm>()->Combo1->count(), entries);
 
-    Fixture::window<LanguageForm>()->Combo1->setCurrentIndex(1);
+    Fixture::window<LanguageForm>()->Combo1->setCurrentIndex(index);
     m_events.clear();
     Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
     QCOMPARE(int(Fixture::program().sequence().origine()), 0);
-    QCOMPARE(readBytes(dir.filePath("Langue.dat")), QByteArray("English\r\n"));
+    QCOMPARE(readBytes(dir.filePath("Langue.dat")),
+             Cp1252::encode(QString::fromUtf8(chosen.name)) + "\r\n");
     QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
             Fixture::window<LireSylveForm>()->isVisible());
-    QCOMPARE(Fixture::window<LireSylveForm>()->Label1->text(),
-             QStringLiteral("DRUIDIQUE ASTROLOGY"));
+    QCOMPARE(Fixture::window<LireSylveForm>()->Label1->text(), shown.title);
     QVERIFY(!bool(Fixture::program().loaded(Window::Copyright)));
     QVERIFY(!bool(Fixture::program().loaded(Window::Fond)));
     QVERIFY(!m_events.contains("Copyright load"));
     QVERIFY(!Fixture::program().hasEnded());
 
-    // A second change shows the same two entries again.
+    // A second change shows the same entries again.
     Fixture::program().run([] { Fixture::window<LireSylveForm>()->Languer_Click(); });
-    QCOMPARE(Fixture::window<LanguageForm>()->Combo1->count(), 2);
+    QCOMPARE(Fixture::window<LanguageForm>()->Combo1->count(), entries);
 }
 
 void TestStartup::emptyLanguageFileMeansEnglish()
