@@ -411,8 +411,8 @@
         <translation>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or name a platform Qt has in it, such as xcb or wayland.</translation>
     </message>
     <message>
-        <source>%1=%2 is left out: Orbelune takes a scale from %3 to %4 a screen and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
-        <translation>%1=%2 is left out: Orbelune takes a scale from %3 to %4 a screen and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</translation>
+        <source>%1=%2 is left out: Orbelune takes a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
+        <translation>%1=%2 is left out: Orbelune takes a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</translation>
     </message>
 </context>
 <context>

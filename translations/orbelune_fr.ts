@@ -411,7 +411,7 @@
         <translation>Orbelune ne peut pas ouvrir ses fenêtres&#xa0;: Qt n’a ici aucune plate-forme utilisable (voir ci-dessus). Que faire&#xa0;: lancez-le depuis votre bureau&#xa0;; si QT_QPA_PLATFORM est définie, supprimez-la ou nommez-y une plate-forme de Qt, comme xcb ou wayland.</translation>
     </message>
     <message>
-        <source>%1=%2 is left out: Orbelune takes a scale from %3 to %4 a screen and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
+        <source>%1=%2 is left out: Orbelune takes a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
         <translation>%1=%2 est laissée de côté&#xa0;: Orbelune prend une échelle de %3 à %4 par écran et une résolution des polices de %5 à %6 dpi, et s’ouvre avec celles du bureau.</translation>
     </message>
 </context>
@@ -666,7 +666,7 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
     </message>
     <message>
         <source>SQLite (Qt&apos;s sqldrivers plugin gives no access to the engine)</source>
-        <translation>SQLite (le module sqldrivers de Qt ne donne pas son accès au moteur)</translation>
+        <translation>SQLite (le module sqldrivers de Qt ne donne pas accès au moteur)</translation>
     </message>
 </context>
 <context>

@@ -133,7 +133,7 @@ QString Messages::platformFailed()
 
 QString Messages::screenSettingIgnored()
 {
-    return tr("%1=%2 is left out: Orbelune takes a scale from %3 to %4 a screen and a font "
+    return tr("%1=%2 is left out: Orbelune takes a per-screen scale from %3 to %4 and a font "
               "resolution from %5 to %6 dpi, and opens with the desktop's own.");
 }
 
