@@ -486,7 +486,8 @@ bool sameFile(const struct stat &a, const struct stat &b)
 
 } // namespace
 
-StagedFile::StagedFile(const QString &place, const QString &shownName, Placing placing)
+StagedFile::StagedFile(const QString &place, const QString &shownName, Placing placing,
+                       const std::function<QString()> &nextTag)
     : m_place(place), m_shownName(shownName)
 {
     // An existing file keeps its permissions; a new one gets the usual ones.
@@ -499,7 +500,8 @@ StagedFile::StagedFile(const QString &place, const QString &shownName, Placing p
     for (int attempt = 0; m_fd < 0; ++attempt) {
         // The place as given, so that a bare name stays relative to the
         // working folder, whose own name may not read back as text.
-        m_path = place + QStringLiteral(".%1.%2.part").arg(qint64(::getpid())).arg(randomTag());
+        const QString tag = nextTag ? nextTag() : randomTag();
+        m_path = place + QStringLiteral(".%1.%2.part").arg(qint64(::getpid())).arg(tag);
         m_fd = ::open(encoded(m_path).constData(),
                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (m_fd < 0 && (errno != EEXIST || attempt >= 100))

@@ -138,8 +138,10 @@ public:
     enum class Placing { Replace, New };
 
     // place: as writablePath gives it; shownName: the name in messages.
-    // Replacing anything but an ordinary file fails with 75.
-    StagedFile(const QString &place, const QString &shownName, Placing placing = Placing::Replace);
+    // Replacing anything but an ordinary file fails with 75. nextTag gives
+    // the staging names' tags (random when empty; tests plant names).
+    StagedFile(const QString &place, const QString &shownName, Placing placing = Placing::Replace,
+               const std::function<QString()> &nextTag = {});
     ~StagedFile();
     StagedFile(const StagedFile &) = delete;
     StagedFile &operator=(const StagedFile &) = delete;

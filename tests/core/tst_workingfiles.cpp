@@ -71,6 +71,7 @@ private Q_SLOTS:
     void systemReportsInFrench_data();
     void systemReportsInFrench();
     void stagingNamesOfTheirOwn();
+    void stagingNamesTakenAreSkipped();
     void replacedFileKeepsItsOwner_data();
     void replacedFileKeepsItsOwner();
     void newFilesGoToFolderOwner_data();
@@ -501,6 +502,29 @@ void TestWorkingFiles::stagingNamesOfTheirOwn()
     // Nothing left behind, and a file under the old fixed name untouched.
     QCOMPARE(files(), (QStringList{"Texte.pdf", "Texte.pdf.part"}));
     QCOMPARE(readBytes(at("Texte.pdf.part")), QByteArray("planted"));
+}
+
+void TestWorkingFiles::stagingNamesTakenAreSkipped()
+{
+    // Another user guessing the next staging name: a link to a file of
+    // the user's, then an ordinary file. Neither is written through.
+    const QString place = at("Texte.pdf");
+    const QString stem = place + QStringLiteral(".%1.").arg(qint64(::getpid()));
+    writeBytes(at("notes.txt"), "the user's notes");
+    QVERIFY(::symlink(QFile::encodeName(at("notes.txt")).constData(),
+                      QFile::encodeName(stem + "aaaaaa.part").constData()) == 0);
+    writeBytes(stem + "bbbbbb.part", "planted");
+    QStringList tags{"aaaaaa", "bbbbbb", "cccccc"};
+    {
+        StagedFile staged(place, "Texte.pdf", StagedFile::Placing::Replace,
+                          [&tags] { return tags.takeFirst(); });
+        QCOMPARE(staged.path(), stem + "cccccc.part");
+        staged.write("printed");
+        staged.commit();
+    }
+    QCOMPARE(readBytes(at("Texte.pdf")), QByteArray("printed"));
+    QCOMPARE(readBytes(at("notes.txt")), QByteArray("the user's notes"));
+    QCOMPARE(readBytes(stem + "bbbbbb.part"), QByteArray("planted"));
 }
 
 void TestWorkingFiles::replacedFileKeepsItsOwner_data()
