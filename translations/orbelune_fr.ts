@@ -526,7 +526,7 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
     </message>
     <message>
         <source>Permission denied</source>
-        <translation>Permission non accordée</translation>
+        <translation>Permission refusée</translation>
     </message>
     <message>
         <source>Operation not permitted</source>

@@ -455,7 +455,7 @@ void TestWorkingFiles::systemReportsInFrench_data()
     QTest::newRow("read-only") << EROFS << int(Errors::PermissionDenied) << "Read-only file system"
                                << "Système de fichiers accessible en lecture seulement";
     QTest::newRow("permission") << EACCES << int(Errors::PermissionDenied) << "Permission denied"
-                                << "Permission non accordée";
+                                << "Permission refusée";
     QTest::newRow("missing") << ENOENT << int(Errors::PathFileAccess) << "No such file or directory"
                              << "Aucun fichier ou dossier de ce type";
     QTest::newRow("folder") << EISDIR << int(Errors::PathFileAccess) << "Is a directory"
