@@ -461,7 +461,7 @@ void TestWorkingFiles::systemReportsInFrench_data()
     QTest::newRow("folder") << EISDIR << int(Errors::PathFileAccess) << "Is a directory"
                             << "Est un dossier";
     QTest::newRow("unlisted") << EDOM << int(Errors::DeviceIO) << "Numerical argument out of domain"
-                              << QStringLiteral("erreur système n° %1").arg(EDOM);
+                              << QStringLiteral("erreur système n°\u00A0%1").arg(EDOM);
 }
 
 void TestWorkingFiles::systemReportsInFrench()
