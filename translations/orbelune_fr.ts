@@ -408,7 +408,7 @@
     </message>
     <message>
         <source>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or name a platform Qt has in it, such as xcb or wayland.</source>
-        <translation>Orbelune ne peut pas ouvrir ses fenêtres&#xa0;: Qt n’a ici aucune plate-forme utilisable (voir ci-dessus). Que faire&#xa0;: lancez-le depuis votre bureau&#xa0;; si QT_QPA_PLATFORM est définie, supprimez-la ou nommez-y une plate-forme de Qt, comme xcb ou wayland.</translation>
+        <translation>Orbelune ne peut pas ouvrir ses fenêtres&#xa0;: Qt n’a ici aucune plateforme utilisable (voir ci-dessus). Que faire&#xa0;: lancez-le depuis votre bureau&#xa0;; si QT_QPA_PLATFORM est définie, supprimez-la ou nommez-y une plateforme de Qt, comme xcb ou wayland.</translation>
     </message>
     <message>
         <source>%1=%2 is left out: Orbelune takes a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
@@ -526,7 +526,7 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
     </message>
     <message>
         <source>Permission denied</source>
-        <translation>Permission non accordée</translation>
+        <translation>Permission refusée</translation>
     </message>
     <message>
         <source>Operation not permitted</source>
@@ -611,14 +611,14 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
     </message>
     <message>
         <source>system error %1</source>
-        <translation>erreur système n° %1</translation>
+        <translation>erreur système n°&#xa0;%1</translation>
     </message>
 </context>
 <context>
     <name>TextsDatabase</name>
     <message>
         <source>SQLite error %1</source>
-        <translation>erreur SQLite n° %1</translation>
+        <translation>erreur SQLite n°&#xa0;%1</translation>
     </message>
     <message>
         <source>SQLite (Qt&apos;s sqldrivers plugin; on Debian the package libqt6sql6-sqlite brings it)</source>

@@ -18,7 +18,8 @@ struct Entry {
 };
 
 // The reports a user can meet with the program's files, in the words the
-// system gives them in each language.
+// system gives them in each language; in French, a refused permission in the
+// program's own words, so that one message does not say it two ways.
 const std::array<Entry, 24> table{{
     {.errnum = ENOSPC,
      .number = Errors::DiskFull,

@@ -456,13 +456,13 @@ void TestWorkingFiles::systemReportsInFrench_data()
     QTest::newRow("read-only") << EROFS << int(Errors::PermissionDenied) << "Read-only file system"
                                << "Système de fichiers accessible en lecture seulement";
     QTest::newRow("permission") << EACCES << int(Errors::PermissionDenied) << "Permission denied"
-                                << "Permission non accordée";
+                                << "Permission refusée";
     QTest::newRow("missing") << ENOENT << int(Errors::PathFileAccess) << "No such file or directory"
                              << "Aucun fichier ou dossier de ce type";
     QTest::newRow("folder") << EISDIR << int(Errors::PathFileAccess) << "Is a directory"
                             << "Est un dossier";
     QTest::newRow("unlisted") << EDOM << int(Errors::DeviceIO) << "Numerical argument out of domain"
-                              << QStringLiteral("erreur système n° %1").arg(EDOM);
+                              << QStringLiteral("erreur système n°\u00A0%1").arg(EDOM);
 }
 
 void TestWorkingFiles::systemReportsInFrench()
