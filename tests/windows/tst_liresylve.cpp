@@ -46,6 +46,16 @@ bool databaseOpen()
     });
 }
 
+using Command = LireSylveModel::Command;
+
+// The menu's items, separators left out, in the menu's order.
+QList<QAction *> menuItems(const LireSylveForm &w)
+{
+    QList<QAction *> items = w.Menu->actions();
+    items.removeIf([](const QAction *a) { return a->isSeparator(); });
+    return items;
+}
+
 } // namespace
 
 class TestLireSylve : public QObject
@@ -95,7 +105,7 @@ void TestLireSylve::initTestCase()
                                          ? Fixture::window<LireSylveForm>()
                                          : nullptr;
             w && w->isVisible()) {
-            for (const QAction *a : {w->Nom, w->Lire, w->Tavrel, w->Imprime, w->Languer, w->Fin})
+            for (const QAction *a : menuItems(*w))
                 m_captionsAtMessage << a->text();
             for (int i = 2; i <= 12; i += 2)
                 m_captionsAtMessage << w->toolbarButton(i)->toolTip();
@@ -166,9 +176,9 @@ void TestLireSylve::startsInTheStoredLanguage()
 
     QCOMPARE(w->windowTitle(), QStringLiteral("Orbelune"));
     QCOMPARE(w->Label1->text(), title);
-    const QList<QAction *> menuItems{w->Nom, w->Lire, w->Tavrel, w->Imprime, w->Languer, w->Fin};
+    const QList<QAction *> menu = menuItems(*w);
     for (int i = 0; i < 6; ++i) {
-        QCOMPARE(menuItems[i]->text(), captions[i]);
+        QCOMPARE(menu[i]->text(), captions[i]);
         QCOMPARE(w->toolbarButton(2 * (i + 1))->toolTip(), tooltips[i]);
     }
     // Drawn as "Menu", its M the access key.
@@ -185,7 +195,8 @@ void TestLireSylve::startsInTheStoredLanguage()
     QVERIFY(w->Texte->isVisible());
     QVERIFY(!w->Text1->isVisible() && !w->Label2->isVisible() && !w->Label3->isVisible());
     QVERIFY(!w->List1->isVisible());
-    QVERIFY(w->Imprime->isVisible() && !w->vide1->isVisible());
+    QVERIFY(w->menuItem(Command::Print)->isVisible() &&
+            !w->separatorBefore(Command::Print)->isVisible());
     QVERIFY(w->toolbarButton(8)->isVisible());
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
 }
@@ -250,10 +261,12 @@ void TestLireSylve::facesFollowTheSearch()
     LireSylveForm *w = nullptr;
     start(w);
     auto face = [w] {
-        return QStringList{
-            w->Texte->isVisible() ? "Texte" : "-", w->Label2->isVisible() ? "Label2" : "-",
-            w->Text1->isVisible() ? "Text1" : "-", w->Imprime->isVisible() ? "Imprime" : "-",
-            w->vide1->isVisible() ? "vide1" : "-", w->toolbarButton(8)->isVisible() ? "8" : "-"}
+        return QStringList{w->Texte->isVisible() ? "Texte" : "-",
+                           w->Label2->isVisible() ? "Label2" : "-",
+                           w->Text1->isVisible() ? "Text1" : "-",
+                           w->menuItem(Command::Print)->isVisible() ? "Imprime" : "-",
+                           w->separatorBefore(Command::Print)->isVisible() ? "vide1" : "-",
+                           w->toolbarButton(8)->isVisible() ? "8" : "-"}
             .join(' ');
     };
     using Face = LireSylveForm::Face;
@@ -284,7 +297,7 @@ void TestLireSylve::facesFollowTheSearch()
              QByteArray("Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n"));
 
     // A new search after a result leaves the list and the file until the next one.
-    w->Nom->trigger();
+    w->menuItem(Command::NewSearch)->trigger();
     QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
     QCOMPARE(w->model().text().date, DayMonth());
     QCOMPARE(w->List1->count(), 3);
@@ -503,7 +516,7 @@ void TestLireSylve::printFromButtonAndMenu()
 
     m_printed.clear();
     m_toolbarEnabledWhilePrinting = false;
-    w->Imprime->trigger();
+    w->menuItem(Command::Print)->trigger();
     QVERIFY(m_toolbarEnabledWhilePrinting);
     QVERIFY(m_printed.contains(QStringLiteral("Bienvenue")));
     QCOMPARE(readBytes(dir.filePath("Texte2.txt")), log);
@@ -534,12 +547,12 @@ void TestLireSylve::shortcutsOnlyWhileOffered()
     // A result offers Print again.
     QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
-    QVERIFY(w->Imprime->isVisible());
+    QVERIFY(w->menuItem(Command::Print)->isVisible());
     QTest::keySequence(w, print);
     QVERIFY(!m_printed.isEmpty());
     // A disabled item takes no key either.
     m_printed.clear();
-    w->Imprime->setEnabled(false);
+    w->menuItem(Command::Print)->setEnabled(false);
     QTest::keySequence(w, print);
     QVERIFY(m_printed.isEmpty());
 }
@@ -550,7 +563,7 @@ void TestLireSylve::viewerThatCannotStart()
     LireSylveForm *w = nullptr;
     start(w);
     m_starterWorks = false;
-    w->Lire->trigger();
+    w->menuItem(Command::ReadMe)->trigger();
     QVERIFY(!Fixture::program().hasEnded());
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("SylveEng.Chm"), qPrintable(m_messages[0]));
@@ -566,7 +579,7 @@ void TestLireSylve::quitEndsAtOnce()
     LireSylveForm *w = nullptr;
     start(w);
     Fixture::program().load(Window::Language); // another window loaded does not delay the end
-    w->Fin->trigger();
+    w->menuItem(Command::Quit)->trigger();
     QVERIFY(Fixture::program().hasEnded());
     QCOMPARE(Fixture::program().exitCode(), 0);
     QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)) &&

@@ -55,8 +55,8 @@ void LireSylveForm::createControlCollection(std::vector<std::unique_ptr<Scalable
     for (QWidget *w : std::initializer_list<QWidget *>{Text1, Texte, List1, Label3, Label2, Label1})
         controls.push_back(std::make_unique<WidgetControl>(w));
     // The image set and the menu have no place on screen: the menu, then
-    // its ten items, separators included.
-    constexpr int MenuEntries = 11;
+    // its items, separators included.
+    constexpr int MenuEntries = 1 + LireSylveModel::CommandCount + LireSylveModel::MenuSeparators;
     controls.push_back(std::make_unique<PlacelessControl>());
     for (int i = 0; i < MenuEntries; ++i)
         controls.push_back(std::make_unique<PlacelessControl>());
@@ -125,8 +125,8 @@ void LireSylveForm::showFace(Face face)
             w->setVisible(shown);
     };
     const LireSylveModel::Shown shown = LireSylveModel::shownFor(face);
-    Imprime->setVisible(shown.print);
-    vide1->setVisible(shown.printSeparator);
+    menuItem(LireSylveModel::Command::Print)->setVisible(shown.print);
+    separatorBefore(LireSylveModel::Command::Print)->setVisible(shown.printSeparator);
     buttons[LireSylveModel::PrintButton - 1]->setVisible(shown.print);
     // Hidden, the editable text box would keep the keyboard and take Tab
     // as a character: let Tab go from the window to the date box.
