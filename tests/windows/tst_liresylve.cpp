@@ -139,7 +139,7 @@ void TestLireSylve::init()
 
 void TestLireSylve::start(LireSylveForm *&window)
 {
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
     window = Fixture::window<LireSylveForm>();
     QVERIFY(window);
@@ -601,7 +601,7 @@ void TestLireSylve::missingDatabaseFailsWithItsName()
 {
     WorkingDir dir(m_hooks);
     QFile::remove(dir.filePath("Orbe.mdq"));
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     QVERIFY(Fixture::program().hasEnded());
     QCOMPARE(Fixture::program().exitCode(), 1);
     QCOMPARE(m_messages.size(), 1);

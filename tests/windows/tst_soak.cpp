@@ -101,7 +101,7 @@ void TestSoak::searchAndPrintAThousandTimes()
     dir.program().setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
     const QList<TextsFixture::Row> rows = year();
     TextsFixture::write(dir.filePath(QStringLiteral("Orbe.mdq")), rows);
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     QVERIFY2(!Fixture::program().hasEnded(), qPrintable(messages.join('\n')));
     LireSylveForm *w = Fixture::window<LireSylveForm>();
 

@@ -20,7 +20,8 @@ bool StartSequence::splashLoaded(Form &splash)
     // A stored language means a normal start.
     const Folder &folder = m_program.folders().user();
     const bool languageStored = WorkingFiles::exists(folder, WorkingFiles::LangueFile);
-    // The main window prepares itself, then waits hidden.
+    // The main window prepares itself, then waits hidden: its load has
+    // shown it (see LireSylveForm::Form_Load).
     if (languageStored) {
         m_program.load(Window::LireSylve);
         if (Form *main = m_program.loaded(Window::LireSylve))
@@ -72,6 +73,13 @@ void StartSequence::splashFinished(Form &splash)
     }
 }
 
+void StartSequence::showMainWindow()
+{
+    m_program.load(Window::LireSylve);
+    if (Form *main = m_program.loaded(Window::LireSylve))
+        main->showInFront();
+}
+
 void StartSequence::languageAsked(Form &main)
 {
     m_origine = Opener::MainWindow;
@@ -82,7 +90,11 @@ void StartSequence::languageAsked(Form &main)
 void StartSequence::languageChosen(Form &chooser)
 {
     MetAuPremierPlan(chooser, false);
-    m_program.load(m_origine == Opener::StartUp ? Window::Copyright : Window::LireSylve);
+    if (m_origine == Opener::StartUp) {
+        m_program.load(Window::Copyright);
+    } else {
+        showMainWindow();
+    }
     m_origine = Opener::None;
     chooser.Unload();
 }

@@ -19,6 +19,9 @@ class Program;
 //                              ── language chosen: the splash again
 //   main window ── language asked: chooser; the main window goes
 //                  ── language chosen: the main window again, afresh
+//
+// The main window's load shows it (it is kept above from its load on): a
+// normal start hides it until the splash has finished.
 class StartSequence
 {
 public:
@@ -44,6 +47,9 @@ public:
     // The splash's end: the main window shows, the splash and the
     // background go.
     void splashFinished(Form &splash);
+    // The main window, loaded when it is not, in front with the keyboard:
+    // back from the chooser.
+    void showMainWindow();
     // The main window's Language command.
     void languageAsked(Form &main);
     // The chooser's OK, once the language is stored: back to whoever asked.

@@ -85,6 +85,9 @@ void LireSylveForm::Form_Load()
     FormZoomed &zoom = program.formZoomed();
     zoom.RetientPositions(*this);
     zoom.AjusteFenetre(*this);
+    // Keeping it above shows it, as it always has: on screen while its
+    // language and database load, so that a failure there is reported over
+    // it. The start-up sequence hides it or brings it to the front after.
     MetAuPremierPlan(*this);
 
     // The text box spans the window less 100 twips, centred on the width
@@ -113,7 +116,6 @@ void LireSylveForm::Form_Load()
 
     // The introduction is the current text until the first search.
     WorkingFiles::rewrite(folders.user(), WorkingFiles::TexteFile, currentText());
-    showInFront();
 }
 
 void LireSylveForm::showFace(Face face)
