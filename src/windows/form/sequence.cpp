@@ -18,8 +18,8 @@ void StartSequence::start()
 bool StartSequence::splashLoaded(Form &splash)
 {
     // A stored language means a normal start.
-    const Folder &folder = m_program.folders().user();
-    const bool languageStored = WorkingFiles::exists(folder, WorkingFiles::LangueFile);
+    const bool languageStored =
+        WorkingFiles::exists(m_program.folders().user(), WorkingFiles::LangueFile);
     // The main window prepares itself, then waits hidden: its load has
     // shown it (see LireSylveForm::Form_Load).
     if (languageStored) {
@@ -40,8 +40,8 @@ bool StartSequence::splashLoaded(Form &splash)
     }
     MetAuPremierPlan(splash);
     splash.showInFront();
+    // A normal start: the main window's load has taken the stored language.
     if (languageStored) {
-        m_program.setLangue(Donnee::readLangueFile(folder));
         m_compteur = qint16(1);
         return true;
     }
@@ -50,6 +50,11 @@ bool StartSequence::splashLoaded(Form &splash)
     m_program.load(Window::Language);
     splash.Unload();
     return false;
+}
+
+void StartSequence::takeStoredLangue()
+{
+    m_program.setLangue(Donnee::readLangueFile(m_program.folders().user()));
 }
 
 void StartSequence::splashTicked(Form &splash)

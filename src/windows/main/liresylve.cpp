@@ -102,7 +102,7 @@ void LireSylveForm::Form_Load()
 
     // The stored language; the title is the same in both.
     const WorkingFolders &folders = program.folders();
-    program.setLangue(Donnee::readLangueFile(folders.user()));
+    program.sequence().takeStoredLangue();
     setWindowTitle(QStringLiteral("Orbelune"));
 
     // The language's database, introduction and captions.
