@@ -185,7 +185,7 @@ void TestLireSylve::startsInTheStoredLanguage()
     QCOMPARE(w->Menu->title(), QStringLiteral("&Menu"));
     QCOMPARE(items(w->List1), intro);
     QCOMPARE(w->currentText(), intro.join(QStringLiteral("\r\n")));
-    QCOMPARE(Fixture::program().donnee().Base != nullptr, true);
+    QCOMPARE(Fixture::program().donnee().base() != nullptr, true);
     // The introduction is the current text, followed by CR LF.
     const QByteArray introBytes = readBytes(
         dir.filePath(QString::fromUtf8(Fixture::program().donnee().language().introduction)));

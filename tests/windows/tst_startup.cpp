@@ -129,7 +129,7 @@ void TestStartup::normalStartInItsOrder()
         "Fond load",      "Fond show",      "Copyright topmost", "Copyright show",
     };
     QCOMPARE(m_events, expected);
-    QCOMPARE(Fixture::program().donnee().Langue, QStringLiteral("Français"));
+    QCOMPARE(Fixture::program().donnee().langue(), QStringLiteral("Français"));
     QCOMPARE(Fixture::program().sequence().compteur(), std::optional<qint16>(1));
     QVERIFY(Fixture::window<CopyrightForm>()->isVisible());
     QVERIFY(Fixture::window<FondForm>()->isVisible());
@@ -326,7 +326,7 @@ void TestStartup::chooserWritesWhatIsTyped()
     Fixture::window<LanguageForm>()->Combo1->setEditText(typed);
     Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
     QCOMPARE(readBytes(dir.filePath("Langue.dat")), bytes);
-    QCOMPARE(Fixture::program().donnee().Langue, readBack);
+    QCOMPARE(Fixture::program().donnee().langue(), readBack);
     QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), shown.splashName);
 }
 
@@ -371,7 +371,7 @@ void TestStartup::chooserKeepsTypedKeys()
     QCOMPARE(field->text(), typed);
     QTest::mouseClick(Fixture::window<LanguageForm>()->Command1, Qt::LeftButton);
     QCOMPARE(readBytes(dir.filePath("Langue.dat")), bytes);
-    QCOMPARE(Fixture::program().donnee().Langue, typed);
+    QCOMPARE(Fixture::program().donnee().langue(), typed);
     QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), shown.splashName);
 }
 
@@ -442,7 +442,7 @@ void TestStartup::emptyLanguageFileMeansEnglish()
 {
     WorkingDir dir(m_hooks, QByteArray(""));
     start();
-    QCOMPARE(Fixture::program().donnee().Langue, QString());
+    QCOMPARE(Fixture::program().donnee().langue(), QString());
     QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), QStringLiteral("ZUROVIZ"));
     QCOMPARE(Fixture::window<LireSylveForm>()->Label1->text(),
              QStringLiteral("DRUIDIQUE ASTROLOGY"));

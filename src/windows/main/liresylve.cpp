@@ -107,7 +107,7 @@ void LireSylveForm::Form_Load()
 
     // The language's database, introduction and captions.
     const Languages::Language &language = donnee.language();
-    donnee.Base = TextsDatabase::open(folders.delivered(), QString::fromUtf8(language.database));
+    donnee.setBase(TextsDatabase::open(folders.delivered(), QString::fromUtf8(language.database)));
     const WorkingFiles::InputFile introFile(folders.delivered(),
                                             QString::fromUtf8(language.introduction));
     m_model.start(introFile.text());
@@ -166,7 +166,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
         return;
     Donnee &donnee = program().donnee();
     const Folder &folder = program().folders().user();
-    DateSearch search(donnee.Base, folder);
+    DateSearch search(donnee.base(), folder);
     switch (
         m_model.search(Text1->text(), [&](const DayMonth &date) { return search.find(date); })) {
     case LireSylveModel::Searched::TooShort:
@@ -283,7 +283,7 @@ void LireSylveForm::Languer_Click()
 void LireSylveForm::Fin_Click()
 {
     Donnee &donnee = program().donnee();
-    if (donnee.Base)
-        donnee.Base->Close();
+    if (donnee.base())
+        donnee.base()->Close();
     program().end();
 }
