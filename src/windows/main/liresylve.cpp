@@ -26,7 +26,7 @@
 
 #include <algorithm>
 
-LireSylveForm::LireSylveForm(Program &program) : Form(program, Id), m_model(program.lireSylve())
+LireSylveForm::LireSylveForm(Program &program) : Form(program, Id)
 {
     setupUi(this);
     setClosable(true);
@@ -272,7 +272,7 @@ void LireSylveForm::Tavrel_Click()
 
 void LireSylveForm::Imprime_Click()
 {
-    Printing::Imprime(program());
+    Printing::Imprime(program(), m_model.text().date);
 }
 
 void LireSylveForm::Languer_Click()
