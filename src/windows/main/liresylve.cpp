@@ -227,7 +227,10 @@ bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
 void LireSylveForm::Toolbar1_ButtonClick(int index)
 {
     const LireSylveModel::Command command = LireSylveModel::commandOfButton(index);
-    // No second print from the toolbar while one runs.
+    // Greyed while the job runs, against a second job over the first one's
+    // files should a printer ever run an event loop meanwhile (none does
+    // now: the job runs straight through). A failure that ends the program
+    // leaves it greyed behind its report.
     const bool printing = command == LireSylveModel::Command::Print;
     if (printing)
         Toolbar1->setEnabled(false);
