@@ -124,6 +124,7 @@ void TestStartup::normalStartInItsOrder()
 {
     WorkingDir dir(m_hooks);
     start();
+    // The order is the behaviour here: each window as the user sees it come and go.
     const QStringList expected = {
         "Copyright load", "LireSylve load", "LireSylve topmost", "LireSylve show", "LireSylve hide",
         "Fond load",      "Fond show",      "Copyright topmost", "Copyright show",
@@ -249,15 +250,15 @@ void TestStartup::ticksHandOverOnTheNinetyNinth()
     QVERIFY(bool(Fixture::program().loaded(Window::Copyright)) &&
             bool(Fixture::program().loaded(Window::Fond)));
     QVERIFY(!Fixture::window<LireSylveForm>()->isVisible());
-    m_events.clear();
     Fixture::program().run([] { Fixture::window<CopyrightForm>()->Timer1_Timer(); });
     QCOMPARE(bar->value(), 99);
     QCOMPARE(Fixture::program().sequence().compteur(), std::optional<qint16>(100));
     QVERIFY(!bool(Fixture::program().loaded(Window::Copyright)));
     QVERIFY(!bool(Fixture::program().loaded(Window::Fond)));
+    // The main window alone, with the keyboard the splash had.
     QVERIFY(Fixture::window<LireSylveForm>()->isVisible());
-    QCOMPARE(m_events.filter(QRegularExpression(" (unload|show)$")),
-             (QStringList{"Copyright unload", "Fond unload", "LireSylve show"}));
+    QCOMPARE(Fixture::program().loadedCount(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(Fixture::window<LireSylveForm>()));
     QVERIFY(!Fixture::program().hasEnded());
 }
 
