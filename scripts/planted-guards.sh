@@ -150,67 +150,67 @@ row "the database read as a file nothing changes" $db \
 row "the lock an ordinary file" $si \
     'if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))' \
     'if (::fstat(fd.get(), &st) != 0)' \
-    "tst_startup"
+    "tst_singleinstance"
 row "the lock not a link" $si \
     '::open(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));' \
     '::open(name, O_RDWR | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));' \
-    "tst_startup"
+    "tst_singleinstance"
 row "a shared or foreign lock replaced, not rewritten" $si \
     'if (writable && st.st_nlink == 1 && (st.st_uid == ::geteuid() || ::geteuid() == 0))' \
     'if (writable)' \
-    "tst_startup"
+    "tst_singleinstance"
 row "only this program's lock removed" $si \
     'if (fd.get() >= 0 && ::lstat(path.constData(), &now) == 0 && sameFile(now, st))' \
     'if (fd.get() >= 0)' \
-    "tst_startup"
+    "tst_singleinstance"
 row "the address's folder is the user's" $si \
     'return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&' \
     'return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&' \
-    "tst_startup"
+    "tst_singleinstance"
 row "the address's folder is private" $si \
     '(st.st_mode & 07777) == 0700;' \
     'true;' \
-    "tst_startup"
+    "tst_singleinstance"
 row "the address fits a socket's name" $si \
     'if (path.isEmpty() || size_t(path.size()) >= sizeof to->sun_path)' \
     'if (path.isEmpty())' \
-    "tst_startup"
+    "tst_singleinstance"
 row "the user's own unreadable lock called so" $si \
     'else if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid())' \
     'else if (false)' \
-    "tst_startup"
+    "tst_singleinstance"
 row "no advice to move a lock the user may not" $si \
     'return !(dir.st_mode & S_ISVTX) || st.st_uid == ::geteuid() || dir.st_uid == ::geteuid();' \
     'return true;' \
-    "tst_startup"
+    "tst_singleinstance"
 row "a taken address folder named" $si \
     'refused.isEmpty() ? askRunningProgram(path, tooLong) : Outcome::AddressFolderTaken;' \
     'askRunningProgram(path, tooLong);' \
-    "tst_startup"
+    "tst_singleinstance"
 row "the peer is this user" $si \
     'return cred.uid == ::geteuid();' \
     'return true;' \
-    "tst_startup"
+    "tst_singleinstance"
 row "only a socket removed at the address" $si \
     'if (::lstat(path.constData(), &st) == 0 && S_ISSOCK(st.st_mode))' \
     'if (::lstat(path.constData(), &st) == 0)' \
-    "tst_startup"
+    "tst_singleinstance"
 row "a visitor sending anything else dropped" $si \
     'if (n <= 0 || !request.startsWith(m_got)) {' \
     'if (n <= 0) {' \
-    "tst_startup"
+    "tst_singleinstance"
 row "a silent visitor dropped" $si \
     'QTimer::singleShot(visitorTimeoutMs, this, [this] { finish(); });' \
     '' \
-    "tst_startup"
+    "tst_singleinstance"
 row "so many visitors at once" $si \
     'if (waiting >= maxVisitors && !v->finished()) {' \
     'if (false) {' \
-    "tst_startup"
+    "tst_singleinstance"
 row "the answer awaited for a while only" $si \
     'if (left <= 0 || ::poll(&p, 1, left) <= 0)' \
     'if (::poll(&p, 1, -1) <= 0)' \
-    "tst_startup"
+    "tst_singleinstance"
 
 row "a start Qt cannot make ends with a message" src/app/main.cpp \
     'qInstallMessageHandler(Startup::startingMessage);' \

@@ -141,12 +141,8 @@ Messages::Table Messages::in()
 {
     return {
         .label1 = tr("DRUIDIQUE ASTROLOGY"),
-        .nom = tr("Sought-after date"),
-        .lire = tr("Read Me"),
-        .tavrel = tr("Tavrel Site"),
-        .imprime = tr("To print"),
-        .languer = tr("Language"),
-        .fin = tr("To leave"),
+        .menuItems = {tr("Sought-after date"), tr("Read Me"), tr("Tavrel Site"), tr("To print"),
+                      tr("To leave"), tr("Language")},
         .tooltips = {tr("DATE to SEARCH FOR"), tr("READ ME"), tr("TAVREL SITE"), tr("To PRINT"),
                      tr("To LEAVE"), tr("LANGUAGE")},
         .datePrompt = tr("DATE  DD/MM"),
@@ -187,12 +183,12 @@ Messages::DesignTable Messages::design()
         return QCoreApplication::translate("Design", text);
     };
     return {
-        .nom = design(QT_TRANSLATE_NOOP("Design", "Date Rechercher")),
-        .lire = design(QT_TRANSLATE_NOOP("Design", "Lisez Moi")),
-        .tavrel = design(QT_TRANSLATE_NOOP("Design", "Tavrel")),
-        .imprime = design(QT_TRANSLATE_NOOP("Design", "Imprimer")),
-        .languer = design(QT_TRANSLATE_NOOP("Design", "Language")),
-        .fin = design(QT_TRANSLATE_NOOP("Design", "QUITTER")),
+        .menuItems = {design(QT_TRANSLATE_NOOP("Design", "Date Rechercher")),
+                      design(QT_TRANSLATE_NOOP("Design", "Lisez Moi")),
+                      design(QT_TRANSLATE_NOOP("Design", "Tavrel")),
+                      design(QT_TRANSLATE_NOOP("Design", "Imprimer")),
+                      design(QT_TRANSLATE_NOOP("Design", "QUITTER")),
+                      design(QT_TRANSLATE_NOOP("Design", "Language"))},
         .tooltips = {design(QT_TRANSLATE_NOOP("Design", "DATE RECHERCHER")), QString(),
                      design(QT_TRANSLATE_NOOP("Design", "Tavrel")),
                      design(QT_TRANSLATE_NOOP("Design", "Imprimer")),

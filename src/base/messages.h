@@ -17,8 +17,8 @@ public:
     // (names) and of what each control does (descriptions). The toolbar's
     // buttons are named by their menu captions.
     struct AccessibleTable {
-        // The toolbar's buttons 2, 4, 6, 8, 10, 12, and the menu items that
-        // run the same commands.
+        // For each command, in the order of the rows: its toolbar button and
+        // its menu item.
         std::array<QString, 6> buttonDescriptions;
         QString toolbarName, toolbarDescription;
         // The toolbar's own button for what does not fit.
@@ -76,9 +76,12 @@ public:
     static QString screenSettingIgnored();
 
     struct Table {
-        // The main window: the label over the picture, the menu items, the
-        // tooltips of the toolbar's buttons 2, 4, 6, 8, 10, 12, the date prompt.
-        QString label1, nom, lire, tavrel, imprime, languer, fin;
+        // The main window: the label over the picture, then for each command
+        // (a row of LireSylveModel::Commands, in their order: the toolbar's
+        // buttons 2, 4, 6, 8, 10, 12) its menu item and its button's tooltip,
+        // then the date prompt.
+        QString label1;
+        std::array<QString, 6> menuItems;
         std::array<QString, 6> tooltips;
         QString datePrompt;
 
@@ -110,8 +113,9 @@ public:
     // it is on screen while its language and database load, and a failure there
     // is reported over it. The name prompt keeps this text in both languages.
     struct DesignTable {
-        QString nom, lire, tavrel, imprime, languer, fin;
-        // The toolbar's buttons 2, 4, 6, 8, 10, 12.
+        // For each command, in the order of the rows: its menu item and its
+        // button's tooltip.
+        std::array<QString, 6> menuItems;
         std::array<QString, 6> tooltips;
         QString namePrompt;
     };

@@ -21,7 +21,7 @@ QString trimSpaces(const QString &s)
 
 } // namespace
 
-DateSearch::DateSearch(std::shared_ptr<TextsDatabase> &Base, const Folder &folder)
+DateSearch::DateSearch(const std::shared_ptr<TextsDatabase> &Base, const Folder &folder)
     : m_base(Base), m_folder(folder)
 {
 }

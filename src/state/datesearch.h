@@ -30,7 +30,7 @@ class DateSearch
 public:
     // The open database, held by reference: the search runs on whatever it
     // holds when it runs. Texte.txt is written in folder.
-    DateSearch(std::shared_ptr<TextsDatabase> &Base, const Folder &folder);
+    DateSearch(const std::shared_ptr<TextsDatabase> &Base, const Folder &folder);
 
     // The day is the first two and the month the last two characters of the
     // entry without its surrounding spaces, whatever stands between them.
@@ -43,6 +43,6 @@ public:
     std::optional<DateText> find(const DayMonth &date);
 
 private:
-    std::shared_ptr<TextsDatabase> &m_base;
+    const std::shared_ptr<TextsDatabase> &m_base;
     const Folder &m_folder;
 };

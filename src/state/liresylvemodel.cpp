@@ -14,20 +14,6 @@ LireSylveModel::Shown LireSylveModel::shownFor(Face face)
             .printSeparator = face == Face::Result};
 }
 
-const std::array<LireSylveModel::CommandPlace, LireSylveModel::CommandCount> &
-LireSylveModel::commands()
-{
-    static const std::array<CommandPlace, CommandCount> places = {{
-        {Command::NewSearch, "Nom", 2, 1},
-        {Command::ReadMe, "Lire", 4, 3},
-        {Command::WebSite, "Tavrel", 6, 4},
-        {Command::Print, "Imprime", PrintButton, 5},
-        {Command::Quit, "Fin", 10, 2},
-        {Command::Language, "Languer", 12, 6},
-    }};
-    return places;
-}
-
 LireSylveModel::Command LireSylveModel::commandOfButton(int position)
 {
     for (const CommandPlace &place : commands())

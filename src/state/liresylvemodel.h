@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -37,22 +38,49 @@ public:
 
     // The commands of the toolbar's buttons and of the menu.
     enum class Command { None, NewSearch, ReadMe, WebSite, Print, Quit, Language };
-    // Where each command is offered: its menu item (by name), its toolbar
-    // button (a position from 1 to 12; odd positions are gaps) and that
-    // button's picture in the image set. One row per command, in the
-    // toolbar's order; a command's texts follow the same order.
+    // Where each command is offered: its menu item (by name, at its place in
+    // the menu counted from 0, after a separator when one is named, with a
+    // shortcut in Qt's portable text when it has one), its toolbar button (a
+    // position from 1 to ToolbarPositions; odd positions are gaps) and that
+    // button's picture in the image set. A command's texts (Messages) follow
+    // the order of the rows, which is the toolbar's.
     struct CommandPlace {
         Command command;
         const char *menuItem;
+        int menuPlace;
+        const char *separatorBefore;
+        const char *shortcut;
         int button;
         int picture;
     };
-    static constexpr int CommandCount = 6;
+    static constexpr int PrintButton = 8;
+    // The one table of the commands: a command added is a row here, its
+    // texts in Messages and its handler in the main window.
+    static constexpr auto Commands = std::to_array<CommandPlace>({
+        {Command::NewSearch, "Nom", 0, nullptr, "Ctrl+N", 2, 1},
+        {Command::ReadMe, "Lire", 1, "vide2", "F1", 4, 3},
+        {Command::WebSite, "Tavrel", 2, nullptr, nullptr, 6, 4},
+        {Command::Print, "Imprime", 3, "vide1", "Ctrl+P", PrintButton, 5},
+        {Command::Quit, "Fin", 5, "vide3", "Ctrl+Q", 10, 2},
+        {Command::Language, "Languer", 4, "vide", nullptr, 12, 6},
+    });
+    static constexpr int CommandCount = int(Commands.size());
     // A command every other position, after a gap.
     static constexpr int ToolbarPositions = 2 * CommandCount;
-    static const std::array<CommandPlace, CommandCount> &commands();
+    static constexpr int MenuSeparators =
+        int(std::count_if(Commands.begin(), Commands.end(), [](const CommandPlace &place) {
+            return place.separatorBefore != nullptr;
+        }));
+    static const std::array<CommandPlace, CommandCount> &commands() { return Commands; }
     static Command commandOfButton(int position);
-    static constexpr int PrintButton = 8;
+    // The row of a command, or -1 for None.
+    static constexpr int rowOf(Command command)
+    {
+        for (int k = 0; k < CommandCount; ++k)
+            if (Commands[k].command == command)
+                return k;
+        return -1;
+    }
 
     // The date's text for a date, written to Texte.txt; nothing when there is
     // none (the date search of the open database, or a test's).
@@ -99,3 +127,17 @@ private:
     Face m_face = Face::Introduction;
     DateText m_text;
 };
+
+// The rows' buttons take the toolbar's even positions in the rows' order,
+// and their menu places are each place of the menu once.
+static_assert([] {
+    int places = 0;
+    for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
+        const LireSylveModel::CommandPlace &place = LireSylveModel::Commands[k];
+        if (place.button != 2 * (k + 1) || place.menuPlace < 0 ||
+            place.menuPlace >= LireSylveModel::CommandCount)
+            return false;
+        places |= 1 << place.menuPlace;
+    }
+    return places == (1 << LireSylveModel::CommandCount) - 1;
+}());

@@ -1,3 +1,4 @@
+#include "datesearch.h"
 #include "envsetting.h"
 #include "fulldisk.h"
 #include "scratchfolder.h"
@@ -543,7 +544,7 @@ void TestPdfPrint::noPrinterSavesPdf()
         });
 
     // The print command: the job saves the file, the window tells the user.
-    Printing::Imprime(*m_program);
+    Printing::Imprime(*m_program, DayMonth());
     // Run in place, beside the program's other files.
     const QString path = at(QStringLiteral("Texte.pdf"));
     QVERIFY(QFileInfo(path).size() > 0);

@@ -6,6 +6,7 @@
 
 #include "speaking.h"
 
+#include "liresylvemodel.h"
 #include "messages.h"
 
 #include <QStringList>
@@ -14,8 +15,8 @@ namespace Shown
 {
 
 struct Texts {
-    // The main window: its title, menu items, tooltips of the buttons 2 to 12
-    // and date prompt.
+    // The main window: its title, menu items in the menu's order, tooltips of
+    // the buttons 2 to 12 and date prompt.
     QString title;
     QStringList captions;
     QStringList tips;
@@ -45,12 +46,11 @@ inline Texts in(const Languages::Language &language)
             "Loading Of parameters, Exercise patience"};
     const Speaking::InLanguage speaking(language);
     const Messages::Table t = Messages::in();
-    return {t.label1,
-            {t.nom, t.lire, t.tavrel, t.imprime, t.languer, t.fin},
-            QStringList(t.tooltips.begin(), t.tooltips.end()),
-            t.datePrompt,
-            t.splashName,
-            t.splashCompany + QStringLiteral("TAVREL  "),
+    QStringList captions(LireSylveModel::CommandCount);
+    for (int k = 0; k < LireSylveModel::CommandCount; ++k)
+        captions[LireSylveModel::commands()[k].menuPlace] = t.menuItems[k];
+    return {t.label1,       captions,     QStringList(t.tooltips.begin(), t.tooltips.end()),
+            t.datePrompt,   t.splashName, t.splashCompany + QStringLiteral("TAVREL  "),
             t.splashLoading};
 }
 

@@ -312,14 +312,14 @@ void TestBadFiles::files()
         case Command::Search: {
             LireSylveForm *w = Fixture::window<LireSylveForm>();
             QVERIFY(w);
-            w->Nom->trigger();
+            w->menuItem(LireSylveModel::Command::NewSearch)->trigger();
             QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
             QTest::keyClick(w->Text1, Qt::Key_Return);
             break;
         }
         case Command::Print:
             QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)));
-            Fixture::window<LireSylveForm>()->Imprime->trigger();
+            Fixture::window<LireSylveForm>()->menuItem(LireSylveModel::Command::Print)->trigger();
             break;
         }
     }

@@ -169,7 +169,7 @@ void TestBadInput::entries()
     QFETCH(QString, outcome);
     WorkingDir dir(m_hooks);
     m_messages.clear();
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
     LireSylveForm *w = Fixture::window<LireSylveForm>();
     const QMap<QString, QByteArray> before = folder(dir.path());

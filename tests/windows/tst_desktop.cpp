@@ -431,7 +431,7 @@ void TestDesktop::accessibleNames()
 void TestDesktop::dateBoxIsLabelledByItsPrompt()
 {
     WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     QCOMPARE(w->Label2->buddy(), w->Text1);
@@ -498,7 +498,7 @@ void TestDesktop::menuItemsAreDescribed()
     QFETCH(QString, keys);
 
     WorkingDir dir(m_hooks, langue);
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     // As a screen reader walks it: the menu, then its items.
@@ -668,7 +668,7 @@ void TestDesktop::qtTextsFollowTheLanguage()
         return texts.join(QLatin1Char('|'));
     };
     WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     QString text = menuTexts(w->Texte);
@@ -739,7 +739,7 @@ void TestDesktop::chooserKeys()
 void TestDesktop::tabReachesTheDateBox()
 {
     WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -764,7 +764,7 @@ void TestDesktop::tabReachesTheDateBox()
 void TestDesktop::hiddenDateBoxTakesNoKeys()
 {
     WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));

@@ -139,8 +139,8 @@ void TestFolderNames::workInTheirOwnFolder()
     Fixture::program().run([] { Fixture::program().sequence().start(); });
     LireSylveForm *w = Fixture::window<LireSylveForm>();
     QVERIFY2(w && !program.hasEnded(), qPrintable(m_messages.join('\n')));
-    w->Imprime->trigger();
-    w->Lire->trigger();
+    w->menuItem(LireSylveModel::Command::Print)->trigger();
+    w->menuItem(LireSylveModel::Command::ReadMe)->trigger();
     // The viewer is given a path that reaches this folder's help.
     QCOMPARE(m_started.size(), 2);
     const QByteArray help = QFile::encodeName(m_started.at(1));

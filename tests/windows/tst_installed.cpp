@@ -110,11 +110,11 @@ void TestInstalled::userFilesInTheUserFolder()
         program.run([&] { program.loaded<CopyrightForm>()->Timer1_Timer(); });
     LireSylveForm *w = program.loaded<LireSylveForm>();
     QVERIFY2(w && w->isVisible(), qPrintable(messages.join('\n')));
-    w->Nom->trigger();
+    w->menuItem(LireSylveModel::Command::NewSearch)->trigger();
     QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
-    w->Imprime->trigger();
-    w->Lire->trigger();
+    w->menuItem(LireSylveModel::Command::Print)->trigger();
+    w->menuItem(LireSylveModel::Command::ReadMe)->trigger();
 
     QVERIFY2(messages.isEmpty() && !program.hasEnded(), qPrintable(messages.join('\n')));
     QCOMPARE(printed.mid(2), (QStringList{"Peuplier", QStringLiteral("Né le 12 mai"),

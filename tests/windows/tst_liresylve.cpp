@@ -27,6 +27,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <optional>
 
 using Fixture::readBytes;
 using Fixture::WorkingDir;
@@ -46,7 +47,59 @@ bool databaseOpen()
     });
 }
 
+using Command = LireSylveModel::Command;
+
+// What the commands did: what started, printed, opened or ended.
+struct Effect {
+    // The date box's prompt, when the box shows.
+    QString entry;
+    // "help FILE" for the help, "web site" for the site, else the command line.
+    QStringList started;
+    bool notOnTop = false;
+    enum class Print { None, Printed, ToolbarOff } print = Print::None;
+    // Who opened the chooser (Origine), while it is up.
+    int chooserFrom = 0;
+    bool mainWindowGone = false;
+    std::optional<int> ended;
+    bool databaseClosed = false;
+    QStringList messages;
+    bool operator==(const Effect &) const = default;
+};
+
+char *toString(const Effect &e)
+{
+    QStringList seen;
+    if (!e.entry.isNull())
+        seen << QStringLiteral("entry ") + e.entry;
+    seen << e.started;
+    if (e.notOnTop)
+        seen << QStringLiteral("not on top");
+    if (e.print != Effect::Print::None)
+        seen << (e.print == Effect::Print::Printed ? QStringLiteral("printed")
+                                                   : QStringLiteral("printed, toolbar off"));
+    if (e.chooserFrom)
+        seen << QStringLiteral("chooser from %1").arg(e.chooserFrom);
+    if (e.mainWindowGone)
+        seen << QStringLiteral("main window gone");
+    if (e.ended)
+        seen << QStringLiteral("ended %1").arg(*e.ended);
+    if (e.databaseClosed)
+        seen << QStringLiteral("database closed");
+    seen << e.messages;
+    return qstrdup(qPrintable(seen.isEmpty() ? QStringLiteral("nothing") : seen.join(", ")));
+}
+
+// The menu's items, separators left out, in the menu's order.
+QList<QAction *> menuItems(const LireSylveForm &w)
+{
+    QList<QAction *> items = w.Menu->actions();
+    items.removeIf([](const QAction *a) { return a->isSeparator(); });
+    return items;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Effect)
 
 class TestLireSylve : public QObject
 {
@@ -73,7 +126,7 @@ private Q_SLOTS:
 
 private:
     void start(LireSylveForm *&window);
-    QString effect() const;
+    Effect effect() const;
     QStringList m_messages;
     QStringList m_captionsAtMessage;
     QStringList m_started;
@@ -95,7 +148,7 @@ void TestLireSylve::initTestCase()
                                          ? Fixture::window<LireSylveForm>()
                                          : nullptr;
             w && w->isVisible()) {
-            for (const QAction *a : {w->Nom, w->Lire, w->Tavrel, w->Imprime, w->Languer, w->Fin})
+            for (const QAction *a : menuItems(*w))
                 m_captionsAtMessage << a->text();
             for (int i = 2; i <= 12; i += 2)
                 m_captionsAtMessage << w->toolbarButton(i)->toolTip();
@@ -129,7 +182,7 @@ void TestLireSylve::init()
 
 void TestLireSylve::start(LireSylveForm *&window)
 {
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
     window = Fixture::window<LireSylveForm>();
     QVERIFY(window);
@@ -166,16 +219,16 @@ void TestLireSylve::startsInTheStoredLanguage()
 
     QCOMPARE(w->windowTitle(), QStringLiteral("Orbelune"));
     QCOMPARE(w->Label1->text(), title);
-    const QList<QAction *> menuItems{w->Nom, w->Lire, w->Tavrel, w->Imprime, w->Languer, w->Fin};
+    const QList<QAction *> menu = menuItems(*w);
     for (int i = 0; i < 6; ++i) {
-        QCOMPARE(menuItems[i]->text(), captions[i]);
+        QCOMPARE(menu[i]->text(), captions[i]);
         QCOMPARE(w->toolbarButton(2 * (i + 1))->toolTip(), tooltips[i]);
     }
     // Drawn as "Menu", its M the access key.
     QCOMPARE(w->Menu->title(), QStringLiteral("&Menu"));
     QCOMPARE(items(w->List1), intro);
     QCOMPARE(w->currentText(), intro.join(QStringLiteral("\r\n")));
-    QCOMPARE(Fixture::program().donnee().Base != nullptr, true);
+    QCOMPARE(Fixture::program().donnee().base() != nullptr, true);
     // The introduction is the current text, followed by CR LF.
     const QByteArray introBytes = readBytes(
         dir.filePath(QString::fromUtf8(Fixture::program().donnee().language().introduction)));
@@ -185,7 +238,8 @@ void TestLireSylve::startsInTheStoredLanguage()
     QVERIFY(w->Texte->isVisible());
     QVERIFY(!w->Text1->isVisible() && !w->Label2->isVisible() && !w->Label3->isVisible());
     QVERIFY(!w->List1->isVisible());
-    QVERIFY(w->Imprime->isVisible() && !w->vide1->isVisible());
+    QVERIFY(w->menuItem(Command::Print)->isVisible() &&
+            !w->separatorBefore(Command::Print)->isVisible());
     QVERIFY(w->toolbarButton(8)->isVisible());
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
 }
@@ -250,10 +304,12 @@ void TestLireSylve::facesFollowTheSearch()
     LireSylveForm *w = nullptr;
     start(w);
     auto face = [w] {
-        return QStringList{
-            w->Texte->isVisible() ? "Texte" : "-", w->Label2->isVisible() ? "Label2" : "-",
-            w->Text1->isVisible() ? "Text1" : "-", w->Imprime->isVisible() ? "Imprime" : "-",
-            w->vide1->isVisible() ? "vide1" : "-", w->toolbarButton(8)->isVisible() ? "8" : "-"}
+        return QStringList{w->Texte->isVisible() ? "Texte" : "-",
+                           w->Label2->isVisible() ? "Label2" : "-",
+                           w->Text1->isVisible() ? "Text1" : "-",
+                           w->menuItem(Command::Print)->isVisible() ? "Imprime" : "-",
+                           w->separatorBefore(Command::Print)->isVisible() ? "vide1" : "-",
+                           w->toolbarButton(8)->isVisible() ? "8" : "-"}
             .join(' ');
     };
     using Face = LireSylveForm::Face;
@@ -284,7 +340,7 @@ void TestLireSylve::facesFollowTheSearch()
              QByteArray("Peuplier\r\nN\xE9 le 12 mai\r\nTroisi\xE8me\r\n"));
 
     // A new search after a result leaves the list and the file until the next one.
-    w->Nom->trigger();
+    w->menuItem(Command::NewSearch)->trigger();
     QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
     QCOMPARE(w->model().text().date, DayMonth());
     QCOMPARE(w->List1->count(), 3);
@@ -345,42 +401,39 @@ void TestLireSylve::committedByAnInputMethod()
     QCOMPARE(items(w->List1), found);
 }
 
-// What the commands did, in words: what started, printed, opened or ended.
-QString TestLireSylve::effect() const
+// What the commands did, as the window and the hooks show it now.
+Effect TestLireSylve::effect() const
 {
-    QStringList seen;
+    Effect seen;
     const LireSylveForm *w = bool(Fixture::program().loaded(Window::LireSylve))
                                  ? Fixture::window<LireSylveForm>()
                                  : nullptr;
     if (w && w->Text1->isVisible())
-        seen << QStringLiteral("entry ") + w->Label2->text();
+        seen.entry = w->Label2->text();
     for (const QString &started : m_started) {
         const QString program = started.section(QLatin1Char(' '), 0, 0);
         const QString target = started.section(QLatin1Char(' '), 1);
         // In xchm, or the desktop's choice where there is no xchm (tst_launcher).
         if (program == QLatin1String("xchm") ||
             (program == QLatin1String("xdg-open") && target.endsWith(QLatin1String(".Chm"))))
-            seen << QStringLiteral("help ") + QFileInfo(target).fileName();
+            seen.started << QStringLiteral("help ") + QFileInfo(target).fileName();
         else if (program == QLatin1String("xdg-open") && target.startsWith("https://"))
-            seen << QStringLiteral("web site");
+            seen.started << QStringLiteral("web site");
         else
-            seen << started;
+            seen.started << started;
     }
-    if (w && !(w->windowFlags() & Qt::WindowStaysOnTopHint))
-        seen << QStringLiteral("not on top");
+    seen.notOnTop = w && !(w->windowFlags() & Qt::WindowStaysOnTopHint);
     if (!m_printed.isEmpty())
-        seen << (m_toolbarEnabledWhilePrinting ? QStringLiteral("printed")
-                                               : QStringLiteral("printed, toolbar off"));
+        seen.print =
+            m_toolbarEnabledWhilePrinting ? Effect::Print::Printed : Effect::Print::ToolbarOff;
     if (bool(Fixture::program().loaded(Window::Language)))
-        seen << QStringLiteral("chooser from %1").arg(int(Fixture::program().sequence().origine()));
-    if (!w)
-        seen << QStringLiteral("main window gone");
+        seen.chooserFrom = int(Fixture::program().sequence().origine());
+    seen.mainWindowGone = !w;
     if (Fixture::program().hasEnded())
-        seen << QStringLiteral("ended %1").arg(Fixture::program().exitCode());
-    if (!databaseOpen())
-        seen << QStringLiteral("database closed");
-    seen << m_messages;
-    return seen.isEmpty() ? QStringLiteral("nothing") : seen.join(QStringLiteral(", "));
+        seen.ended = Fixture::program().exitCode();
+    seen.databaseClosed = !databaseOpen();
+    seen.messages = m_messages;
+    return seen;
 }
 
 void TestLireSylve::commands_data()
@@ -392,50 +445,80 @@ void TestLireSylve::commands_data()
     QTest::addColumn<QByteArray>("langue");
     QTest::addColumn<QString>("trigger");
     QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("effect");
+    QTest::addColumn<Effect>("effect");
     // The label: a button's tooltip or an item's caption, by its place
     // among the six commands; none for a gap.
     enum Label { Tip, Caption, None };
+    // What each command does.
+    enum class Does { Nothing, Entry, Help, WebSite, Print, PrintFromToolbar, Quit, Chooser };
     struct Command {
         const char *trigger;
         Label label;
         int which;
-        const char *effect; // {help}, {prompt}: the language's help file and prompt
+        Does does;
     };
     const Command commands[] = {
-        {"button 2", Tip, 0, "entry {prompt}"},
-        {"button 4", Tip, 1, "help {help}, not on top"},
-        {"button 6", Tip, 2, "web site, not on top"},
-        {"button 8", Tip, 3, "printed, toolbar off"},
-        {"button 10", Tip, 4, "main window gone, ended 0, database closed"},
-        {"button 12", Tip, 5, "chooser from 44, main window gone"},
-        {"menu Nom", Caption, 0, "entry {prompt}"},
-        {"menu Lire", Caption, 1, "help {help}, not on top"},
-        {"menu Tavrel", Caption, 2, "web site, not on top"},
-        {"menu Imprime", Caption, 3, "printed"},
-        {"menu Languer", Caption, 4, "chooser from 44, main window gone"},
-        {"menu Fin", Caption, 5, "main window gone, ended 0, database closed"},
-        {"key Ctrl+N", Caption, 0, "entry {prompt}"},
-        {"key F1", Caption, 1, "help {help}, not on top"},
-        {"key Ctrl+P", Caption, 3, "printed"},
-        {"key Ctrl+Q", Caption, 5, "main window gone, ended 0, database closed"},
+        {"button 2", Tip, 0, Does::Entry},
+        {"button 4", Tip, 1, Does::Help},
+        {"button 6", Tip, 2, Does::WebSite},
+        {"button 8", Tip, 3, Does::PrintFromToolbar},
+        {"button 10", Tip, 4, Does::Quit},
+        {"button 12", Tip, 5, Does::Chooser},
+        {"menu Nom", Caption, 0, Does::Entry},
+        {"menu Lire", Caption, 1, Does::Help},
+        {"menu Tavrel", Caption, 2, Does::WebSite},
+        {"menu Imprime", Caption, 3, Does::Print},
+        {"menu Languer", Caption, 4, Does::Chooser},
+        {"menu Fin", Caption, 5, Does::Quit},
+        {"key Ctrl+N", Caption, 0, Does::Entry},
+        {"key F1", Caption, 1, Does::Help},
+        {"key Ctrl+P", Caption, 3, Does::Print},
+        {"key Ctrl+Q", Caption, 5, Does::Quit},
         // The gaps between the buttons, and indexes beyond them.
-        {"button 1", None, 0, "nothing"},
-        {"button 3", None, 0, "nothing"},
-        {"button 5", None, 0, "nothing"},
-        {"button 7", None, 0, "nothing"},
-        {"button 9", None, 0, "nothing"},
-        {"button 11", None, 0, "nothing"},
-        {"index 0", None, 0, "nothing"},
-        {"index 13", None, 0, "nothing"},
+        {"button 1", None, 0, Does::Nothing},
+        {"button 3", None, 0, Does::Nothing},
+        {"button 5", None, 0, Does::Nothing},
+        {"button 7", None, 0, Does::Nothing},
+        {"button 9", None, 0, Does::Nothing},
+        {"button 11", None, 0, Does::Nothing},
+        {"index 0", None, 0, Does::Nothing},
+        {"index 13", None, 0, Does::Nothing},
     };
     for (const Languages::Language &l : Languages::all()) {
         const QByteArray langue = Cp1252::encode(QString::fromUtf8(l.name)) + "\r\n";
         const Shown::Texts shown = Shown::in(l);
         for (const Command &c : commands) {
-            const QString effect = QString::fromLatin1(c.effect)
-                                       .replace(QStringLiteral("{help}"), QString::fromUtf8(l.help))
-                                       .replace(QStringLiteral("{prompt}"), shown.prompt);
+            Effect effect;
+            switch (c.does) {
+            case Does::Nothing:
+                break;
+            case Does::Entry:
+                effect.entry = shown.prompt;
+                break;
+            case Does::Help:
+                effect.started = {QStringLiteral("help ") + QString::fromUtf8(l.help)};
+                effect.notOnTop = true;
+                break;
+            case Does::WebSite:
+                effect.started = {QStringLiteral("web site")};
+                effect.notOnTop = true;
+                break;
+            case Does::Print:
+                effect.print = Effect::Print::Printed;
+                break;
+            case Does::PrintFromToolbar:
+                effect.print = Effect::Print::ToolbarOff;
+                break;
+            case Does::Quit:
+                effect.mainWindowGone = true;
+                effect.ended = 0;
+                effect.databaseClosed = true;
+                break;
+            case Does::Chooser:
+                effect.chooserFrom = int(StartSequence::Opener::MainWindow);
+                effect.mainWindowGone = true;
+                break;
+            }
             const QString label = c.label == Tip       ? shown.tips.at(c.which)
                                   : c.label == Caption ? shown.captions.at(c.which)
                                                        : QString();
@@ -450,12 +533,12 @@ void TestLireSylve::commands()
     QFETCH(QByteArray, langue);
     QFETCH(QString, trigger);
     QFETCH(QString, label);
-    QFETCH(QString, effect);
+    QFETCH(Effect, effect);
     WorkingDir dir(m_hooks, langue);
     LireSylveForm *w = nullptr;
     start(w);
     QVERIFY(databaseOpen());
-    QCOMPARE(this->effect(), QStringLiteral("nothing"));
+    QCOMPARE(this->effect(), Effect());
 
     const QString kind = trigger.section(QLatin1Char(' '), 0, 0);
     const QString which = trigger.section(QLatin1Char(' '), 1);
@@ -503,7 +586,7 @@ void TestLireSylve::printFromButtonAndMenu()
 
     m_printed.clear();
     m_toolbarEnabledWhilePrinting = false;
-    w->Imprime->trigger();
+    w->menuItem(Command::Print)->trigger();
     QVERIFY(m_toolbarEnabledWhilePrinting);
     QVERIFY(m_printed.contains(QStringLiteral("Bienvenue")));
     QCOMPARE(readBytes(dir.filePath("Texte2.txt")), log);
@@ -534,12 +617,12 @@ void TestLireSylve::shortcutsOnlyWhileOffered()
     // A result offers Print again.
     QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
-    QVERIFY(w->Imprime->isVisible());
+    QVERIFY(w->menuItem(Command::Print)->isVisible());
     QTest::keySequence(w, print);
     QVERIFY(!m_printed.isEmpty());
     // A disabled item takes no key either.
     m_printed.clear();
-    w->Imprime->setEnabled(false);
+    w->menuItem(Command::Print)->setEnabled(false);
     QTest::keySequence(w, print);
     QVERIFY(m_printed.isEmpty());
 }
@@ -550,7 +633,7 @@ void TestLireSylve::viewerThatCannotStart()
     LireSylveForm *w = nullptr;
     start(w);
     m_starterWorks = false;
-    w->Lire->trigger();
+    w->menuItem(Command::ReadMe)->trigger();
     QVERIFY(!Fixture::program().hasEnded());
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("SylveEng.Chm"), qPrintable(m_messages[0]));
@@ -566,7 +649,7 @@ void TestLireSylve::quitEndsAtOnce()
     LireSylveForm *w = nullptr;
     start(w);
     Fixture::program().load(Window::Language); // another window loaded does not delay the end
-    w->Fin->trigger();
+    w->menuItem(Command::Quit)->trigger();
     QVERIFY(Fixture::program().hasEnded());
     QCOMPARE(Fixture::program().exitCode(), 0);
     QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)) &&
@@ -588,7 +671,7 @@ void TestLireSylve::missingDatabaseFailsWithItsName()
 {
     WorkingDir dir(m_hooks);
     QFile::remove(dir.filePath("Orbe.mdq"));
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     QVERIFY(Fixture::program().hasEnded());
     QCOMPARE(Fixture::program().exitCode(), 1);
     QCOMPARE(m_messages.size(), 1);

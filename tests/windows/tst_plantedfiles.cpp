@@ -174,16 +174,16 @@ void TestPlantedFiles::planted()
     const QMap<QString, QString> outsideBefore = snapshot(outside.path());
 
     if (file == QLatin1String("Langue.dat")) {
-        w->Languer->trigger();
+        w->menuItem(LireSylveModel::Command::Language)->trigger();
         QVERIFY(bool(Fixture::program().loaded(Window::Language)));
         Fixture::window<LanguageForm>()->Combo1->setEditText(QStringLiteral("English"));
         Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
     } else if (file == QLatin1String("Texte.txt")) {
-        w->Nom->trigger();
+        w->menuItem(LireSylveModel::Command::NewSearch)->trigger();
         QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
         QTest::keyClick(w->Text1, Qt::Key_Return);
     } else {
-        w->Imprime->trigger();
+        w->menuItem(LireSylveModel::Command::Print)->trigger();
     }
     const QString said = m_messages.join(QLatin1Char('\n'));
 

@@ -101,7 +101,7 @@ void TestSoak::searchAndPrintAThousandTimes()
     dir.program().setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
     const QList<TextsFixture::Row> rows = year();
     TextsFixture::write(dir.filePath(QStringLiteral("Orbe.mdq")), rows);
-    Fixture::program().run([] { Fixture::program().load(Window::LireSylve); });
+    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
     QVERIFY2(!Fixture::program().hasEnded(), qPrintable(messages.join('\n')));
     LireSylveForm *w = Fixture::window<LireSylveForm>();
 
@@ -118,12 +118,12 @@ void TestSoak::searchAndPrintAThousandTimes()
             before = statusKb("VmRSS:");
         }
         const TextsFixture::Row &date = dates.at(cycle % dates.size());
-        w->Nom->trigger();
+        w->menuItem(LireSylveModel::Command::NewSearch)->trigger();
         QTest::keyClicks(w->Text1, date.jours + QLatin1Char('/') + date.mois);
         QTest::keyClick(w->Text1, Qt::Key_Return);
         const int lines = w->List1->count();
         printed = 0;
-        w->Imprime->trigger();
+        w->menuItem(LireSylveModel::Command::Print)->trigger();
         // What the event loop does between two commands: the print window
         // unloaded by the job is deleted, the main window repainted.
         QCoreApplication::processEvents();

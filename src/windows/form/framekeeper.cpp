@@ -57,9 +57,9 @@ QMargins FrameKeeper::frame() const
 
 void FrameKeeper::learnFrame()
 {
-    if (!hasTitleBar() || m_frameAsked || m_window.isVisible())
+    if (!hasTitleBar() || m_question != Question::NotAsked || m_window.isVisible())
         return;
-    m_frameAsked = true;
+    m_question = Question::Settled;
     // The window manager announces the frame for the hints it finds.
     if (m_withoutButtons)
         WindowFrame::withoutWindowButtons(&m_window);
@@ -71,7 +71,7 @@ void FrameKeeper::learnFrame()
     });
     if (!WindowFrame::request(&m_window))
         return;
-    m_awaitingFrame = true;
+    m_question = Question::Asked;
     m_askedAt.start();
     if (!m_frameWait) {
         // Not a child: the windows' own timers are found among their children.
@@ -100,8 +100,8 @@ void FrameKeeper::frameChanged()
                                  << marginsText(*announced) << "after"
                                  << (m_askedAt.isValid() ? m_askedAt.elapsed() : 0) << "ms";
     fitTo(*announced);
-    if (m_awaitingFrame) {
-        m_awaitingFrame = false;
+    if (awaitingFrame()) {
+        m_question = Question::Settled;
         m_frameWait->stop();
         showHeld();
     }
@@ -109,15 +109,15 @@ void FrameKeeper::frameChanged()
 
 void FrameKeeper::frameNotAnnounced()
 {
-    if (!m_awaitingFrame)
-        return;
-    if (!m_askedAgain) {
-        m_askedAgain = true;
+    if (m_question == Question::Asked) {
+        m_question = Question::AskedAgain;
         WindowFrame::request(&m_window);
         m_frameWait->start();
         return;
     }
-    m_awaitingFrame = false;
+    if (m_question != Question::AskedAgain)
+        return;
+    m_question = Question::Settled;
     qCDebug(lcProgram).noquote() << "window" << m_window.objectName() << "frame not announced in"
                                  << FrameWaitMs << "ms";
     showHeld();
@@ -143,7 +143,7 @@ bool FrameKeeper::holds(bool visible)
 {
     if (visible && !m_window.isVisible())
         learnFrame();
-    if (visible && m_awaitingFrame) {
+    if (visible && awaitingFrame()) {
         // Shown once the frame is known, where it stays; Qt's hints, written
         // again by a change of flags meanwhile, give way to these.
         if (m_withoutButtons)

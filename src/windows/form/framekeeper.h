@@ -61,6 +61,10 @@ private:
     void fitTo(const QMargins &frame);
     void showHeld();
     bool hasTitleBar() const;
+    bool awaitingFrame() const
+    {
+        return m_question == Question::Asked || m_question == Question::AskedAgain;
+    }
 
     QWidget &m_window;
     Program &m_program;
@@ -72,9 +76,11 @@ private:
     QPoint m_frameAt;
     std::optional<QMargins> m_announced;
     bool m_withoutButtons = false;
-    bool m_frameAsked = false;
-    bool m_awaitingFrame = false;
-    bool m_askedAgain = false;
+    // The frame asked of the window manager, once, before the first show:
+    // NotAsked, then Asked (a show meanwhile is held), AskedAgain half way
+    // through the wait, Settled once it answers or the wait is over. A
+    // question the window system cannot send settles it at once.
+    enum class Question { NotAsked, Asked, AskedAgain, Settled } m_question = Question::NotAsked;
     enum class Held { No, Shown, InFront } m_held = Held::No;
     bool m_heldWithoutActivating = false;
     QElapsedTimer m_askedAt;

@@ -32,7 +32,7 @@ Program::~Program()
 void Program::setLangue(const QString &langue)
 {
     m_catalogues.apply(Languages::of(langue));
-    m_donnee.Langue = langue;
+    m_donnee.setLangue(langue);
     for (Form *form : m_windows.all()) {
         if (form)
             form->languageChanged();

@@ -8,7 +8,6 @@
 #include "form/sequence.h"
 #include "form/usermessages.h"
 #include "formzoomed.h"
-#include "liresylvemodel.h"
 #include "pictures.h"
 #include "printersurface.h"
 
@@ -83,9 +82,6 @@ public:
     Launcher &launcher() { return m_launcher; }
     // The way from the splash to the main window (see sequence.h).
     StartSequence &sequence() { return m_sequence; }
-    // What the main window shows and offers, the current text among it:
-    // the print names its PDF after that text's date.
-    LireSylveModel &lireSylve() { return m_lireSylve; }
     // The background picture, decoding on another thread from the start-up on.
     Pictures::Prefetch &backgroundPicture() { return m_background; }
 
@@ -169,7 +165,6 @@ private:
     Launcher m_launcher;
     StartSequence m_sequence{*this};
     Pictures::Prefetch m_background;
-    LireSylveModel m_lireSylve;
     LoadedWindows m_windows;
     std::optional<QMargins> m_titledFrame;
     bool m_ended = false;

@@ -18,9 +18,10 @@ void StartSequence::start()
 bool StartSequence::splashLoaded(Form &splash)
 {
     // A stored language means a normal start.
-    const Folder &folder = m_program.folders().user();
-    const bool languageStored = WorkingFiles::exists(folder, WorkingFiles::LangueFile);
-    // The main window prepares itself, then waits hidden.
+    const bool languageStored =
+        WorkingFiles::exists(m_program.folders().user(), WorkingFiles::LangueFile);
+    // The main window prepares itself, then waits hidden: its load has
+    // shown it (see LireSylveForm::Form_Load).
     if (languageStored) {
         m_program.load(Window::LireSylve);
         if (Form *main = m_program.loaded(Window::LireSylve))
@@ -39,8 +40,8 @@ bool StartSequence::splashLoaded(Form &splash)
     }
     MetAuPremierPlan(splash);
     splash.showInFront();
+    // A normal start: the main window's load has taken the stored language.
     if (languageStored) {
-        m_program.setLangue(Donnee::readLangueFile(folder));
         m_compteur = qint16(1);
         return true;
     }
@@ -49,6 +50,11 @@ bool StartSequence::splashLoaded(Form &splash)
     m_program.load(Window::Language);
     splash.Unload();
     return false;
+}
+
+void StartSequence::takeStoredLangue()
+{
+    m_program.setLangue(Donnee::readLangueFile(m_program.folders().user()));
 }
 
 void StartSequence::splashTicked(Form &splash)
@@ -72,6 +78,13 @@ void StartSequence::splashFinished(Form &splash)
     }
 }
 
+void StartSequence::showMainWindow()
+{
+    m_program.load(Window::LireSylve);
+    if (Form *main = m_program.loaded(Window::LireSylve))
+        main->showInFront();
+}
+
 void StartSequence::languageAsked(Form &main)
 {
     m_origine = Opener::MainWindow;
@@ -82,7 +95,11 @@ void StartSequence::languageAsked(Form &main)
 void StartSequence::languageChosen(Form &chooser)
 {
     MetAuPremierPlan(chooser, false);
-    m_program.load(m_origine == Opener::StartUp ? Window::Copyright : Window::LireSylve);
+    if (m_origine == Opener::StartUp) {
+        m_program.load(Window::Copyright);
+    } else {
+        showMainWindow();
+    }
     m_origine = Opener::None;
     chooser.Unload();
 }

@@ -19,6 +19,9 @@ class Program;
 //                              ── language chosen: the splash again
 //   main window ── language asked: chooser; the main window goes
 //                  ── language chosen: the main window again, afresh
+//
+// The main window's load shows it (it is kept above from its load on): a
+// normal start hides it until the splash has finished.
 class StartSequence
 {
 public:
@@ -38,12 +41,19 @@ public:
     // its texts and runs its timer; false for a first start, where the
     // chooser has come up and the splash has gone.
     bool splashLoaded(Form &splash);
+    // The language stored by the chooser (Langue.dat) becomes the
+    // program's: read once for each load of the main window, which asks for
+    // it before its texts and database, on a start or back from the chooser.
+    void takeStoredLangue();
     // The splash's tick, once its bar shows the counter: the counter moves
     // on, and the hundredth ends the splash.
     void splashTicked(Form &splash);
     // The splash's end: the main window shows, the splash and the
     // background go.
     void splashFinished(Form &splash);
+    // The main window, loaded when it is not, in front with the keyboard:
+    // back from the chooser.
+    void showMainWindow();
     // The main window's Language command.
     void languageAsked(Form &main);
     // The chooser's OK, once the language is stored: back to whoever asked.

@@ -100,6 +100,6 @@ void LanguageForm::Command1_Click()
     Program &program = this->program();
     program.setLangue(Combo1->currentText());
     WorkingFiles::rewrite(program.folders().user(), WorkingFiles::LangueFile,
-                          program.donnee().Langue);
+                          program.donnee().langue());
     program.sequence().languageChosen(*this);
 }

@@ -26,7 +26,7 @@
 
 #include <algorithm>
 
-LireSylveForm::LireSylveForm(Program &program) : Form(program, Id), m_model(program.lireSylve())
+LireSylveForm::LireSylveForm(Program &program) : Form(program, Id)
 {
     setupUi(this);
     setClosable(true);
@@ -55,8 +55,8 @@ void LireSylveForm::createControlCollection(std::vector<std::unique_ptr<Scalable
     for (QWidget *w : std::initializer_list<QWidget *>{Text1, Texte, List1, Label3, Label2, Label1})
         controls.push_back(std::make_unique<WidgetControl>(w));
     // The image set and the menu have no place on screen: the menu, then
-    // its ten items, separators included.
-    constexpr int MenuEntries = 11;
+    // its items, separators included.
+    constexpr int MenuEntries = 1 + LireSylveModel::CommandCount + LireSylveModel::MenuSeparators;
     controls.push_back(std::make_unique<PlacelessControl>());
     for (int i = 0; i < MenuEntries; ++i)
         controls.push_back(std::make_unique<PlacelessControl>());
@@ -85,6 +85,9 @@ void LireSylveForm::Form_Load()
     FormZoomed &zoom = program.formZoomed();
     zoom.RetientPositions(*this);
     zoom.AjusteFenetre(*this);
+    // Keeping it above shows it, as it always has: on screen while its
+    // language and database load, so that a failure there is reported over
+    // it. The start-up sequence hides it or brings it to the front after.
     MetAuPremierPlan(*this);
 
     // The text box spans the window less 100 twips, centred on the width
@@ -99,12 +102,12 @@ void LireSylveForm::Form_Load()
 
     // The stored language; the title is the same in both.
     const WorkingFolders &folders = program.folders();
-    program.setLangue(Donnee::readLangueFile(folders.user()));
+    program.sequence().takeStoredLangue();
     setWindowTitle(QStringLiteral("Orbelune"));
 
     // The language's database, introduction and captions.
     const Languages::Language &language = donnee.language();
-    donnee.Base = TextsDatabase::open(folders.delivered(), QString::fromUtf8(language.database));
+    donnee.setBase(TextsDatabase::open(folders.delivered(), QString::fromUtf8(language.database)));
     const WorkingFiles::InputFile introFile(folders.delivered(),
                                             QString::fromUtf8(language.introduction));
     m_model.start(introFile.text());
@@ -113,7 +116,6 @@ void LireSylveForm::Form_Load()
 
     // The introduction is the current text until the first search.
     WorkingFiles::rewrite(folders.user(), WorkingFiles::TexteFile, currentText());
-    showInFront();
 }
 
 void LireSylveForm::showFace(Face face)
@@ -125,8 +127,8 @@ void LireSylveForm::showFace(Face face)
             w->setVisible(shown);
     };
     const LireSylveModel::Shown shown = LireSylveModel::shownFor(face);
-    Imprime->setVisible(shown.print);
-    vide1->setVisible(shown.printSeparator);
+    menuItem(LireSylveModel::Command::Print)->setVisible(shown.print);
+    separatorBefore(LireSylveModel::Command::Print)->setVisible(shown.printSeparator);
     buttons[LireSylveModel::PrintButton - 1]->setVisible(shown.print);
     // Hidden, the editable text box would keep the keyboard and take Tab
     // as a character: let Tab go from the window to the date box.
@@ -164,7 +166,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
         return;
     Donnee &donnee = program().donnee();
     const Folder &folder = program().folders().user();
-    DateSearch search(donnee.Base, folder);
+    DateSearch search(donnee.base(), folder);
     switch (
         m_model.search(Text1->text(), [&](const DayMonth &date) { return search.find(date); })) {
     case LireSylveModel::Searched::TooShort:
@@ -225,7 +227,10 @@ bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
 void LireSylveForm::Toolbar1_ButtonClick(int index)
 {
     const LireSylveModel::Command command = LireSylveModel::commandOfButton(index);
-    // No second print from the toolbar while one runs.
+    // Greyed while the job runs, against a second job over the first one's
+    // files should a printer ever run an event loop meanwhile (none does
+    // now: the job runs straight through). A failure that ends the program
+    // leaves it greyed behind its report.
     const bool printing = command == LireSylveModel::Command::Print;
     if (printing)
         Toolbar1->setEnabled(false);
@@ -270,7 +275,7 @@ void LireSylveForm::Tavrel_Click()
 
 void LireSylveForm::Imprime_Click()
 {
-    Printing::Imprime(program());
+    Printing::Imprime(program(), m_model.text().date);
 }
 
 void LireSylveForm::Languer_Click()
@@ -281,7 +286,7 @@ void LireSylveForm::Languer_Click()
 void LireSylveForm::Fin_Click()
 {
     Donnee &donnee = program().donnee();
-    if (donnee.Base)
-        donnee.Base->Close();
+    if (donnee.base())
+        donnee.base()->Close();
     program().end();
 }

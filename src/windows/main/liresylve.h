@@ -6,8 +6,7 @@
 #include "main/liresylveui.h"
 
 // The main window: binds its model (the face, the text and its date, the
-// commands offered; the program's, which the print reads too) to the
-// controls of its design, and runs the commands.
+// commands offered) to the controls of its design, and runs the commands.
 class LireSylveForm : public Form, public LireSylveUi
 {
     Q_OBJECT
@@ -50,5 +49,5 @@ private:
     // Sets which controls show, every one of them, for a face.
     void showFace(Face face);
 
-    LireSylveModel &m_model;
+    LireSylveModel m_model;
 };

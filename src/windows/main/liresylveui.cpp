@@ -18,13 +18,15 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-// A command's texts are kept in the order of its row.
-static_assert(std::tuple_size_v<decltype(Messages::Table::tooltips)> ==
-              LireSylveModel::CommandCount);
-static_assert(std::tuple_size_v<decltype(Messages::DesignTable::tooltips)> ==
-              LireSylveModel::CommandCount);
-static_assert(std::tuple_size_v<decltype(Messages::AccessibleTable::buttonDescriptions)> ==
-              LireSylveModel::CommandCount);
+// A command's texts are kept in the order of its row: a row added needs
+// its texts.
+template <typename Texts>
+constexpr bool oneForEachCommand = std::tuple_size_v<Texts> == LireSylveModel::CommandCount;
+static_assert(oneForEachCommand<decltype(Messages::Table::menuItems)>);
+static_assert(oneForEachCommand<decltype(Messages::Table::tooltips)>);
+static_assert(oneForEachCommand<decltype(Messages::DesignTable::menuItems)>);
+static_assert(oneForEachCommand<decltype(Messages::DesignTable::tooltips)>);
+static_assert(oneForEachCommand<decltype(Messages::AccessibleTable::buttonDescriptions)>);
 
 using namespace DesignControls;
 
@@ -102,33 +104,28 @@ void LireSylveUi::createMenu(QWidget *window)
     // Alt+M opens it; the title still reads "Menu".
     Menu = menuBar->addMenu(QCoreApplication::translate("LireSylve", "&Menu"));
     Menu->setObjectName(QStringLiteral("Menu"));
-    auto item = [this](const char *name, const QString &caption) {
-        auto *action = Menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
-    };
-    auto separator = [this](const char *name) {
-        auto *action = Menu->addSeparator();
+    const auto named = [](QAction *action, const char *name) {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
     const Messages::DesignTable t = Messages::design();
-    Nom = item("Nom", t.nom);
-    vide2 = separator("vide2");
-    Lire = item("Lire", t.lire);
-    Tavrel = item("Tavrel", t.tavrel);
-    vide1 = separator("vide1");
-    Imprime = item("Imprime", t.imprime);
-    vide = separator("vide");
-    Languer = item("Languer", t.languer);
-    vide3 = separator("vide3");
-    Fin = item("Fin", t.fin);
-    // The desktop's usual keys. A shortcut triggers its item, so it runs the
-    // item's handler and goes with it: a hidden Print takes no Ctrl+P.
-    Nom->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Lire->setShortcut(QKeySequence(Qt::Key_F1));
-    Imprime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    Fin->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The rows in the menu's order, each after its separator.
+    for (int place = 0; place < LireSylveModel::CommandCount; ++place) {
+        for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
+            const LireSylveModel::CommandPlace &row = LireSylveModel::commands()[k];
+            if (row.menuPlace != place)
+                continue;
+            if (row.separatorBefore)
+                m_separators[k] = named(Menu->addSeparator(), row.separatorBefore);
+            m_menuItems[k] = named(Menu->addAction(t.menuItems[k]), row.menuItem);
+            // The desktop's usual keys. A shortcut triggers its item, so it
+            // runs the item's handler and goes with it: a hidden Print takes
+            // no Ctrl+P.
+            if (row.shortcut)
+                m_menuItems[k]->setShortcut(
+                    QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
+        }
+    }
 }
 
 void LireSylveUi::createToolbar(QWidget *window)
@@ -176,24 +173,24 @@ QAction *LireSylveUi::toolbarButton(int index) const
 
 QAction *LireSylveUi::menuItem(LireSylveModel::Command command) const
 {
-    for (const LireSylveModel::CommandPlace &place : LireSylveModel::commands())
-        if (place.command == command)
-            return Menu->findChild<QAction *>(QLatin1String(place.menuItem));
-    return nullptr;
+    const int k = LireSylveModel::rowOf(command);
+    return k < 0 ? nullptr : m_menuItems[k];
+}
+
+QAction *LireSylveUi::separatorBefore(LireSylveModel::Command command) const
+{
+    const int k = LireSylveModel::rowOf(command);
+    return k < 0 ? nullptr : m_separators[k];
 }
 
 void LireSylveUi::retranslateUi()
 {
     const Messages::Table t = Messages::in();
     Label1->setText(t.label1);
-    Nom->setText(t.nom);
-    Lire->setText(t.lire);
-    Tavrel->setText(t.tavrel);
-    Imprime->setText(t.imprime);
-    Languer->setText(t.languer);
-    Fin->setText(t.fin);
-    for (int k = 0; k < LireSylveModel::CommandCount; ++k)
+    for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
+        m_menuItems[k]->setText(t.menuItems[k]);
         toolbarButton(LireSylveModel::commands()[k].button)->setToolTip(t.tooltips[k]);
+    }
     setAccessibleTexts();
 }
 

@@ -27,8 +27,10 @@ public:
     // Toolbar button at a position from 1 to ToolbarPositions (odd
     // positions are gaps).
     QAction *toolbarButton(int index) const;
-    // The menu item of a command.
+    // The menu item of a command, and the separator before it (none when
+    // its row names none).
     QAction *menuItem(LireSylveModel::Command command) const;
+    QAction *separatorBefore(LireSylveModel::Command command) const;
 
     QToolBar *Toolbar1 = nullptr;
     QLineEdit *Text1 = nullptr;
@@ -40,16 +42,6 @@ public:
 
     QMenuBar *menuBar = nullptr;
     QMenu *Menu = nullptr;
-    QAction *Nom = nullptr;
-    QAction *vide2 = nullptr;
-    QAction *Lire = nullptr;
-    QAction *Tavrel = nullptr;
-    QAction *vide1 = nullptr;
-    QAction *Imprime = nullptr;
-    QAction *vide = nullptr;
-    QAction *Languer = nullptr;
-    QAction *vide3 = nullptr;
-    QAction *Fin = nullptr;
 
 protected:
     // The area below the menu bar, where the controls lie.
@@ -57,6 +49,10 @@ protected:
     std::array<QAction *, LireSylveModel::ToolbarPositions> buttons{};
 
 private:
+    // By the rows of LireSylveModel::Commands.
+    std::array<QAction *, LireSylveModel::CommandCount> m_menuItems{};
+    std::array<QAction *, LireSylveModel::CommandCount> m_separators{};
+
     void createMenu(QWidget *window);
     void createToolbar(QWidget *window);
     void setAccessibleTexts();

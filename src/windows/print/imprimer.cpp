@@ -1,5 +1,6 @@
 #include "imprimer.h"
 
+#include "datesearch.h"
 #include "donnee.h"
 #include "form/formaccessible.h"
 #include "form/launcher.h"
@@ -20,26 +21,27 @@ ImprimeRForm::ImprimeRForm(Program &program) : Form(program, Id), List1(new QLis
     FormAccessible::neverShown(List1);
 }
 
-QString ImprimeRForm::documentName(const QString &title) const
+QString ImprimeRForm::documentName(const QString &title, const DayMonth &date)
 {
-    // The text printed is the current one: its title is the text's first
-    // line, its date the search's (none for the introduction).
-    const DayMonth &date = program().lireSylve().text().date;
+    // Its title is the text's first line, its date the search's.
     return Printing::documentName(title, date.day, date.month);
 }
 
 void ImprimeRForm::Form_Load()
 {
-    Program &program = this->program();
     setOuterHeightTwips(9000);
     setOuterWidthTwips(12000);
+}
 
+void ImprimeRForm::print(const DayMonth &date)
+{
+    Program &program = this->program();
     Printing::PrintJob job(program.folders().user());
     List1->clear();
     // The printer is opened once the text is read: List1 shows it by then.
-    const Printing::JobReport report = job.run([this, &job, &program] {
+    const Printing::JobReport report = job.run([this, &job, &program, &date] {
         List1->addItems(job.lines());
-        const QString document = documentName(job.lines().value(0));
+        const QString document = documentName(job.lines().value(0), date);
         if (const Program::PrinterOpener &printer = program.printer())
             return printer(document);
         return std::unique_ptr<PrinterSurface>(

@@ -3,9 +3,10 @@
 #include "form/form.h"
 
 class QListWidget;
+struct DayMonth;
 
-// The print window: never shown. Loading it prints the current text, and
-// it unloads itself once the document is ended.
+// The print window: never shown. Loaded by the print command, it prints the
+// current text, and unloads itself once the document is ended.
 class ImprimeRForm : public Form
 {
     Q_OBJECT
@@ -14,11 +15,14 @@ public:
     explicit ImprimeRForm(Program &program);
 
     void Form_Load() override;
+    // Prints Texte.txt, the text of date (empty for the introduction), then
+    // tells the user and unloads.
+    void print(const DayMonth &date);
 
     // The lines of the text being printed, hidden like the window.
     QListWidget *List1;
 
 private:
     // The name of the PDF made in place of a print (see pdfplace.h).
-    QString documentName(const QString &title) const;
+    static QString documentName(const QString &title, const DayMonth &date);
 };

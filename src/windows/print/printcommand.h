@@ -1,12 +1,14 @@
 #pragma once
 
 class Program;
+struct DayMonth;
 
 namespace Printing
 {
 
 // The print command: empties the print log, then prints the current text
-// in one job of the print window.
-void Imprime(Program &program);
+// (Texte.txt) in one job of the print window. date is the text's (empty for
+// the introduction), which names the PDF made when there is no printer.
+void Imprime(Program &program, const DayMonth &date);
 
 } // namespace Printing
