@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fails when the folders of src/ include each other in a cycle (the windows'
-subfolders count as folders of their own), or when a window's handler can
+subfolders count as folders of their own), when a window includes another
+window (form/ aside), or when a window's handler can
 fail outside the failure boundary: a lambda or a member function connected
 other than through the program's connect, or an event override that calls a
 handler (Control_Event) or Errors::fail outside the program's run.
@@ -83,6 +84,10 @@ for f in sorted(src.rglob("*")):
         a, b = folder(f), folder(target)
         if a != b:
             edges.setdefault(a, set()).add(b)
+            # Windows load one another through the program, by name.
+            if a.startswith("windows/") and b.startswith("windows/") and b != "windows/form":
+                line = text.count("\n", 0, text.find(f'#include "{name}"')) + 1
+                problems.append(f"{rel}:{line}: a window includes another window ({name})")
     if rel.parts[0] not in ("windows", "app") or f.name.startswith("program."):
         continue
     for m in re.finditer(r'(?<![\w:])(?:QObject::)?connect\(', text):

@@ -1,5 +1,8 @@
 #include "form/program.h"
 
+#include "datesearch.h"
+#include "workingfiles.h"
+
 #include "background/fond.h"
 #include "language/language.h"
 #include "main/liresylve.h"
@@ -25,4 +28,13 @@ std::unique_ptr<Form> Program::create(Window which, Program &program)
         return std::make_unique<ImprimeRForm>(program);
     }
     Q_UNREACHABLE();
+}
+
+void Program::print(const DayMonth &date)
+{
+    // Opening for writing empties the log, and creates it when missing.
+    WorkingFiles::OutputFile(folders().user(), WorkingFiles::EmptiedLogFile).close();
+    load(Window::ImprimeR);
+    if (ImprimeRForm *window = loaded<ImprimeRForm>())
+        window->print(date);
 }

@@ -10,7 +10,6 @@
 #include "form/launcher.h"
 #include "form/program.h"
 #include "print/pdfplace.h"
-#include "print/printcommand.h"
 #include "print/qprintersurface.h"
 #include "printjob.h"
 #include "workingfiles.h"
@@ -544,7 +543,7 @@ void TestPdfPrint::noPrinterSavesPdf()
         });
 
     // The print command: the job saves the file, the window tells the user.
-    Printing::Imprime(*m_program, DayMonth());
+    m_program->print(DayMonth());
     // Run in place, beside the program's other files.
     const QString path = at(QStringLiteral("Texte.pdf"));
     QVERIFY(QFileInfo(path).size() > 0);

@@ -2,7 +2,6 @@
 #include "donnee.h"
 #include "form/program.h"
 #include "print/imprimer.h"
-#include "print/printcommand.h"
 #include "print/qprintersurface.h"
 #include "recordingsurface.h"
 #include "workingfiles.h"
@@ -87,7 +86,7 @@ void TestPrintWindow::printsAndUnloads()
     writeBytes(at(QStringLiteral("Texte.txt")), "Le Gui\r\nArbre de l'an\r\n");
     writeBytes(at(QStringLiteral("Texte2.txt")), "an earlier print\r\n");
 
-    Printing::Imprime(*m_program, DayMonth());
+    m_program->print(DayMonth());
 
     QCOMPARE(m_jobs.size(), 1);
     QCOMPARE(m_jobs.at(0)->texts(), (QStringList{"", "", "Le Gui", "Arbre de l'an"}));
@@ -108,8 +107,8 @@ void TestPrintWindow::eachCommandPrintsOnce()
     // Another window keeps the program alive between the two, as the main
     // window does.
     m_program->load(Window::Fond);
-    Printing::Imprime(*m_program, DayMonth());
-    Printing::Imprime(*m_program, DayMonth());
+    m_program->print(DayMonth());
+    m_program->print(DayMonth());
 
     QCOMPARE(m_jobs.size(), 2);
     for (const auto &job : m_jobs)
@@ -141,7 +140,7 @@ void TestPrintWindow::nothingToPrint()
 
     m_program->setLangue(langue);
     writeBytes(at(QStringLiteral("Texte2.txt")), "an earlier print\r\n");
-    Printing::Imprime(*m_program, DayMonth());
+    m_program->print(DayMonth());
 
     QVERIFY(m_jobs.isEmpty());
     QCOMPARE(readBytes(at(QStringLiteral("Texte2.txt"))), QByteArray());
@@ -156,7 +155,7 @@ void TestPrintWindow::failedPrintIsTold()
     // A printer that refuses the document: the job ends, and the user knows.
     writeBytes(at(QStringLiteral("Texte.txt")), "Le Gui\r\n");
     m_failOnEnd = true;
-    Printing::Imprime(*m_program, DayMonth());
+    m_program->print(DayMonth());
     QVERIFY(!m_program->loaded(Window::ImprimeR));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.at(0).first, Program::MessageKind::Warning);

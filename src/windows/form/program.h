@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+struct DayMonth;
+
 class Form;
 class QWidget;
 class VbError;
@@ -96,6 +98,12 @@ public:
     // The loaded windows in their stacking order (see loadedwindows.h).
     std::vector<Form *> stacked() const { return m_windows.stacked(); }
     template <class F> F *loaded() const { return static_cast<F *>(loaded(F::Id)); }
+    // The print command: empties the print log, then prints the current text
+    // (Texte.txt) in one job of the print window. date is the text's (empty
+    // for the introduction), which names the PDF made when there is no
+    // printer. Here, not in the main window, as windows do not include one
+    // another.
+    void print(const DayMonth &date);
     int loadedCount() const { return m_windows.count(); }
 
     // The frame of windows with a title bar, once known: the same for all

@@ -8,7 +8,6 @@
 #include "form/widgetcontrols.h"
 #include "formzoomed.h"
 #include "messages.h"
-#include "print/printcommand.h"
 #include "textsdatabase.h"
 #include "version.h"
 #include "workingfiles.h"
@@ -227,6 +226,7 @@ bool LireSylveForm::eventFilter(QObject *watched, QEvent *event)
 void LireSylveForm::Toolbar1_ButtonClick(int index)
 {
     const LireSylveModel::Command command = LireSylveModel::commandOfButton(index);
+    // Only the toolbar's print greys it; the menu's leaves it as it is.
     // Greyed while the job runs, against a second job over the first one's
     // files should a printer ever run an event loop meanwhile (none does
     // now: the job runs straight through). A failure that ends the program
@@ -275,7 +275,7 @@ void LireSylveForm::Tavrel_Click()
 
 void LireSylveForm::Imprime_Click()
 {
-    Printing::Imprime(program(), m_model.text().date);
+    program().print(m_model.text().date);
 }
 
 void LireSylveForm::Languer_Click()
