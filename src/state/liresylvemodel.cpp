@@ -16,9 +16,9 @@ LireSylveModel::Shown LireSylveModel::shownFor(Face face)
 
 LireSylveModel::Command LireSylveModel::commandOfButton(int position)
 {
-    for (const CommandPlace &place : commands())
-        if (place.button == position)
-            return place.command;
+    for (int k = 0; k < CommandCount; ++k)
+        if (buttonOf(k) == position)
+            return Commands[k].command;
     return Command::None;
 }
 

@@ -40,29 +40,26 @@ public:
     enum class Command { None, NewSearch, ReadMe, WebSite, Print, Quit, Language };
     // Where each command is offered: its menu item (by name, at its place in
     // the menu counted from 0, after a separator when one is named, with a
-    // shortcut in Qt's portable text when it has one), its toolbar button (a
-    // position from 1 to ToolbarPositions; odd positions are gaps) and that
-    // button's picture in the image set. A command's texts (Messages) follow
-    // the order of the rows, which is the toolbar's.
+    // shortcut in Qt's portable text when it has one) and its toolbar
+    // button's picture in the image set. The rows' order is the toolbar's
+    // (see buttonOf) and that of the command's texts in Messages.
     struct CommandPlace {
         Command command;
         const char *menuItem;
         int menuPlace;
         const char *separatorBefore;
         const char *shortcut;
-        int button;
         int picture;
     };
-    static constexpr int PrintButton = 8;
     // The one table of the commands: a command added is a row here, its
     // texts in Messages and its handler in the main window.
     static constexpr auto Commands = std::to_array<CommandPlace>({
-        {Command::NewSearch, "Nom", 0, nullptr, "Ctrl+N", 2, 1},
-        {Command::ReadMe, "Lire", 1, "vide2", "F1", 4, 3},
-        {Command::WebSite, "Tavrel", 2, nullptr, nullptr, 6, 4},
-        {Command::Print, "Imprime", 3, "vide1", "Ctrl+P", PrintButton, 5},
-        {Command::Quit, "Fin", 5, "vide3", "Ctrl+Q", 10, 2},
-        {Command::Language, "Languer", 4, "vide", nullptr, 12, 6},
+        {Command::NewSearch, "Nom", 0, nullptr, "Ctrl+N", 1},
+        {Command::ReadMe, "Lire", 1, "vide2", "F1", 3},
+        {Command::WebSite, "Tavrel", 2, nullptr, nullptr, 4},
+        {Command::Print, "Imprime", 3, "vide1", "Ctrl+P", 5},
+        {Command::Quit, "Fin", 5, "vide3", "Ctrl+Q", 2},
+        {Command::Language, "Languer", 4, "vide", nullptr, 6},
     });
     static constexpr int CommandCount = int(Commands.size());
     // A command every other position, after a gap.
@@ -81,6 +78,10 @@ public:
                 return k;
         return -1;
     }
+    // A row's toolbar button: positions count from 1, a command every other
+    // one after a gap (odd positions are gaps).
+    static constexpr int buttonOf(int row) { return 2 * (row + 1); }
+    static constexpr int printButton() { return buttonOf(rowOf(Command::Print)); }
 
     // The date's text for a date, written to Texte.txt; nothing when there is
     // none (the date search of the open database, or a test's).
@@ -128,14 +129,12 @@ private:
     DateText m_text;
 };
 
-// The rows' buttons take the toolbar's even positions in the rows' order,
-// and their menu places are each place of the menu once.
+// The rows' menu places are each place of the menu once.
 static_assert([] {
     int places = 0;
     for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
         const LireSylveModel::CommandPlace &place = LireSylveModel::Commands[k];
-        if (place.button != 2 * (k + 1) || place.menuPlace < 0 ||
-            place.menuPlace >= LireSylveModel::CommandCount)
+        if (place.menuPlace < 0 || place.menuPlace >= LireSylveModel::CommandCount)
             return false;
         places |= 1 << place.menuPlace;
     }

@@ -150,8 +150,8 @@ void TestLireSylve::initTestCase()
             w && w->isVisible()) {
             for (const QAction *a : menuItems(*w))
                 m_captionsAtMessage << a->text();
-            for (int i = 2; i <= 12; i += 2)
-                m_captionsAtMessage << w->toolbarButton(i)->toolTip();
+            for (int k = 0; k < LireSylveModel::CommandCount; ++k)
+                m_captionsAtMessage << w->toolbarButton(LireSylveModel::buttonOf(k))->toolTip();
             m_captionsAtMessage << w->Label3->text();
         }
     };
@@ -220,9 +220,10 @@ void TestLireSylve::startsInTheStoredLanguage()
     QCOMPARE(w->windowTitle(), QStringLiteral("Orbelune"));
     QCOMPARE(w->Label1->text(), title);
     const QList<QAction *> menu = menuItems(*w);
-    for (int i = 0; i < 6; ++i) {
+    QCOMPARE(captions.size(), LireSylveModel::CommandCount);
+    for (int i = 0; i < LireSylveModel::CommandCount; ++i) {
         QCOMPARE(menu[i]->text(), captions[i]);
-        QCOMPARE(w->toolbarButton(2 * (i + 1))->toolTip(), tooltips[i]);
+        QCOMPARE(w->toolbarButton(LireSylveModel::buttonOf(i))->toolTip(), tooltips[i]);
     }
     // Drawn as "Menu", its M the access key.
     QCOMPARE(w->Menu->title(), QStringLiteral("&Menu"));
@@ -273,7 +274,7 @@ void TestLireSylve::layoutAtDesignAndFitted()
     QCOMPARE(names, (QStringList{"Nom", "vide2-", "Lire", "Tavrel", "vide1-", "Imprime", "vide-",
                                  "Languer", "vide3-", "Fin"}));
     QCOMPARE(w->menuBar->actions().size(), 1);
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= LireSylveModel::ToolbarPositions; ++i)
         QCOMPARE(w->toolbarButton(i)->isSeparator(), i % 2 == 1);
 }
 

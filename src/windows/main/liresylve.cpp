@@ -128,7 +128,7 @@ void LireSylveForm::showFace(Face face)
     const LireSylveModel::Shown shown = LireSylveModel::shownFor(face);
     menuItem(LireSylveModel::Command::Print)->setVisible(shown.print);
     separatorBefore(LireSylveModel::Command::Print)->setVisible(shown.printSeparator);
-    buttons[LireSylveModel::PrintButton - 1]->setVisible(shown.print);
+    buttons[LireSylveModel::printButton() - 1]->setVisible(shown.print);
     // Hidden, the editable text box would keep the keyboard and take Tab
     // as a character: let Tab go from the window to the date box.
     if (!shown.text && Texte->hasFocus())

@@ -157,7 +157,7 @@ void LireSylveUi::createToolbar(QWidget *window)
             // A command every other position, in the rows' order.
             const int k = position / 2 - 1;
             const LireSylveModel::CommandPlace &place = LireSylveModel::commands()[k];
-            Q_ASSERT(place.button == position);
+            Q_ASSERT(LireSylveModel::buttonOf(k) == position);
             action = Toolbar1->addAction(Pictures::toolbarIcon(place.picture), QString());
             action->setToolTip(Messages::design().tooltips[k]);
         }
@@ -189,7 +189,7 @@ void LireSylveUi::retranslateUi()
     Label1->setText(t.label1);
     for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
         m_menuItems[k]->setText(t.menuItems[k]);
-        toolbarButton(LireSylveModel::commands()[k].button)->setToolTip(t.tooltips[k]);
+        toolbarButton(LireSylveModel::buttonOf(k))->setToolTip(t.tooltips[k]);
     }
     setAccessibleTexts();
 }
@@ -202,7 +202,8 @@ void LireSylveUi::setAccessibleTexts()
         QAction *item = menuItem(place.command);
         // A menu item's "What's This" is its description to a screen reader.
         item->setWhatsThis(a.buttonDescriptions[k]);
-        if (QWidget *button = Toolbar1->widgetForAction(toolbarButton(place.button))) {
+        if (QWidget *button =
+                Toolbar1->widgetForAction(toolbarButton(LireSylveModel::buttonOf(k)))) {
             // The menu captions read better than the upper-case tooltips.
             button->setAccessibleName(item->text());
             button->setAccessibleDescription(a.buttonDescriptions[k]);
