@@ -1,7 +1,5 @@
-#include "envsetting.h"
 #include "fixture.h"
 #include "shown.h"
-#include "speaking.h"
 
 #include "background/fond.h"
 #include "background/stretchedimage.h"
@@ -10,37 +8,20 @@
 #include "main/liresylve.h"
 #include "messages.h"
 #include "pictures.h"
-#include "print/imprimer.h"
 #include "splash/copyright.h"
 #include "startup.h"
-#include "workingfiles.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <memory>
 #include <optional>
-#include <pwd.h>
-#include <sys/file.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-#include <vector>
 
 using Fixture::readBytes;
 using Fixture::WorkingDir;
