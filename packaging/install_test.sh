@@ -69,7 +69,7 @@ mkdir -m 700 "$tmp/runtime"
 out=$(HOME="$tmp/home" "$prefix/bin/orbelune" --version) || fail "--version failed"
 grep -q "^orbelune [0-9]" <<<"$out" || fail "--version says: $out"
 out=$(LANG=fr_FR.UTF-8 HOME="$tmp/home" "$prefix/bin/orbelune" --help) || fail "--help failed"
-grep -q "^Usage.*: orbelune" <<<"$out" || fail "--help in French says: $out"
+grep -q "^Utilisation.*: orbelune" <<<"$out" || fail "--help in French says: $out"
 status=0
 HOME="$tmp/home" "$prefix/bin/orbelune" --bogus 2>/dev/null || status=$?
 [ "$status" = 2 ] || fail "an unknown option ends with $status, not 2"

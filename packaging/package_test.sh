@@ -176,7 +176,7 @@ done <<'TABLE'
 --help|HOME=@C@/home|--help|0|^Usage: orbelune \[--help . --version\]$|-|none
 -h|HOME=@C@/home|-h|0|^Usage: orbelune|-|none
 --version|HOME=@C@/home|--version|0|^orbelune @V@$|-|none
-help in French|HOME=@C@/home LANG=fr_FR.UTF-8|--help|0|^Usage.*: orbelune|-|none
+help in French|HOME=@C@/home LANG=fr_FR.UTF-8|--help|0|^Utilisation.*: orbelune|-|none
 unknown argument|HOME=@C@/home|--bogus|2|-|^Usage: orbelune|none
 argument after --version|HOME=@C@/home|--version now|2|-|orbelune --help|none
 refusal in French|HOME=@C@/home LC_ALL=fr_FR.UTF-8|--x|2|-|Essayez|none

@@ -151,10 +151,6 @@
         <translation>Lines of the text</translation>
     </message>
     <message>
-        <source>The text shown, one line an item.</source>
-        <translation>The text shown, one line an item.</translation>
-    </message>
-    <message>
         <source>Program language</source>
         <translation>Program language</translation>
     </message>
@@ -169,10 +165,6 @@
     <message>
         <source>Loading</source>
         <translation>Loading</translation>
-    </message>
-    <message>
-        <source>The program&apos;s loading.</source>
-        <translation>The program&apos;s loading.</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -247,10 +239,6 @@
         <translation>What to do: free some space on the disk, then start Orbelune again.</translation>
     </message>
     <message>
-        <source>What to do: install Qt’s SQLite module (sudo apt-get install libqt6sql6-sqlite) or reinstall Orbelune.</source>
-        <translation>What to do: install Qt’s SQLite module (sudo apt-get install libqt6sql6-sqlite) or reinstall Orbelune.</translation>
-    </message>
-    <message>
         <source>What to do: check the printer, then start Orbelune again.</source>
         <translation>What to do: check the printer, then start Orbelune again.</translation>
     </message>
@@ -265,14 +253,6 @@
     <message>
         <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s. If no Orbelune is open there, delete or rename .orbelune.lock (for example: mv &quot;%1&quot; &quot;%1.old&quot;), then start Orbelune again.</source>
         <translation>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s. If no Orbelune is open there, delete or rename .orbelune.lock (for example: mv &quot;%1&quot; &quot;%1.old&quot;), then start Orbelune again.</translation>
-    </message>
-    <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: it was probably opened in another session (su, ssh) or by another user. Switch to its window, or close it, then start Orbelune again.</source>
-        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: it was probably opened in another session (su, ssh) or by another user. Switch to its window, or close it, then start Orbelune again.</translation>
-    </message>
-    <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: the path of the folder %2 is too long to hold its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</source>
-        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: the path of the folder %2 is too long to hold its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</translation>
     </message>
     <message>
         <source>DRUIDIQUE ASTROLOGY</source>
@@ -359,10 +339,6 @@
         <translation>Nothing to print: the file Texte.txt cannot be found or read.</translation>
     </message>
     <message>
-        <source>The document was not printed completely, some steps failed (count: %1). First error: %2</source>
-        <translation>The document was not printed completely, some steps failed (count: %1). First error: %2</translation>
-    </message>
-    <message>
         <source>No printer is installed: the document was saved as %1</source>
         <translation>No printer is installed: the document was saved as %1</translation>
     </message>
@@ -399,20 +375,44 @@
         <translation>&amp;Open</translation>
     </message>
     <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
-        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</translation>
-    </message>
-    <message>
         <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you may not delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</source>
         <translation>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you may not delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</translation>
     </message>
     <message>
-        <source>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or name a platform Qt has in it, such as xcb or wayland.</source>
-        <translation>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or name a platform Qt has in it, such as xcb or wayland.</translation>
+        <source>The text shown, one line per item.</source>
+        <translation>The text shown, one line per item.</translation>
     </message>
     <message>
-        <source>%1=%2 is left out: Orbelune takes a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
-        <translation>%1=%2 is left out: Orbelune takes a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</translation>
+        <source>Loading progress.</source>
+        <translation>Loading progress.</translation>
+    </message>
+    <message>
+        <source>What to do: install Qt&apos;s SQLite module (sudo apt-get install libqt6sql6-sqlite) or reinstall Orbelune.</source>
+        <translation>What to do: install Qt&apos;s SQLite module (sudo apt-get install libqt6sql6-sqlite) or reinstall Orbelune.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: it was probably opened in another session (su, ssh) or by another user. Switch to its window, or close it, then start Orbelune again.</source>
+        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: it was probably opened in another session (su, ssh) or by another user. Switch to its window, or close it, then start Orbelune again.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long to hold its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</source>
+        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long to hold its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
+        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</translation>
+    </message>
+    <message>
+        <source>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or set it to a platform Qt provides, such as xcb or wayland.</source>
+        <translation>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or set it to a platform Qt provides, such as xcb or wayland.</translation>
+    </message>
+    <message>
+        <source>%1=%2 is ignored: Orbelune accepts a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
+        <translation>%1=%2 is ignored: Orbelune accepts a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</translation>
+    </message>
+    <message>
+        <source>The document was not printed completely (failed steps: %1). First error: %2</source>
+        <translation>The document was not printed completely (failed steps: %1). First error: %2</translation>
     </message>
 </context>
 <context>

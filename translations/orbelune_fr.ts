@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>HOME (%1 is not an absolute path: set it to your home folder, starting with /)</source>
-        <translation>HOME (%1 n’est pas un chemin absolu : donnez-lui votre dossier personnel, commençant par /)</translation>
+        <translation>HOME (%1 n’est pas un chemin absolu&#xa0;: donnez-lui le chemin de votre dossier personnel, qui commence par /)</translation>
     </message>
 </context>
 <context>
@@ -151,10 +151,6 @@
         <translation>Lignes du texte</translation>
     </message>
     <message>
-        <source>The text shown, one line an item.</source>
-        <translation>Le texte affiché, une ligne par élément.</translation>
-    </message>
-    <message>
         <source>Program language</source>
         <translation>Langue du programme</translation>
     </message>
@@ -169,10 +165,6 @@
     <message>
         <source>Loading</source>
         <translation>Chargement</translation>
-    </message>
-    <message>
-        <source>The program&apos;s loading.</source>
-        <translation>Le chargement du programme.</translation>
     </message>
     <message>
         <source>Logo</source>
@@ -247,10 +239,6 @@
         <translation>Que faire&#xa0;: libérez de la place sur le disque, puis relancez Orbelune.</translation>
     </message>
     <message>
-        <source>What to do: install Qt’s SQLite module (sudo apt-get install libqt6sql6-sqlite) or reinstall Orbelune.</source>
-        <translation>Que faire&#xa0;: installez le module SQLite de Qt (sudo apt-get install libqt6sql6-sqlite) ou réinstallez Orbelune.</translation>
-    </message>
-    <message>
         <source>What to do: check the printer, then start Orbelune again.</source>
         <translation>Que faire&#xa0;: vérifiez l’imprimante, puis relancez Orbelune.</translation>
     </message>
@@ -265,14 +253,6 @@
     <message>
         <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s. If no Orbelune is open there, delete or rename .orbelune.lock (for example: mv &quot;%1&quot; &quot;%1.old&quot;), then start Orbelune again.</source>
         <translation>Orbelune ne peut pas savoir s’il est déjà ouvert dans ce dossier&#xa0;: son verrou %1 est %2, pas un fichier d’Orbelune. Si aucun Orbelune n’y est ouvert, supprimez ou renommez .orbelune.lock (par exemple&#xa0;: mv &quot;%1&quot; &quot;%1.old&quot;), puis relancez Orbelune.</translation>
-    </message>
-    <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: it was probably opened in another session (su, ssh) or by another user. Switch to its window, or close it, then start Orbelune again.</source>
-        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais ce lancement ne peut pas le joindre&#xa0;: il a sans doute été ouvert dans une autre session (su, ssh) ou par un autre utilisateur. Passez à sa fenêtre, ou fermez-le, puis relancez Orbelune.</translation>
-    </message>
-    <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: the path of the folder %2 is too long to hold its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</source>
-        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais ce lancement ne peut pas le joindre&#xa0;: le chemin du dossier %2 est trop long pour y placer son adresse. Passez à sa fenêtre, ou fermez-le&#xa0;; donnez à XDG_RUNTIME_DIR un chemin plus court pour les prochains lancements.</translation>
     </message>
     <message>
         <source>DRUIDIQUE ASTROLOGY</source>
@@ -359,12 +339,8 @@
         <translation>Rien à imprimer&#xa0;: le fichier Texte.txt est introuvable ou illisible.</translation>
     </message>
     <message>
-        <source>The document was not printed completely, some steps failed (count: %1). First error: %2</source>
-        <translation>L’impression est incomplète, des étapes ont échoué (nombre&#xa0;: %1). Première erreur&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>No printer is installed: the document was saved as %1</source>
-        <translation>Aucune imprimante n’est installée&#xa0;: le document a été enregistré dans %1</translation>
+        <translation>Aucune imprimante n’est installée&#xa0;: le document a été enregistré sous %1</translation>
     </message>
     <message>
         <source>printer &quot;%1&quot;</source>
@@ -399,20 +375,44 @@
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this start cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
-        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais ce lancement ne peut pas le joindre&#xa0;: son adresse va dans le dossier %2, qui n’est pas à vous seul (un autre utilisateur l’a créé, ou ses droits ont changé). Passez à sa fenêtre, ou fermez-le&#xa0;; pour les prochains lancements, faites supprimer %2 par son propriétaire, ou donnez à XDG_RUNTIME_DIR un dossier à vous seul.</translation>
-    </message>
-    <message>
         <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you may not delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</source>
         <translation>Orbelune ne peut pas savoir s’il est déjà ouvert dans ce dossier&#xa0;: son verrou %1 est %2, pas un fichier d’Orbelune, et vous ne pouvez ni le supprimer ni le renommer dans ce dossier. Demandez à son propriétaire ou à celui du dossier de le supprimer, ou lancez Orbelune depuis un autre dossier.</translation>
     </message>
     <message>
-        <source>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or name a platform Qt has in it, such as xcb or wayland.</source>
-        <translation>Orbelune ne peut pas ouvrir ses fenêtres&#xa0;: Qt n’a ici aucune plateforme utilisable (voir ci-dessus). Que faire&#xa0;: lancez-le depuis votre bureau&#xa0;; si QT_QPA_PLATFORM est définie, supprimez-la ou nommez-y une plateforme de Qt, comme xcb ou wayland.</translation>
+        <source>The text shown, one line per item.</source>
+        <translation>Le texte affiché, une ligne par élément.</translation>
     </message>
     <message>
-        <source>%1=%2 is left out: Orbelune takes a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
-        <translation>%1=%2 est laissée de côté&#xa0;: Orbelune prend une échelle de %3 à %4 par écran et une résolution des polices de %5 à %6 dpi, et s’ouvre avec celles du bureau.</translation>
+        <source>Loading progress.</source>
+        <translation>L’avancement du chargement.</translation>
+    </message>
+    <message>
+        <source>What to do: install Qt&apos;s SQLite module (sudo apt-get install libqt6sql6-sqlite) or reinstall Orbelune.</source>
+        <translation>Que faire&#xa0;: installez le module SQLite de Qt (sudo apt-get install libqt6sql6-sqlite) ou réinstallez Orbelune.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: it was probably opened in another session (su, ssh) or by another user. Switch to its window, or close it, then start Orbelune again.</source>
+        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: il a sans doute été ouvert dans une autre session (su, ssh) ou par un autre utilisateur. Passez à sa fenêtre, ou fermez-le, puis relancez Orbelune.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long to hold its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</source>
+        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: le chemin du dossier %2 est trop long pour y placer son adresse. Passez à sa fenêtre, ou fermez-le&#xa0;; donnez à XDG_RUNTIME_DIR un chemin plus court pour les prochains lancements.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
+        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: son adresse va dans le dossier %2, qui n’est pas à vous seul (un autre utilisateur l’a créé, ou ses droits ont changé). Passez à sa fenêtre, ou fermez-le&#xa0;; pour les prochains lancements, faites supprimer %2 par son propriétaire, ou donnez à XDG_RUNTIME_DIR un dossier à vous seul.</translation>
+    </message>
+    <message>
+        <source>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or set it to a platform Qt provides, such as xcb or wayland.</source>
+        <translation>Orbelune ne peut pas ouvrir ses fenêtres&#xa0;: Qt n’a ici aucune plateforme utilisable (voir ci-dessus). Que faire&#xa0;: lancez-le depuis votre bureau&#xa0;; si QT_QPA_PLATFORM est définie, supprimez-la ou donnez-lui une plateforme que Qt connaît, comme xcb ou wayland.</translation>
+    </message>
+    <message>
+        <source>%1=%2 is ignored: Orbelune accepts a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
+        <translation>%1=%2 est ignorée&#xa0;: Orbelune accepte une échelle de %3 à %4 par écran et une résolution des polices de %5 à %6 dpi, et s’ouvre avec celles du bureau.</translation>
+    </message>
+    <message>
+        <source>The document was not printed completely (failed steps: %1). First error: %2</source>
+        <translation>L’impression est incomplète (étapes en échec&#xa0;: %1). Première erreur&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -488,7 +488,7 @@ $XDG_DATA_HOME/orbelune, by default ~/.local/share/orbelune.
   -h, --help  show this help and exit
   --version   show the version and exit
 </source>
-        <translation>Usage&#xa0;: orbelune [--help | --version]
+        <translation>Utilisation&#xa0;: orbelune [--help | --version]
 Lance Orbelune, l’horoscope des arbres. Vos fichiers (la langue choisie,
 le texte courant, le journal d’impression) sont dans
 $XDG_DATA_HOME/orbelune, par défaut ~/.local/share/orbelune.
@@ -501,7 +501,7 @@ $XDG_DATA_HOME/orbelune, par défaut ~/.local/share/orbelune.
         <source>Usage: orbelune [--help | --version]
 Try &apos;orbelune --help&apos; for more information.
 </source>
-        <translation>Usage&#xa0;: orbelune [--help | --version]
+        <translation>Utilisation&#xa0;: orbelune [--help | --version]
 Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
 </translation>
     </message>

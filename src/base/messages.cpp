@@ -21,12 +21,12 @@ Messages::AccessibleTable Messages::accessible()
         .textBoxName = tr("Text of the tree"),
         .textBoxDescription = tr("The text of the date sought, or the introduction."),
         .listName = tr("Lines of the text"),
-        .listDescription = tr("The text shown, one line an item."),
+        .listDescription = tr("The text shown, one line per item."),
         .languageBoxName = tr("Program language"),
         .languageBoxDescription = tr("Choose Français or English, then OK."),
         .okDescription = tr("Stores the chosen language."),
         .progressName = tr("Loading"),
-        .progressDescription = tr("The program's loading."),
+        .progressDescription = tr("Loading progress."),
         .logoName = tr("Logo"),
         .logoDescription = tr("The program's logo."),
         .splashWindowName = tr("Orbelune, starting"),
@@ -70,7 +70,7 @@ QString Messages::whatToDo(int number)
     case Errors::DiskFull:
         return tr("What to do: free some space on the disk, then start Orbelune again.");
     case Errors::DatabaseDriverMissing:
-        return tr("What to do: install Qt’s SQLite module (sudo apt-get install libqt6sql6-sqlite) "
+        return tr("What to do: install Qt's SQLite module (sudo apt-get install libqt6sql6-sqlite) "
                   "or reinstall Orbelune.");
     case Errors::PrinterError:
         return tr("What to do: check the printer, then start Orbelune again.");
@@ -95,25 +95,27 @@ QString Messages::lockNotALock()
 QString Messages::runningUnreachable()
 {
     return tr("Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but "
-              "this start cannot reach it: it was probably opened in another session (su, ssh) or "
-              "by another user. Switch to its window, or close it, then start Orbelune again.");
+              "the copy you have just started cannot reach it: it was probably opened in another "
+              "session (su, ssh) or by another user. Switch to its window, or close it, then start "
+              "Orbelune again.");
 }
 
 QString Messages::addressTooLong()
 {
     return tr(
-        "Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but this "
-        "start cannot reach it: the path of the folder %2 is too long to hold its address. Switch "
-        "to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.");
+        "Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the "
+        "copy you have just started cannot reach it: the path of the folder %2 is too long to hold "
+        "its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for "
+        "the next starts.");
 }
 
 QString Messages::addressFolderTaken()
 {
     return tr("Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but "
-              "this start cannot reach it: its address goes in the folder %2, which is not yours "
-              "alone (another user made it, or its permissions were changed). Switch to its "
-              "window, or close it; for the next starts, have its owner delete %2, or give "
-              "XDG_RUNTIME_DIR a folder of your own.");
+              "the copy you have just started cannot reach it: its address goes in the folder %2, "
+              "which is not yours alone (another user made it, or its permissions were changed). "
+              "Switch to its window, or close it; for the next starts, have its owner delete %2, "
+              "or give XDG_RUNTIME_DIR a folder of your own.");
 }
 
 QString Messages::lockStuck()
@@ -127,13 +129,13 @@ QString Messages::lockStuck()
 QString Messages::platformFailed()
 {
     return tr("Orbelune cannot open its windows: Qt has no usable platform here (see above). What "
-              "to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or name a "
-              "platform Qt has in it, such as xcb or wayland.");
+              "to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or set it "
+              "to a platform Qt provides, such as xcb or wayland.");
 }
 
 QString Messages::screenSettingIgnored()
 {
-    return tr("%1=%2 is left out: Orbelune takes a per-screen scale from %3 to %4 and a font "
+    return tr("%1=%2 is ignored: Orbelune accepts a per-screen scale from %3 to %4 and a font "
               "resolution from %5 to %6 dpi, and opens with the desktop's own.");
 }
 
@@ -156,8 +158,8 @@ Messages::Table Messages::in()
         .noTextForDate = tr(
             "There is no text for this date. Type the day and month as DD/MM, for example 12/05."),
         .nothingToPrint = tr("Nothing to print: the file Texte.txt cannot be found or read."),
-        .printIncomplete = tr("The document was not printed completely, some steps failed (count: "
-                              "%1). First error: %2"),
+        .printIncomplete =
+            tr("The document was not printed completely (failed steps: %1). First error: %2"),
         .savedAsPdf = tr("No printer is installed: the document was saved as %1"),
         .printerNamed = tr("printer \"%1\""),
         .fileNamed = tr("file \"%1\""),

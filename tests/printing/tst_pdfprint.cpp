@@ -514,7 +514,7 @@ void TestPdfPrint::noPrinterSavesPdf_data()
     QTest::newRow("French") << QStringLiteral("Français")
                             << QStringLiteral(
                                    "Aucune imprimante n’est installée\u00A0: le document a "
-                                   "été enregistré dans %1");
+                                   "été enregistré sous %1");
     QTest::newRow("English") << QStringLiteral("English")
                              << QStringLiteral("No printer is installed: the document was saved "
                                                "as %1");

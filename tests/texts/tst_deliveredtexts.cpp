@@ -667,8 +667,10 @@ void TestDeliveredTexts::helpAgreesWithReadme_data()
 }
 
 // What the README and the help page on using the program say about files and
-// where they go: the same files in their tables, and the README's folders in
-// the help, with no home or data folder in the help that the README lacks.
+// where they go: the same files in their tables (the help's in its section on
+// files, one table for the user's files and one for the delivered ones), and
+// the README's folders in the help, with no home or data folder in the help
+// that the README lacks.
 void TestDeliveredTexts::helpAgreesWithReadme()
 {
     QFETCH(QString, folder);
@@ -692,11 +694,11 @@ void TestDeliveredTexts::helpAgreesWithReadme()
 
     const QString html = QString::fromUtf8(readFile(runDir + "/" + folder + "/using.html"));
     static const QRegularExpression htmlCode("<code>(.*?)</code>");
-    static const QRegularExpression filesTable("name=\"files\".*?<table[^>]*>(.*?)</table>",
-                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression filesSection("name=\"files\"(.*?)(?:<h2|</body>)",
+                                                 QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression htmlRow("<tr><td>(.*?)</td>");
     QSet<QString> helpFiles;
-    for (const QString &cell : codeSpans(filesTable.match(html).captured(1), htmlRow)) {
+    for (const QString &cell : codeSpans(filesSection.match(html).captured(1), htmlRow)) {
         const QStringList names = codeSpans(cell, htmlCode);
         helpFiles.unite(QSet<QString>(names.begin(), names.end()));
     }

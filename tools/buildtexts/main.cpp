@@ -705,7 +705,7 @@ const CodedHelpWords helpWords[] = {
       .treeColumn = "Tree",
       .periodsColumn = "Periods",
       .variantsNote =
-          "On a few days published calendars disagree: the page <a href=\"origins.html\">%1</a> "
+          "On a few days, published calendars disagree: the page <a href=\"origins.html\">%1</a> "
           "lists them.",
       .backToCalendar = "Back to the tree calendar",
       .contents = "Contents",
