@@ -119,7 +119,7 @@ row "user-dirs.dirs read as bytes" $fo \
     'userDir(file.bytes(), home,' \
     'userDir(QString::fromUtf8(file.bytes()).toUtf8(), home,' \
     "tst_folders tst_pdfprint"
-row "the PDF written through the open documents folder" src/windows/print/pdfplace.cpp \
+row "the PDF written through the open documents folder" src/printing/pdfplace.cpp \
     '.path = folder->filePath(name),' \
     '.path = QString::fromUtf8(folder->native()) + u'"'"'/'"'"' + name,' \
     "tst_pdfprint"

@@ -9,7 +9,7 @@
 #include "errors.h"
 #include "form/launcher.h"
 #include "form/program.h"
-#include "print/pdfplace.h"
+#include "pdfplace.h"
 #include "print/qprintersurface.h"
 #include "printjob.h"
 #include "workingfiles.h"

@@ -10,7 +10,7 @@
 
 #include "form/launcher.h"
 #include "main/liresylve.h"
-#include "print/pdfplace.h"
+#include "pdfplace.h"
 #include "print/qprintersurface.h"
 #include "singleinstance.h"
 #include "splash/copyright.h"

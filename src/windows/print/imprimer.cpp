@@ -7,7 +7,7 @@
 #include "form/program.h"
 #include "logging.h"
 #include "messages.h"
-#include "print/pdfplace.h"
+#include "pdfplace.h"
 #include "print/qprintersurface.h"
 #include "printjob.h"
 

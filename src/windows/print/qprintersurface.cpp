@@ -3,7 +3,7 @@
 #include "cp1252.h"
 #include "errors.h"
 #include "messages.h"
-#include "print/pdfplace.h"
+#include "pdfplace.h"
 #include "units.h"
 #include "workingfiles.h"
 
