@@ -6,6 +6,7 @@
 #include "form/widgetcontrols.h"
 #include "logging.h"
 #include "messages.h"
+#include "textsdatabase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,6 +28,12 @@ Program::~Program()
     m_windows.dismissAll();
     // Windows unloaded last are deleted later: before what they use goes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Program::openBase()
+{
+    m_donnee.setBase(TextsDatabase::open(m_folders.delivered(),
+                                         QString::fromUtf8(m_donnee.language().database)));
 }
 
 void Program::setLangue(const QString &langue)

@@ -74,12 +74,16 @@ public:
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
-    Donnee &donnee() { return m_donnee; }
+    // Read only: the language changes through setLangue, Base through
+    // openBase, so that the catalogues and the database follow them.
+    const Donnee &donnee() const { return m_donnee; }
     const WorkingFolders &folders() const { return m_folders; }
     // Sets Langue, and the texts shown with it: the program's catalogue of
     // that language and Qt's own (context menus, standard buttons). Fails,
     // keeping the language in place, when its catalogue cannot be read.
     void setLangue(const QString &langue);
+    // Opens the language's texts database, read only, as Base.
+    void openBase();
     FormZoomed &formZoomed() { return m_formZoomed; }
     Launcher &launcher() { return m_launcher; }
     // The way from the splash to the main window (see sequence.h).

@@ -76,7 +76,7 @@ void LireSylveForm::showText(const DateText &shown)
 void LireSylveForm::Form_Load()
 {
     Program &program = this->program();
-    Donnee &donnee = program.donnee();
+    const Donnee &donnee = program.donnee();
     // Design size, then fitted to the screen and kept above.
     setOuterHeightTwips(9000);
     setOuterWidthTwips(12000);
@@ -106,7 +106,7 @@ void LireSylveForm::Form_Load()
 
     // The language's database, introduction and captions.
     const Languages::Language &language = donnee.language();
-    donnee.setBase(TextsDatabase::open(folders.delivered(), QString::fromUtf8(language.database)));
+    program.openBase();
     const WorkingFiles::InputFile introFile(folders.delivered(),
                                             QString::fromUtf8(language.introduction));
     m_model.start(introFile.text());
@@ -163,7 +163,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
     KeyAscii = LireSylveModel::keyTyped(KeyAscii);
     if (KeyAscii != LireSylveModel::Enter)
         return;
-    Donnee &donnee = program().donnee();
+    const Donnee &donnee = program().donnee();
     const Folder &folder = program().folders().user();
     DateSearch search(donnee.base(), folder);
     switch (
@@ -285,7 +285,7 @@ void LireSylveForm::Languer_Click()
 
 void LireSylveForm::Fin_Click()
 {
-    Donnee &donnee = program().donnee();
+    const Donnee &donnee = program().donnee();
     if (donnee.base())
         donnee.base()->Close();
     program().end();
