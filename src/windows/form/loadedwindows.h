@@ -8,10 +8,10 @@
 
 class Form;
 
-// The program's five windows, each loaded at most once at a time.
-enum class Window { Copyright, Fond, LireSylve, Language, ImprimeR };
-// One more than the last window above.
-constexpr int WindowCount = int(Window::ImprimeR) + 1;
+// The program's five windows, each loaded at most once at a time. A window
+// added goes before Last, which stays the last one's name.
+enum class Window { Copyright, Fond, LireSylve, Language, ImprimeR, Last = ImprimeR };
+constexpr int WindowCount = int(Window::Last) + 1;
 
 // The window's name in the program's vocabulary ("LireSylve").
 QString windowName(Window which);
