@@ -36,6 +36,12 @@ void Program::openBase()
                                          QString::fromUtf8(m_donnee.language().database)));
 }
 
+void Program::closeBase()
+{
+    if (m_donnee.base())
+        m_donnee.base()->Close();
+}
+
 void Program::setLangue(const QString &langue)
 {
     m_catalogues.apply(Languages::of(langue));

@@ -82,8 +82,9 @@ public:
     // that language and Qt's own (context menus, standard buttons). Fails,
     // keeping the language in place, when its catalogue cannot be read.
     void setLangue(const QString &langue);
-    // Opens the language's texts database, read only, as Base.
+    // Opens the language's texts database, read only, as Base; closes it.
     void openBase();
+    void closeBase();
     FormZoomed &formZoomed() { return m_formZoomed; }
     Launcher &launcher() { return m_launcher; }
     // The way from the splash to the main window (see sequence.h).
