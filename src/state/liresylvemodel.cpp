@@ -1,5 +1,7 @@
 #include "liresylvemodel.h"
 
+#include "workingfiles.h"
+
 #include "cp1252.h"
 
 LireSylveModel::LireSylveModel(QObject *parent) : QObject(parent) {}
@@ -26,6 +28,18 @@ void LireSylveModel::start(const QString &introduction)
 {
     setText({{}, introduction});
     setFace(Face::Introduction);
+}
+
+QStringList LireSylveModel::startFrom(const Folder &delivered, const QString &introductionName)
+{
+    const WorkingFiles::InputFile introduction(delivered, introductionName);
+    start(introduction.text());
+    return introduction.lines();
+}
+
+void LireSylveModel::keepCurrentText(const Folder &user) const
+{
+    WorkingFiles::rewrite(user, WorkingFiles::TexteFile, m_text.text);
 }
 
 void LireSylveModel::newSearch()
@@ -75,4 +89,16 @@ void LireSylveModel::setText(const DateText &text)
 {
     m_text = text;
     Q_EMIT textChanged(text);
+}
+
+LireSylveModel::Outcome LireSylveModel::searchIn(const QString &entry,
+                                                 const std::shared_ptr<TextsDatabase> &base,
+                                                 const Folder &user)
+{
+    DateSearch dates(base, user);
+    const Searched searched = search(entry, [&](const DayMonth &date) { return dates.find(date); });
+    if (searched != Searched::Found)
+        return {searched, {}};
+    // As the file holds it, which is what the print reads.
+    return {searched, WorkingFiles::InputFile(user, WorkingFiles::TexteFile).lines()};
 }

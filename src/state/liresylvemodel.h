@@ -1,13 +1,16 @@
 #pragma once
 
 #include "datesearch.h"
+#include "folders.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // What the main window shows and offers, without a widget: its face, the
@@ -96,6 +99,13 @@ public:
 
     // The window's start: the introduction, without a date.
     void start(const QString &introduction);
+    // The window's start in its language: the introduction, read from the
+    // delivered files, is the text shown. Gives its lines (the window's
+    // hidden list).
+    QStringList startFrom(const Folder &delivered, const QString &introductionName);
+    // Writes the text shown to Texte.txt in the user's folder, which the
+    // print reads.
+    void keepCurrentText(const Folder &user) const;
     // A new search: no text, the empty date box.
     void newSearch();
 
@@ -116,6 +126,14 @@ public:
         Found,    // the date's text is shown
     };
     Searched search(const QString &entry, const Finder &find);
+    // Enter with the open database (Base): the search, and once a text is
+    // found the lines Texte.txt holds (the window's hidden list).
+    struct Outcome {
+        Searched searched;
+        QStringList lines;
+    };
+    Outcome searchIn(const QString &entry, const std::shared_ptr<TextsDatabase> &base,
+                     const Folder &user);
 
 Q_SIGNALS:
     void faceChanged(LireSylveModel::Face face);

@@ -1,8 +1,12 @@
 // What the main window shows and offers, without any widget: its faces, the
 // commands of its buttons, the keys typed in the date box, and a search from
-// Enter to the face it leaves.
+// Enter to the face it leaves, and the files a session reads and writes.
 
 #include "liresylvemodel.h"
+#include "scratchfolder.h"
+#include "testfiles.h"
+#include "textsdatabase.h"
+#include "textsfixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -31,6 +35,7 @@ private Q_SLOTS:
     void search_data();
     void search();
     void newSearchDropsTheText();
+    void sessionFiles();
 };
 
 void TestLireSylveModel::faces_data()
@@ -210,6 +215,39 @@ void TestLireSylveModel::newSearchDropsTheText()
     // The print names no date once the text is gone.
     QCOMPARE(model.text().date, DayMonth());
     QCOMPARE(textChanges.size(), 3);
+}
+
+void TestLireSylveModel::sessionFiles()
+{
+    // The introduction comes from the delivered files, Texte.txt goes to
+    // the user's, and the hidden list takes the lines as the file holds them.
+    ScratchFolder delivered;
+    ScratchFolder user;
+    TestFiles::writeBytes(delivered.filePath(QStringLiteral("Sylve.tnx")),
+                          "Bienvenue\r\nDeuxi\xe8me ligne\r\n");
+    TextsFixture::write(delivered.filePath(QStringLiteral("Orbe.mdq")),
+                        {{"05", "12", "Peuplier\r\nN\u00e9 le 12 mai"}});
+    LireSylveModel model;
+    QCOMPARE(model.startFrom(delivered.folder(), QStringLiteral("Sylve.tnx")),
+             (QStringList{"Bienvenue", "Deuxième ligne"}));
+    QCOMPARE(model.text().text, QStringLiteral("Bienvenue\r\nDeuxième ligne\r\n"));
+    model.keepCurrentText(user.folder());
+    QCOMPARE(TestFiles::readBytes(user.filePath(QStringLiteral("Texte.txt"))),
+             // Printed as one line: its own line end after the text's.
+             QByteArray("Bienvenue\r\nDeuxi\xe8me ligne\r\n\r\n"));
+
+    const std::shared_ptr<TextsDatabase> base =
+        TextsDatabase::open(delivered.folder(), QStringLiteral("Orbe.mdq"));
+    model.newSearch();
+    const LireSylveModel::Outcome missing = model.searchIn("01/01", base, user.folder());
+    QCOMPARE(missing.searched, Searched::NotFound);
+    QVERIFY(missing.lines.isEmpty());
+    const LireSylveModel::Outcome found = model.searchIn("12/05", base, user.folder());
+    QCOMPARE(found.searched, Searched::Found);
+    QCOMPARE(found.lines, (QStringList{"Peuplier", "Né le 12 mai"}));
+    QCOMPARE(model.text().date, (DayMonth{QStringLiteral("12"), QStringLiteral("05")}));
+    QVERIFY(
+        TestFiles::readBytes(user.filePath(QStringLiteral("Texte.txt"))).startsWith("Peuplier"));
 }
 
 QTEST_GUILESS_MAIN(TestLireSylveModel)

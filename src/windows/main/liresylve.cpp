@@ -105,16 +105,13 @@ void LireSylveForm::Form_Load()
     setWindowTitle(QStringLiteral("Orbelune"));
 
     // The language's database, introduction and captions.
-    const Languages::Language &language = donnee.language();
     program.openBase();
-    const WorkingFiles::InputFile introFile(folders.delivered(),
-                                            QString::fromUtf8(language.introduction));
-    m_model.start(introFile.text());
-    List1->addItems(introFile.lines());
+    List1->addItems(
+        m_model.startFrom(folders.delivered(), QString::fromUtf8(donnee.language().introduction)));
     retranslateUi();
 
     // The introduction is the current text until the first search.
-    WorkingFiles::rewrite(folders.user(), WorkingFiles::TexteFile, currentText());
+    m_model.keepCurrentText(folders.user());
 }
 
 void LireSylveForm::showFace(Face face)
@@ -163,11 +160,9 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
     KeyAscii = LireSylveModel::keyTyped(KeyAscii);
     if (KeyAscii != LireSylveModel::Enter)
         return;
-    const Donnee &donnee = program().donnee();
-    const Folder &folder = program().folders().user();
-    DateSearch search(donnee.base(), folder);
-    switch (
-        m_model.search(Text1->text(), [&](const DayMonth &date) { return search.find(date); })) {
+    const LireSylveModel::Outcome outcome =
+        m_model.searchIn(Text1->text(), program().donnee().base(), program().folders().user());
+    switch (outcome.searched) {
     case LireSylveModel::Searched::TooShort:
         Text1->clear();
         break;
@@ -177,7 +172,7 @@ void LireSylveForm::Text1_keyPress(qint16 &KeyAscii)
         showNoTextMessage();
         break;
     case LireSylveModel::Searched::Found:
-        List1->addItems(WorkingFiles::InputFile(folder, WorkingFiles::TexteFile).lines());
+        List1->addItems(outcome.lines);
         break;
     }
 }
@@ -285,8 +280,6 @@ void LireSylveForm::Languer_Click()
 
 void LireSylveForm::Fin_Click()
 {
-    const Donnee &donnee = program().donnee();
-    if (donnee.base())
-        donnee.base()->Close();
+    program().closeBase();
     program().end();
 }
