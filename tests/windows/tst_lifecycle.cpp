@@ -23,6 +23,7 @@ struct Behaviour {
 // Stands for the splash: counts its loads, may unload itself or fail.
 class TestForm : public Form
 {
+    Q_OBJECT
 public:
     static constexpr Window Id = Window::Copyright;
     TestForm(Program &program, Behaviour &behaviour) : Form(program, Id), m_behaviour(behaviour) {}

@@ -102,7 +102,9 @@ public:
     Form *loaded(Window which) const;
     // The loaded windows in their stacking order (see loadedwindows.h).
     std::vector<Form *> stacked() const { return m_windows.stacked(); }
-    template <class F> F *loaded() const { return static_cast<F *>(loaded(F::Id)); }
+    // The window of that class if it is loaded; none when a stand-in (a
+    // test's window maker) holds its place.
+    template <class F> F *loaded() const { return qobject_cast<F *>(loaded(F::Id)); }
     // The print command: empties the print log, then prints the current text
     // (Texte.txt) in one job of the print window. date is the text's (empty
     // for the introduction), which names the PDF made when there is no
