@@ -183,6 +183,10 @@ row "no advice to move a lock the user may not" $si \
     'return !(dir.st_mode & S_ISVTX) || st.st_uid == ::geteuid() || dir.st_uid == ::geteuid();' \
     'return true;' \
     "tst_singleinstance"
+row "no advice to move a lock that has gone" $si \
+    'if (kind.isEmpty())' \
+    'if (false)' \
+    "tst_singleinstance"
 row "a taken address folder named" $si \
     'refused.isEmpty() ? askRunningProgram(path, tooLong) : Outcome::AddressFolderTaken;' \
     'askRunningProgram(path, tooLong);' \

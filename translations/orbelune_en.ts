@@ -207,10 +207,6 @@
         <translation>The program&apos;s title.</translation>
     </message>
     <message>
-        <source>The portrait of the tree of your birthday, and the commands.</source>
-        <translation>The portrait of the tree of your birthday, and the commands.</translation>
-    </message>
-    <message>
         <source>Choose the program&apos;s language, then OK.</source>
         <translation>Choose the program&apos;s language, then OK.</translation>
     </message>
@@ -323,10 +319,6 @@
         <translation>Loading Of parameters, Exercise patience</translation>
     </message>
     <message>
-        <source>Orbelune shows the portrait of the tree of your birthday in the tree horoscope. Its texts are offered for reflection and entertainment: they predict nothing.</source>
-        <translation>Orbelune shows the portrait of the tree of your birthday in the tree horoscope. Its texts are offered for reflection and entertainment: they predict nothing.</translation>
-    </message>
-    <message>
         <source>Run-time error %1: %2</source>
         <translation>Run-time error %1: %2</translation>
     </message>
@@ -414,6 +406,18 @@
         <source>The document was not printed completely (failed steps: %1). First error: %2</source>
         <translation>The document was not printed completely (failed steps: %1). First error: %2</translation>
     </message>
+    <message>
+        <source>The portrait of the tree for your date of birth, and the commands.</source>
+        <translation>The portrait of the tree for your date of birth, and the commands.</translation>
+    </message>
+    <message>
+        <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 disappeared while Orbelune was checking it. Start Orbelune again.</source>
+        <translation>Orbelune cannot tell whether it is already open in this folder: its lock %1 disappeared while Orbelune was checking it. Start Orbelune again.</translation>
+    </message>
+    <message>
+        <source>Orbelune shows the portrait of the tree that the tree horoscope gives to your date of birth. Its texts are offered for reflection and entertainment: they predict nothing.</source>
+        <translation>Orbelune shows the portrait of the tree that the tree horoscope gives to your date of birth. Its texts are offered for reflection and entertainment: they predict nothing.</translation>
+    </message>
 </context>
 <context>
     <name>QPrinterSurface</name>
@@ -438,12 +442,12 @@
         <translation>the document could not be completed</translation>
     </message>
     <message>
-        <source>the document could not be written whole</source>
-        <translation>the document could not be written whole</translation>
+        <source>the document could not be written in full</source>
+        <translation>the document could not be written in full</translation>
     </message>
     <message>
-        <source>every name of this document is taken, up to (%1)</source>
-        <translation>every name of this document is taken, up to (%1)</translation>
+        <source>every numbered name up to &quot;(%1)&quot; is already taken</source>
+        <translation>every numbered name up to &quot;(%1)&quot; is already taken</translation>
     </message>
 </context>
 <context>
@@ -451,10 +455,6 @@
     <message>
         <source>a special file</source>
         <translation>a special file</translation>
-    </message>
-    <message>
-        <source>missing</source>
-        <translation>missing</translation>
     </message>
     <message>
         <source>a symbolic link</source>
@@ -807,12 +807,12 @@ Try &apos;orbelune --help&apos; for more information.
         <translation>%1 (links to a name that is not UTF-8)</translation>
     </message>
     <message>
-        <source>%1 (belongs to another user, who would lose it)</source>
-        <translation>%1 (belongs to another user, who would lose it)</translation>
-    </message>
-    <message>
         <source>%1 (its temporary file was replaced)</source>
         <translation>%1 (its temporary file was replaced)</translation>
+    </message>
+    <message>
+        <source>%1 (belongs to another user: replacing it would take it from them)</source>
+        <translation>%1 (belongs to another user: replacing it would take it from them)</translation>
     </message>
 </context>
 </TS>

@@ -207,10 +207,6 @@
         <translation>Le titre du programme.</translation>
     </message>
     <message>
-        <source>The portrait of the tree of your birthday, and the commands.</source>
-        <translation>Le portrait de l’arbre de votre jour de naissance, et les commandes.</translation>
-    </message>
-    <message>
         <source>Choose the program&apos;s language, then OK.</source>
         <translation>Choisissez la langue du programme, puis OK.</translation>
     </message>
@@ -323,10 +319,6 @@
         <translation>Chargement Des paramètres, Patientez</translation>
     </message>
     <message>
-        <source>Orbelune shows the portrait of the tree of your birthday in the tree horoscope. Its texts are offered for reflection and entertainment: they predict nothing.</source>
-        <translation>Orbelune vous présente le portrait de l’arbre de votre jour de naissance selon l’horoscope des arbres. Ses textes sont offerts pour la réflexion et le divertissement&#xa0;: ils ne prédisent rien.</translation>
-    </message>
-    <message>
         <source>Run-time error %1: %2</source>
         <translation>Erreur d’exécution %1&#xa0;: %2</translation>
     </message>
@@ -392,7 +384,7 @@
     </message>
     <message>
         <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: it was probably opened in another session (su, ssh) or by another user. Switch to its window, or close it, then start Orbelune again.</source>
-        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: il a sans doute été ouvert dans une autre session (su, ssh) ou par un autre utilisateur. Passez à sa fenêtre, ou fermez-le, puis relancez Orbelune.</translation>
+        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: l’Orbelune déjà ouvert a sans doute été lancé dans une autre session (su, ssh) ou par un autre utilisateur. Passez à sa fenêtre, ou fermez-le, puis relancez Orbelune.</translation>
     </message>
     <message>
         <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long to hold its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</source>
@@ -413,6 +405,18 @@
     <message>
         <source>The document was not printed completely (failed steps: %1). First error: %2</source>
         <translation>L’impression est incomplète (étapes en échec&#xa0;: %1). Première erreur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The portrait of the tree for your date of birth, and the commands.</source>
+        <translation>Le portrait de l’arbre de votre jour de naissance, et les commandes.</translation>
+    </message>
+    <message>
+        <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 disappeared while Orbelune was checking it. Start Orbelune again.</source>
+        <translation>Orbelune ne peut pas savoir s’il est déjà ouvert dans ce dossier&#xa0;: son verrou %1 a disparu pendant qu’Orbelune le vérifiait. Relancez Orbelune.</translation>
+    </message>
+    <message>
+        <source>Orbelune shows the portrait of the tree that the tree horoscope gives to your date of birth. Its texts are offered for reflection and entertainment: they predict nothing.</source>
+        <translation>Orbelune vous présente le portrait de l’arbre de votre jour de naissance selon l’horoscope des arbres. Ses textes sont offerts pour la réflexion et le divertissement&#xa0;: ils ne prédisent rien.</translation>
     </message>
 </context>
 <context>
@@ -438,12 +442,12 @@
         <translation>le document n’a pas pu être terminé</translation>
     </message>
     <message>
-        <source>the document could not be written whole</source>
+        <source>the document could not be written in full</source>
         <translation>le document n’a pas pu être écrit en entier</translation>
     </message>
     <message>
-        <source>every name of this document is taken, up to (%1)</source>
-        <translation>tous les noms de ce document sont pris, jusqu’à (%1)</translation>
+        <source>every numbered name up to &quot;(%1)&quot; is already taken</source>
+        <translation>tous les noms numérotés jusqu’à (%1) sont déjà pris</translation>
     </message>
 </context>
 <context>
@@ -451,10 +455,6 @@
     <message>
         <source>a special file</source>
         <translation>un fichier spécial</translation>
-    </message>
-    <message>
-        <source>missing</source>
-        <translation>introuvable</translation>
     </message>
     <message>
         <source>a symbolic link</source>
@@ -807,12 +807,12 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
         <translation>%1 (lien vers un nom qui n’est pas en UTF-8)</translation>
     </message>
     <message>
-        <source>%1 (belongs to another user, who would lose it)</source>
-        <translation>%1 (appartient à un autre utilisateur, qui le perdrait)</translation>
-    </message>
-    <message>
         <source>%1 (its temporary file was replaced)</source>
         <translation>%1 (son fichier temporaire a été remplacé)</translation>
+    </message>
+    <message>
+        <source>%1 (belongs to another user: replacing it would take it from them)</source>
+        <translation>%1 (appartient à un autre utilisateur&#xa0;: le remplacer l’en priverait)</translation>
     </message>
 </context>
 </TS>

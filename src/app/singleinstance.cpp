@@ -494,14 +494,15 @@ QString userName(uid_t uid)
     return QString::number(uid);
 }
 
+// What stands at the lock's name, in words; empty when nothing does.
 QString lockKind(const QByteArray &lock)
 {
     struct stat st {
     };
     const char *kind = QT_TRANSLATE_NOOP("SingleInstance", "a special file");
     if (::lstat(lock.constData(), &st) != 0)
-        kind = QT_TRANSLATE_NOOP("SingleInstance", "missing");
-    else if (S_ISLNK(st.st_mode))
+        return {};
+    if (S_ISLNK(st.st_mode))
         kind = QT_TRANSLATE_NOOP("SingleInstance", "a symbolic link");
     else if (S_ISDIR(st.st_mode))
         kind = QT_TRANSLATE_NOOP("SingleInstance", "a folder");
@@ -515,7 +516,7 @@ QString lockKind(const QByteArray &lock)
     return QCoreApplication::translate("SingleInstance", kind);
 }
 
-void report(Program &program, Outcome outcome, const QByteArray &lock)
+void report(Program &program, Outcome outcome)
 {
     const Folder &user = program.folders().user();
     speakStoredLanguage(program);
@@ -523,8 +524,7 @@ void report(Program &program, Outcome outcome, const QByteArray &lock)
     QString text;
     switch (outcome) {
     case Outcome::NotALock:
-        text = (mayMove(lock) ? Messages::lockNotALock() : Messages::lockStuck())
-                   .arg(user.shownPath(QString::fromLatin1(lockName())), lockKind(lock));
+        text = notALock(user);
         break;
     case Outcome::Unreachable:
         text = Messages::runningUnreachable().arg(folder);
@@ -551,6 +551,18 @@ void report(Program &program, Outcome outcome, const QByteArray &lock)
 const char *lockName()
 {
     return ".orbelune.lock";
+}
+
+QString notALock(const Folder &user)
+{
+    const QString name = QString::fromLatin1(lockName());
+    const QByteArray lock = QFile::encodeName(user.filePath(name));
+    const QString kind = lockKind(lock);
+    // Gone since it was looked at: nothing is left to move aside.
+    if (kind.isEmpty())
+        return Messages::lockGone().arg(user.shownPath(name));
+    return (mayMove(lock) ? Messages::lockNotALock() : Messages::lockStuck())
+        .arg(user.shownPath(name), kind);
 }
 
 Claim::Claim(Program &program)
@@ -624,7 +636,7 @@ std::optional<int> Claim::claim()
     case Outcome::Brought:
         return 0;
     default:
-        report(m_program, outcome, m_held->path);
+        report(m_program, outcome);
         return 1;
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <memory>
 #include <optional>
 
+class Folder;
 class Program;
 
 // One program per working folder: two would rewrite Texte.txt under each
@@ -33,6 +35,11 @@ enum class Outcome {
 
 // The claim's file in the working folder.
 const char *lockName();
+
+// What a start says when something other than a lock stands at the lock's
+// name in the folder user: how to move it aside, or, when it has gone
+// since, to start again.
+QString notALock(const Folder &user);
 
 class HeldLock;
 class Listener;

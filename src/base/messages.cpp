@@ -38,7 +38,8 @@ Messages::AccessibleTable Messages::accessible()
         .menuTitleDescription =
             tr("Opens the menu: search, help, web site, printing, language and quitting."),
         .titleDescription = tr("The program's title."),
-        .mainWindowDescription = tr("The portrait of the tree of your birthday, and the commands."),
+        .mainWindowDescription =
+            tr("The portrait of the tree for your date of birth, and the commands."),
         .chooserDescription = tr("Choose the program's language, then OK."),
         .messageDescription = tr("A message from Orbelune."),
         .messageOkDescription = tr("Closes the message."),
@@ -90,6 +91,12 @@ QString Messages::lockNotALock()
     return tr("Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, "
               "not a file of Orbelune's. If no Orbelune is open there, delete or rename "
               ".orbelune.lock (for example: mv \"%1\" \"%1.old\"), then start Orbelune again.");
+}
+
+QString Messages::lockGone()
+{
+    return tr("Orbelune cannot tell whether it is already open in this folder: its lock %1 "
+              "disappeared while Orbelune was checking it. Start Orbelune again.");
 }
 
 QString Messages::runningUnreachable()
@@ -152,7 +159,8 @@ Messages::Table Messages::in()
         .splashCompany = tr("Virtual enterprise "),
         .splashLoading = tr("Loading Of parameters, Exercise patience"),
         .splashNotice =
-            tr("Orbelune shows the portrait of the tree of your birthday in the tree horoscope. "
+            tr("Orbelune shows the portrait of the tree that the tree horoscope gives to your date "
+               "of birth. "
                "Its texts are offered for reflection and entertainment: they predict nothing."),
         .runtimeError = tr("Run-time error %1: %2"),
         .noTextForDate = tr(

@@ -55,6 +55,9 @@ public:
     static QString alreadyRunning();
     // A start that finds .orbelune.lock is no lock; %1 is its path, %2 what it is.
     static QString lockNotALock();
+    // A start whose lock, found to be no lock, was gone when it came to say
+    // so; %1 is its path.
+    static QString lockGone();
     // A program of the folder holds the lock, but no address of its can be
     // reached (another session's, or none); %1 is the folder.
     static QString runningUnreachable();

@@ -29,7 +29,7 @@ if [ "$language" = fr ]; then
   scroll="Défilement du texte" message="Un message d’Orbelune." ok="Ferme le message."
 else
   fond="Orbelune background" splash="Orbelune, starting"
-  main="The portrait of the tree of your birthday, and the commands."
+  main="The portrait of the tree for your date of birth, and the commands."
   scroll="Text scrolling" message="A message from Orbelune." ok="Closes the message."
 fi
 

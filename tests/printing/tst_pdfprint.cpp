@@ -453,7 +453,7 @@ void TestPdfPrint::pdfReplacedOnlyWhenComplete()
         full = job();
     }
     QVERIFY(full.failures > 0);
-    QVERIFY2(full.firstFailure.contains(QStringLiteral("could not be written whole")),
+    QVERIFY2(full.firstFailure.contains(QStringLiteral("could not be written in full")),
              qPrintable(full.firstFailure));
     QCOMPARE(bytesOf(pdf), old);
     QVERIFY(parts().isEmpty());

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void init();
     void plantedLocks_data();
     void plantedLocks();
+    void notALockMessages_data();
+    void notALockMessages();
     void secondStarts_data();
     void secondStarts();
     void addressFolders_data();
@@ -408,6 +410,30 @@ void TestSingleInstance::plantedLocks()
                      qPrintable(message));
         QCOMPARE(lockType(lock), planted);
     }
+}
+
+void TestSingleInstance::notALockMessages_data()
+{
+    QTest::addColumn<QByteArray>("plant");
+    // What the message says is there; empty for nothing.
+    QTest::addColumn<QString>("kind");
+    // Gone between the look that refused it and the message: no advice to
+    // move aside what is no longer there.
+    QTest::newRow("gone since") << QByteArray() << QString();
+    QTest::newRow("named pipe") << QByteArray("fifo") << QStringLiteral("un tube nommé");
+}
+
+void TestSingleInstance::notALockMessages()
+{
+    QFETCH(QByteArray, plant);
+    QFETCH(QString, kind);
+    ScratchFolder dir;
+    plantLock(dir.path(), plant);
+    const QString lockPath = QFile::decodeName(lockIn(dir.path()));
+    const Speaking::InLanguage french("fr");
+    QCOMPARE(SingleInstance::notALock(dir.folders().user()),
+             kind.isEmpty() ? Messages::lockGone().arg(lockPath)
+                            : Messages::lockNotALock().arg(lockPath, kind));
 }
 
 void TestSingleInstance::secondStarts_data()

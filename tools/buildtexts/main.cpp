@@ -693,9 +693,8 @@ const CodedHelpWords helpWords[] = {
      {.calendarTitle = "Le calendrier des arbres",
       .treeColumn = "Arbre",
       .periodsColumn = "Périodes",
-      .variantsNote =
-          "Sur quelques jours, les calendriers publiés ne s’accordent pas\u00A0: la page "
-          "<a href=\"origins.html\">%1</a> les présente.",
+      .variantsNote = "Les calendriers publiés divergent sur quelques jours\u00A0: la page «\u00A0"
+                      "<a href=\"origins.html\">%1</a>\u00A0» les présente.",
       .backToCalendar = "Retour au calendrier des arbres",
       .contents = "Sommaire",
       .navSeparator = " | ",
@@ -705,8 +704,7 @@ const CodedHelpWords helpWords[] = {
       .treeColumn = "Tree",
       .periodsColumn = "Periods",
       .variantsNote =
-          "On a few days, published calendars disagree: the page <a href=\"origins.html\">%1</a> "
-          "lists them.",
+          "Published calendars disagree on a few days: see “<a href=\"origins.html\">%1</a>”.",
       .backToCalendar = "Back to the tree calendar",
       .contents = "Contents",
       .navSeparator = " | ",

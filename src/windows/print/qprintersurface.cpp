@@ -366,7 +366,7 @@ void QPrinterSurface::commitPdf()
     // complete when its file ends with the end-of-file marker.
     if (!flushed || m_file.error() != QFileDevice::NoError || part->tail(6) != "%%EOF\n")
         fail(QCoreApplication::translate("QPrinterSurface",
-                                         "the document could not be written whole"));
+                                         "the document could not be written in full"));
     QString placed;
     if (m_naming == Naming::Replace) {
         part->commit();
@@ -379,7 +379,7 @@ void QPrinterSurface::commitPdf()
         }
         if (placed.isEmpty())
             fail(QCoreApplication::translate("QPrinterSurface",
-                                             "every name of this document is taken, up to (%1)")
+                                             "every numbered name up to \"(%1)\" is already taken")
                      .arg(NameChoices));
     }
     if (m_insteadOfPrinter)
