@@ -1,16 +1,13 @@
 #include "liresylve.h"
 
 #include "cp1252.h"
-#include "datesearch.h"
 #include "donnee.h"
 #include "form/launcher.h"
 #include "form/program.h"
 #include "form/widgetcontrols.h"
 #include "formzoomed.h"
 #include "messages.h"
-#include "textsdatabase.h"
 #include "version.h"
-#include "workingfiles.h"
 
 #include <QAction>
 #include <QInputMethodEvent>
