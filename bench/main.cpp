@@ -6,6 +6,7 @@
 
 #include "form/form.h"
 #include "form/program.h"
+#include "languages.h"
 #include "startup.h"
 #include "workingfiles.h"
 
@@ -42,13 +43,15 @@ QString verdict(bool met)
 namespace
 {
 
-// The delivered files, copied so that the runs never touch the build's own.
+// The delivered files of every language, copied so that the runs never
+// touch the build's own.
 bool copyRunDir(const QString &from, const QString &to)
 {
-    const QStringList files = QDir(from).entryList(
-        {QStringLiteral("*.mdq"), QStringLiteral("*.tnx"), QStringLiteral("*.Chm")}, QDir::Files);
-    if (files.size() < 6)
-        return false;
+    QStringList files;
+    for (const Languages::Language &language : Languages::all()) {
+        files << QString::fromUtf8(language.database) << QString::fromUtf8(language.introduction)
+              << QString::fromUtf8(language.help) << language.catalogue();
+    }
     for (const QString &f : files) {
         if (!QFile::copy(QDir(from).filePath(f), QDir(to).filePath(f)))
             return false;
