@@ -1,25 +1,32 @@
-// The program's own start, as main() runs it, up to the event loop: the
-// splash's load runs the start-up sequence (main window loaded and hidden,
-// background and splash shown, timer started).
+// The program's own start, as Startup::run runs it in place, up to the
+// event loop: the splash's load runs the start-up sequence (main window
+// loaded and hidden, background and splash shown, timer started).
 
 #include "childreport.h"
 
 #include "form/program.h"
-#include "splash/copyright.h"
+#include "singleinstance.h"
 #include "startup.h"
+#include "workingfiles.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Startup::prepare();
     // In place, in the folder the measure starts it in.
     Program program(WorkingFolders::inPlace(Folder::current()));
     // A failure is written out instead of waiting for a click on its box.
     program.setMessageSink([](Program::MessageKind, const QString &text) {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     });
+    // The steps of Startup::run, in its order.
+    SingleInstance::Claim claim(program);
+    if (claim.claim())
+        return 1;
+    Startup::prepare();
+    Startup::startBackground(program);
+    WorkingFiles::clearLeftovers(program.folders().user());
     program.run([&] { program.sequence().start(); });
     if (program.hasEnded())
         return 1;

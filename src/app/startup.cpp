@@ -222,6 +222,14 @@ void prepare()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
+void startBackground(Program &program)
+{
+    // The background covers the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        program.backgroundPicture().start(Pictures::background(),
+                                          screen->size() * screen->devicePixelRatio());
+}
+
 int run(QApplication &app)
 {
     // Everything the run holds ends with this function, while the
@@ -251,11 +259,7 @@ int run(QApplication &app)
     if (const std::optional<int> status = claim.claim())
         return *status;
     prepare();
-    // The background covers the screen: its picture decodes on another
-    // thread while the windows are built.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        program.backgroundPicture().start(Pictures::background(),
-                                          screen->size() * screen->devicePixelRatio());
+    startBackground(program);
     // Half-written files of a run that was killed before it could tidy up.
     WorkingFiles::clearLeftovers(program.folders().user());
     if (program.folders().isInstalled()) {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class Program;
 class QApplication;
 class QMessageLogContext;
 class QString;
@@ -64,4 +65,7 @@ std::optional<int> answerCommandLine(int argc, char **argv);
 int run(QApplication &app);
 // What run() prepares before loading the first window; tests call it too.
 void prepare();
+// Starts decoding the background's picture at the screen's size, on a thread
+// of its own, while the windows are built.
+void startBackground(Program &program);
 } // namespace Startup
