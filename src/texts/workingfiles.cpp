@@ -412,7 +412,13 @@ void OutputFile::close()
         return;
     const auto save = std::move(m_save);
     save->write(m_data);
-    save->commit();
+    save->commit(durabilityOf(m_name));
+}
+
+Durability durabilityOf(const QString &name)
+{
+    return name.compare(TexteFile, Qt::CaseInsensitive) == 0 ? Durability::ThisRun
+                                                             : Durability::Synced;
 }
 
 void rewrite(const Folder &folder, const QString &name, const QString &value)
@@ -604,9 +610,11 @@ void StagedFile::syncFolder(const QString &place) const
     }
 }
 
-void StagedFile::commit()
+void StagedFile::commit(Durability durability)
 {
-    sync();
+    const bool synced = durability == Durability::Synced;
+    if (synced)
+        sync();
     checkStillMine();
     // A rename replaces the name and writes through nothing, whatever took
     // the place since it was looked at.
@@ -614,7 +622,8 @@ void StagedFile::commit()
         SystemErrors::fail(m_shownName, errno);
     m_committed = true;
     qCInfo(lcFiles, "replaced %s", qUtf8Printable(m_place));
-    syncFolder(m_place);
+    if (synced)
+        syncFolder(m_place);
 }
 
 bool StagedFile::commitAsNew(const QString &place)

@@ -32,6 +32,14 @@ inline const QString PdfFile = QStringLiteral("Texte.pdf");
 inline const QString PrintedTexteFile = QStringLiteral("texte.txt");
 inline const QString EmptiedLogFile = QStringLiteral("texte2.txt");
 
+// Whether a file put in place whole is synced to the disk before its new
+// name. The current text is a hand-over within one run, written again at
+// every start of the main window before anything reads it: a power cut can
+// only lose what the next start writes anyway, while a sync would hold up
+// every start and every search for a disk flush. Every other file is synced.
+enum class Durability { Synced, ThisRun };
+Durability durabilityOf(const QString &name);
+
 // The most a file is read whole. The program's own files are far smaller:
 // an introduction or a day's text is a few kilobytes. A larger one is none
 // of them, and reading it whole would hold the window up for minutes.
@@ -150,9 +158,9 @@ public:
     void write(const QByteArray &bytes);
     // The last count bytes of what the file holds now, whoever wrote them.
     QByteArray tail(qint64 count) const;
-    // Synced, then renamed over the place, if the staging name still holds
-    // this file.
-    void commit();
+    // Synced (unless only for this run), then renamed over the place, if
+    // the staging name still holds this file.
+    void commit(Durability durability = Durability::Synced);
     // Synced, then given the name place only if nothing has that name
     // (never replacing a file that appears meanwhile): false when something
     // has it, and the file stays staged for another try.

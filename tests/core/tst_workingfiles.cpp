@@ -58,6 +58,8 @@ private Q_SLOTS:
     void writesValues();
     void appendsAndCreates();
     void namesIgnoreCase();
+    void onlyTheCurrentTextGoesUnsynced_data();
+    void onlyTheCurrentTextGoesUnsynced();
     void existsNamesWhatIsThere_data();
     void existsNamesWhatIsThere();
     void oneFileWhateverTheCase_data();
@@ -210,6 +212,26 @@ void TestWorkingFiles::appendsAndCreates()
         file.writeValue(QString::fromUtf8(piece));
     }
     QCOMPARE(readBytes(at("Texte2.txt")), QByteArray("one\r\ndeux \xE9\r\n"));
+}
+
+// The user's choice and the print log must survive a power cut; the
+// current text is written again at the next start before anything reads it.
+void TestWorkingFiles::onlyTheCurrentTextGoesUnsynced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("synced");
+    QTest::newRow("current text") << WorkingFiles::TexteFile << false;
+    QTest::newRow("as the print job names it") << WorkingFiles::PrintedTexteFile << false;
+    QTest::newRow("language") << WorkingFiles::LangueFile << true;
+    QTest::newRow("print log") << WorkingFiles::PrintLogFile << true;
+    QTest::newRow("another file") << QStringLiteral("Texte.txt.bak") << true;
+}
+
+void TestWorkingFiles::onlyTheCurrentTextGoesUnsynced()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, synced);
+    QCOMPARE(WorkingFiles::durabilityOf(name) == WorkingFiles::Durability::Synced, synced);
 }
 
 void TestWorkingFiles::namesIgnoreCase()
