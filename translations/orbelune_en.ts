@@ -355,10 +355,6 @@
         <translation>The help viewer xchm stopped at once without showing %1. The file may be damaged: reinstall Orbelune, or xchm (sudo apt-get install --reinstall xchm).</translation>
     </message>
     <message>
-        <source>The help file %1 is missing from the program&apos;s folder: reinstall Orbelune.</source>
-        <translation>The help file %1 is missing from the program&apos;s folder: reinstall Orbelune.</translation>
-    </message>
-    <message>
         <source>Cannot open %1: no PDF viewer could be started. Install xdg-utils and a PDF viewer: sudo apt-get install xdg-utils evince</source>
         <translation>Cannot open %1: no PDF viewer could be started. Install xdg-utils and a PDF viewer: sudo apt-get install xdg-utils evince</translation>
     </message>
@@ -417,6 +413,10 @@
     <message>
         <source>Orbelune shows the portrait of the tree that the tree horoscope gives to your date of birth. Its texts are offered for reflection and entertainment: they predict nothing.</source>
         <translation>Orbelune shows the portrait of the tree that the tree horoscope gives to your date of birth. Its texts are offered for reflection and entertainment: they predict nothing.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is missing from Orbelune&apos;s data folder: reinstall Orbelune.</source>
+        <translation>The help file %1 is missing from Orbelune&apos;s data folder: reinstall Orbelune.</translation>
     </message>
 </context>
 <context>

@@ -355,10 +355,6 @@
         <translation>Le lecteur d’aide xchm s’est arrêté aussitôt sans afficher %1. Le fichier est peut-être abîmé&#xa0;: réinstallez Orbelune, ou xchm (sudo apt-get install --reinstall xchm).</translation>
     </message>
     <message>
-        <source>The help file %1 is missing from the program&apos;s folder: reinstall Orbelune.</source>
-        <translation>L’aide %1 est introuvable dans le dossier du programme&#xa0;: réinstallez Orbelune.</translation>
-    </message>
-    <message>
         <source>Cannot open %1: no PDF viewer could be started. Install xdg-utils and a PDF viewer: sudo apt-get install xdg-utils evince</source>
         <translation>Impossible d’ouvrir %1&#xa0;: aucun lecteur de PDF n’a pu être lancé. Installez xdg-utils et un lecteur de PDF&#xa0;: sudo apt-get install xdg-utils evince</translation>
     </message>
@@ -417,6 +413,10 @@
     <message>
         <source>Orbelune shows the portrait of the tree that the tree horoscope gives to your date of birth. Its texts are offered for reflection and entertainment: they predict nothing.</source>
         <translation>Orbelune vous présente le portrait de l’arbre de votre jour de naissance selon l’horoscope des arbres. Ses textes sont offerts pour la réflexion et le divertissement&#xa0;: ils ne prédisent rien.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is missing from Orbelune&apos;s data folder: reinstall Orbelune.</source>
+        <translation>Le fichier d’aide %1 est introuvable dans le dossier des données d’Orbelune&#xa0;: réinstallez Orbelune.</translation>
     </message>
 </context>
 <context>

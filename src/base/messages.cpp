@@ -179,7 +179,7 @@ Messages::Table Messages::in()
             tr("The help viewer xchm stopped at once without showing %1. The file may be damaged: "
                "reinstall Orbelune, or xchm (sudo apt-get install --reinstall xchm)."),
         .helpMissing =
-            tr("The help file %1 is missing from the program's folder: reinstall Orbelune."),
+            tr("The help file %1 is missing from Orbelune's data folder: reinstall Orbelune."),
         .documentNotOpened = tr("Cannot open %1: no PDF viewer could be started. Install xdg-utils "
                                 "and a PDF viewer: sudo apt-get install xdg-utils evince"),
         .openDocument = tr("&Open"),

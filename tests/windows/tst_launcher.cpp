@@ -123,7 +123,7 @@ void TestLauncher::helpInViewerOrBrowser_data()
                                         << QStringList{"xdg-open %1/Sylve.Chm"} << QString();
     QTest::newRow("no help at all")
         << "SylveEng.Chm" << true << false << false << QStringList{}
-        << "The help file SylveEng.Chm is missing from the program's folder: reinstall Orbelune.";
+        << "The help file SylveEng.Chm is missing from Orbelune's data folder: reinstall Orbelune.";
 }
 
 void TestLauncher::helpInViewerOrBrowser()
