@@ -111,9 +111,9 @@ QString Messages::addressTooLong()
 {
     return tr(
         "Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the "
-        "copy you have just started cannot reach it: the path of the folder %2 is too long to hold "
-        "its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for "
-        "the next starts.");
+        "copy you have just started cannot reach it: the path of the folder %2 is too long for the "
+        "socket the two would talk through. Switch to its window, or close it; give "
+        "XDG_RUNTIME_DIR a shorter path for the next starts.");
 }
 
 QString Messages::addressFolderTaken()
