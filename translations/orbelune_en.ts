@@ -355,10 +355,6 @@
         <translation>The help viewer xchm stopped at once without showing %1. The file may be damaged: reinstall Orbelune, or xchm (sudo apt-get install --reinstall xchm).</translation>
     </message>
     <message>
-        <source>The help file %1 is missing from the program&apos;s folder: reinstall Orbelune.</source>
-        <translation>The help file %1 is missing from the program&apos;s folder: reinstall Orbelune.</translation>
-    </message>
-    <message>
         <source>Cannot open %1: no PDF viewer could be started. Install xdg-utils and a PDF viewer: sudo apt-get install xdg-utils evince</source>
         <translation>Cannot open %1: no PDF viewer could be started. Install xdg-utils and a PDF viewer: sudo apt-get install xdg-utils evince</translation>
     </message>
@@ -387,10 +383,6 @@
         <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: it was probably opened in another session (su, ssh) or by another user. Switch to its window, or close it, then start Orbelune again.</translation>
     </message>
     <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long to hold its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</source>
-        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long to hold its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</translation>
-    </message>
-    <message>
         <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
         <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</translation>
     </message>
@@ -417,6 +409,14 @@
     <message>
         <source>Orbelune shows the portrait of the tree that the tree horoscope gives to your date of birth. Its texts are offered for reflection and entertainment: they predict nothing.</source>
         <translation>Orbelune shows the portrait of the tree that the tree horoscope gives to your date of birth. Its texts are offered for reflection and entertainment: they predict nothing.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is missing from Orbelune&apos;s data folder: reinstall Orbelune.</source>
+        <translation>The help file %1 is missing from Orbelune&apos;s data folder: reinstall Orbelune.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long for the socket the two would talk through. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</source>
+        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long for the socket the two would talk through. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</translation>
     </message>
 </context>
 <context>

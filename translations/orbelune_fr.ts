@@ -352,11 +352,7 @@
     </message>
     <message>
         <source>The help viewer xchm stopped at once without showing %1. The file may be damaged: reinstall Orbelune, or xchm (sudo apt-get install --reinstall xchm).</source>
-        <translation>Le lecteur d’aide xchm s’est arrêté aussitôt sans afficher %1. Le fichier est peut-être abîmé&#xa0;: réinstallez Orbelune, ou xchm (sudo apt-get install --reinstall xchm).</translation>
-    </message>
-    <message>
-        <source>The help file %1 is missing from the program&apos;s folder: reinstall Orbelune.</source>
-        <translation>L’aide %1 est introuvable dans le dossier du programme&#xa0;: réinstallez Orbelune.</translation>
+        <translation>Le lecteur d’aide xchm s’est arrêté aussitôt sans afficher %1. Le fichier est peut-être endommagé&#xa0;: réinstallez Orbelune, ou xchm (sudo apt-get install --reinstall xchm).</translation>
     </message>
     <message>
         <source>Cannot open %1: no PDF viewer could be started. Install xdg-utils and a PDF viewer: sudo apt-get install xdg-utils evince</source>
@@ -387,10 +383,6 @@
         <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: l’Orbelune déjà ouvert a sans doute été lancé dans une autre session (su, ssh) ou par un autre utilisateur. Passez à sa fenêtre, ou fermez-le, puis relancez Orbelune.</translation>
     </message>
     <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long to hold its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</source>
-        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: le chemin du dossier %2 est trop long pour y placer son adresse. Passez à sa fenêtre, ou fermez-le&#xa0;; donnez à XDG_RUNTIME_DIR un chemin plus court pour les prochains lancements.</translation>
-    </message>
-    <message>
         <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
         <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: son adresse va dans le dossier %2, qui n’est pas à vous seul (un autre utilisateur l’a créé, ou ses droits ont changé). Passez à sa fenêtre, ou fermez-le&#xa0;; pour les prochains lancements, faites supprimer %2 par son propriétaire, ou donnez à XDG_RUNTIME_DIR un dossier à vous seul.</translation>
     </message>
@@ -417,6 +409,14 @@
     <message>
         <source>Orbelune shows the portrait of the tree that the tree horoscope gives to your date of birth. Its texts are offered for reflection and entertainment: they predict nothing.</source>
         <translation>Orbelune vous présente le portrait de l’arbre de votre jour de naissance selon l’horoscope des arbres. Ses textes sont offerts pour la réflexion et le divertissement&#xa0;: ils ne prédisent rien.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is missing from Orbelune&apos;s data folder: reinstall Orbelune.</source>
+        <translation>Le fichier d’aide %1 est introuvable dans le dossier des données d’Orbelune&#xa0;: réinstallez Orbelune.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long for the socket the two would talk through. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</source>
+        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: le chemin du dossier %2 est trop long pour la socket par laquelle les deux programmes se parleraient. Passez à sa fenêtre, ou fermez-le&#xa0;; donnez à XDG_RUNTIME_DIR un chemin plus court pour les prochains lancements.</translation>
     </message>
 </context>
 <context>
@@ -650,7 +650,7 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
     </message>
     <message>
         <source>Mots.Texte (%1, %2/%3: over %4 characters, no day&apos;s text is that long)</source>
-        <translation>Mots.Texte (%1, %2/%3&#xa0;: plus de %4 caractères, aucun texte du jour n’est si long)</translation>
+        <translation>Mots.Texte (%1, %2/%3&#xa0;: plus de %4 caractères, longueur qu’aucun texte d’Orbelune n’atteint)</translation>
     </message>
     <message>
         <source>search</source>

@@ -111,9 +111,9 @@ QString Messages::addressTooLong()
 {
     return tr(
         "Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the "
-        "copy you have just started cannot reach it: the path of the folder %2 is too long to hold "
-        "its address. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for "
-        "the next starts.");
+        "copy you have just started cannot reach it: the path of the folder %2 is too long for the "
+        "socket the two would talk through. Switch to its window, or close it; give "
+        "XDG_RUNTIME_DIR a shorter path for the next starts.");
 }
 
 QString Messages::addressFolderTaken()
@@ -179,7 +179,7 @@ Messages::Table Messages::in()
             tr("The help viewer xchm stopped at once without showing %1. The file may be damaged: "
                "reinstall Orbelune, or xchm (sudo apt-get install --reinstall xchm)."),
         .helpMissing =
-            tr("The help file %1 is missing from the program's folder: reinstall Orbelune."),
+            tr("The help file %1 is missing from Orbelune's data folder: reinstall Orbelune."),
         .documentNotOpened = tr("Cannot open %1: no PDF viewer could be started. Install xdg-utils "
                                 "and a PDF viewer: sudo apt-get install xdg-utils evince"),
         .openDocument = tr("&Open"),

@@ -123,7 +123,7 @@ void TestLauncher::helpInViewerOrBrowser_data()
                                         << QStringList{"xdg-open %1/Sylve.Chm"} << QString();
     QTest::newRow("no help at all")
         << "SylveEng.Chm" << true << false << false << QStringList{}
-        << "The help file SylveEng.Chm is missing from the program's folder: reinstall Orbelune.";
+        << "The help file SylveEng.Chm is missing from Orbelune's data folder: reinstall Orbelune.";
 }
 
 void TestLauncher::helpInViewerOrBrowser()
@@ -171,8 +171,8 @@ void TestLauncher::failuresTold_data()
     QTest::newRow("xchm fails, French")
         << fr << "help" << true
         << "Le lecteur d’aide xchm s’est arrêté aussitôt sans afficher Sylve.Chm. Le fichier est "
-           "peut-être abîmé\u00A0: réinstallez Orbelune, ou xchm (sudo apt-get install --reinstall "
-           "xchm).";
+           "peut-être endommagé\u00A0: réinstallez Orbelune, ou xchm (sudo apt-get install "
+           "--reinstall xchm).";
     QTest::newRow("xchm fails, English")
         << en << "help" << true
         << "The help viewer xchm stopped at once without showing Sylve.Chm. The file may be "

@@ -92,7 +92,7 @@ Launcher::EarlyFailure Launcher::telling(QWidget *over, QString Messages::Table:
 
 void Launcher::openHelp(const QString &bareName, QWidget *over)
 {
-    // Checked in the program's folder; given to other programs as full
+    // Checked in Orbelune's data folder; given to other programs as full
     // paths, the web page as a file address built from the folder's own
     // bytes.
     const Folder &folder = m_program.folders().delivered();
