@@ -5,9 +5,9 @@
 #include "childreport.h"
 
 #include "form/program.h"
+#include "logging.h"
 #include "singleinstance.h"
 #include "startup.h"
-#include "workingfiles.h"
 
 #include <QApplication>
 
@@ -20,14 +20,13 @@ int main(int argc, char *argv[])
     program.setMessageSink([](Program::MessageKind, const QString &text) {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     });
-    // The steps of Startup::run, in its order.
+    startupStep("application");
+    // Startup::run's steps, in place.
     SingleInstance::Claim claim(program);
     if (claim.claim())
         return 1;
-    Startup::prepare();
-    Startup::startBackground(program);
-    WorkingFiles::clearLeftovers(program.folders().user());
-    program.run([&] { program.sequence().start(); });
+    startupStep("claimed");
+    Startup::begin(program);
     if (program.hasEnded())
         return 1;
     // The same pass of the event loop as the bare window gets.

@@ -222,12 +222,29 @@ void prepare()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
 
-void startBackground(Program &program)
+void begin(Program &program)
 {
-    // The background covers the screen.
+    prepare();
+    startupStep("prepared");
+    // The background covers the screen: its picture decodes on another
+    // thread while the windows are built.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         program.backgroundPicture().start(Pictures::background(),
                                           screen->size() * screen->devicePixelRatio());
+    // Half-written files of a run that was killed before it could tidy up.
+    WorkingFiles::clearLeftovers(program.folders().user());
+    if (program.folders().isInstalled()) {
+        // Without a home folder there is no documents folder to tidy: the
+        // print says so when it comes to it.
+        try {
+            Printing::clearKilledPrints(*Printing::documentsFolder());
+        } catch (const VbError &) {
+        }
+    }
+    startupStep("tidied");
+    // The main window hidden (or the chooser on a first start), the
+    // background, then the splash's timer: see form/sequence.h.
+    program.run([&program] { program.sequence().start(); });
 }
 
 int run(QApplication &app)
@@ -253,26 +270,14 @@ int run(QApplication &app)
         }
     }
     Program program(std::move(*folders));
+    startupStep("application");
     // Before anything is read or written: a second start only asks the
     // running program to come to the front.
     SingleInstance::Claim claim(program);
     if (const std::optional<int> status = claim.claim())
         return *status;
-    prepare();
-    startBackground(program);
-    // Half-written files of a run that was killed before it could tidy up.
-    WorkingFiles::clearLeftovers(program.folders().user());
-    if (program.folders().isInstalled()) {
-        // Without a home folder there is no documents folder to tidy: the
-        // print says so when it comes to it.
-        try {
-            Printing::clearKilledPrints(*Printing::documentsFolder());
-        } catch (const VbError &) {
-        }
-    }
-    // The main window hidden (or the chooser on a first start), the
-    // background, then the splash's timer: see form/sequence.h.
-    program.run([&program] { program.sequence().start(); });
+    startupStep("claimed");
+    begin(program);
     if (!program.hasEnded())
         app.exec();
     return program.exitCode();

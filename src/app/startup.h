@@ -65,7 +65,8 @@ std::optional<int> answerCommandLine(int argc, char **argv);
 int run(QApplication &app);
 // What run() prepares before loading the first window; tests call it too.
 void prepare();
-// Starts decoding the background's picture at the screen's size, on a thread
-// of its own, while the windows are built.
-void startBackground(Program &program);
+// The start once the folder is claimed, up to the event loop: prepares the
+// application, starts decoding the background, tidies what a killed run left
+// and runs the start-up sequence. The program may have ended after it.
+void begin(Program &program);
 } // namespace Startup

@@ -63,10 +63,12 @@ void Program::load(Window which)
     std::unique_ptr<Form> made = m_windowMaker ? m_windowMaker(which, *this) : create(which, *this);
     if (!made)
         return;
+    startupStep("made", windowName(which));
     Form *form = m_windows.add(which, std::move(made));
     notify(form, "load");
     // The handler may unload the window: nothing of it is used afterwards.
     form->Form_Load();
+    startupStep("loaded", windowName(which));
 }
 
 void Program::unload(Window which)
