@@ -143,10 +143,6 @@
         <translation>Text of the tree</translation>
     </message>
     <message>
-        <source>The text of the date sought, or the introduction.</source>
-        <translation>The text of the date sought, or the introduction.</translation>
-    </message>
-    <message>
         <source>Lines of the text</source>
         <translation>Lines of the text</translation>
     </message>
@@ -225,10 +221,6 @@
     <message>
         <source>What to do: put back the file named above from a backup, or reinstall Orbelune, then start it again. If it is Langue.dat, simply delete it: Orbelune will ask for the language again.</source>
         <translation>What to do: put back the file named above from a backup, or reinstall Orbelune, then start it again. If it is Langue.dat, simply delete it: Orbelune will ask for the language again.</translation>
-    </message>
-    <message>
-        <source>What to do: check that you may read and write the file named above and its folder, close any other program using it, then start Orbelune again.</source>
-        <translation>What to do: check that you may read and write the file named above and its folder, close any other program using it, then start Orbelune again.</translation>
     </message>
     <message>
         <source>What to do: free some space on the disk, then start Orbelune again.</source>
@@ -335,14 +327,6 @@
         <translation>No printer is installed: the document was saved as %1</translation>
     </message>
     <message>
-        <source>printer &quot;%1&quot;</source>
-        <translation>printer &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>file &quot;%1&quot;</source>
-        <translation>file &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>Cannot open the help file %1: no help viewer or browser could show it. Install the help viewer: sudo apt-get install xchm</source>
         <translation>Cannot open the help file %1: no help viewer or browser could show it. Install the help viewer: sudo apt-get install xchm</translation>
     </message>
@@ -363,10 +347,6 @@
         <translation>&amp;Open</translation>
     </message>
     <message>
-        <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you may not delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</source>
-        <translation>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you may not delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</translation>
-    </message>
-    <message>
         <source>The text shown, one line per item.</source>
         <translation>The text shown, one line per item.</translation>
     </message>
@@ -381,10 +361,6 @@
     <message>
         <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: it was probably opened in another session (su, ssh) or by another user. Switch to its window, or close it, then start Orbelune again.</source>
         <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: it was probably opened in another session (su, ssh) or by another user. Switch to its window, or close it, then start Orbelune again.</translation>
-    </message>
-    <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
-        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</translation>
     </message>
     <message>
         <source>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or set it to a platform Qt provides, such as xcb or wayland.</source>
@@ -415,16 +391,36 @@
         <translation>The help file %1 is missing from Orbelune&apos;s data folder: reinstall Orbelune.</translation>
     </message>
     <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long for the socket the two would talk through. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</source>
-        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long for the socket the two would talk through. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</translation>
+        <source>The text for the date you looked up, or the introduction.</source>
+        <translation>The text for the date you looked up, or the introduction.</translation>
+    </message>
+    <message>
+        <source>What to do: check that you can read and write the file named above and its folder, close any other program using it, then start Orbelune again.</source>
+        <translation>What to do: check that you can read and write the file named above and its folder, close any other program using it, then start Orbelune again.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long for the socket the two would talk through. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for later starts.</source>
+        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long for the socket the two would talk through. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for later starts.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its connection point is in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for later starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
+        <translation>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its connection point is in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for later starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</translation>
+    </message>
+    <message>
+        <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you cannot delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</source>
+        <translation>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you cannot delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</translation>
+    </message>
+    <message>
+        <source>printer “%1”</source>
+        <translation>printer “%1”</translation>
+    </message>
+    <message>
+        <source>file “%1”</source>
+        <translation>file “%1”</translation>
     </message>
 </context>
 <context>
     <name>QPrinterSurface</name>
-    <message>
-        <source>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation brings it)</source>
-        <translation>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation brings it)</translation>
-    </message>
     <message>
         <source>the document could not be started</source>
         <translation>the document could not be started</translation>
@@ -432,10 +428,6 @@
     <message>
         <source>a line could not be printed</source>
         <translation>a line could not be printed</translation>
-    </message>
-    <message>
-        <source>a new page could not be begun</source>
-        <translation>a new page could not be begun</translation>
     </message>
     <message>
         <source>the document could not be completed</source>
@@ -446,8 +438,16 @@
         <translation>the document could not be written in full</translation>
     </message>
     <message>
-        <source>every numbered name up to &quot;(%1)&quot; is already taken</source>
-        <translation>every numbered name up to &quot;(%1)&quot; is already taken</translation>
+        <source>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation provides it)</source>
+        <translation>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation provides it)</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>a new page could not be started</translation>
+    </message>
+    <message>
+        <source>every numbered name up to “(%1)” is already taken</source>
+        <translation>every numbered name up to “(%1)” is already taken</translation>
     </message>
 </context>
 <context>
@@ -473,8 +473,8 @@
         <translation>a file of yours that it cannot read</translation>
     </message>
     <message>
-        <source>an unreadable file of user %1</source>
-        <translation>an unreadable file of user %1</translation>
+        <source>an unreadable file belonging to user %1</source>
+        <translation>an unreadable file belonging to user %1</translation>
     </message>
 </context>
 <context>
@@ -621,10 +621,6 @@ Try &apos;orbelune --help&apos; for more information.
         <translation>SQLite error %1</translation>
     </message>
     <message>
-        <source>SQLite (Qt&apos;s sqldrivers plugin; on Debian the package libqt6sql6-sqlite brings it)</source>
-        <translation>SQLite (Qt&apos;s sqldrivers plugin; on Debian the package libqt6sql6-sqlite brings it)</translation>
-    </message>
-    <message>
         <source>%1 (%2: its full path is %3 bytes, SQLite opens none longer than %4)</source>
         <translation>%1 (%2: its full path is %3 bytes, SQLite opens none longer than %4)</translation>
     </message>
@@ -667,6 +663,10 @@ Try &apos;orbelune --help&apos; for more information.
     <message>
         <source>SQLite (Qt&apos;s sqldrivers plugin gives no access to the engine)</source>
         <translation>SQLite (Qt&apos;s sqldrivers plugin gives no access to the engine)</translation>
+    </message>
+    <message>
+        <source>SQLite (Qt&apos;s sqldrivers plugin; on Debian the package libqt6sql6-sqlite provides it)</source>
+        <translation>SQLite (Qt&apos;s sqldrivers plugin; on Debian the package libqt6sql6-sqlite provides it)</translation>
     </message>
 </context>
 <context>

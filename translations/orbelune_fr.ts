@@ -143,10 +143,6 @@
         <translation>Texte de l’arbre</translation>
     </message>
     <message>
-        <source>The text of the date sought, or the introduction.</source>
-        <translation>Le texte de la date recherchée, ou l’introduction.</translation>
-    </message>
-    <message>
         <source>Lines of the text</source>
         <translation>Lignes du texte</translation>
     </message>
@@ -225,10 +221,6 @@
     <message>
         <source>What to do: put back the file named above from a backup, or reinstall Orbelune, then start it again. If it is Langue.dat, simply delete it: Orbelune will ask for the language again.</source>
         <translation>Que faire&#xa0;: remettez en place le fichier nommé ci-dessus, depuis une sauvegarde, ou réinstallez Orbelune, puis relancez-le. Si c’est Langue.dat, supprimez-le simplement&#xa0;: Orbelune vous redemandera la langue.</translation>
-    </message>
-    <message>
-        <source>What to do: check that you may read and write the file named above and its folder, close any other program using it, then start Orbelune again.</source>
-        <translation>Que faire&#xa0;: vérifiez que vous pouvez lire et écrire le fichier nommé ci-dessus et son dossier, fermez tout autre programme qui l’utilise, puis relancez Orbelune.</translation>
     </message>
     <message>
         <source>What to do: free some space on the disk, then start Orbelune again.</source>
@@ -335,14 +327,6 @@
         <translation>Aucune imprimante n’est installée&#xa0;: le document a été enregistré sous %1</translation>
     </message>
     <message>
-        <source>printer &quot;%1&quot;</source>
-        <translation>imprimante «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>file &quot;%1&quot;</source>
-        <translation>fichier «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>Cannot open the help file %1: no help viewer or browser could show it. Install the help viewer: sudo apt-get install xchm</source>
         <translation>Impossible d’ouvrir l’aide %1&#xa0;: aucun lecteur d’aide ni navigateur n’a pu l’afficher. Installez le lecteur d’aide&#xa0;: sudo apt-get install xchm</translation>
     </message>
@@ -363,10 +347,6 @@
         <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you may not delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</source>
-        <translation>Orbelune ne peut pas savoir s’il est déjà ouvert dans ce dossier&#xa0;: son verrou %1 est %2, pas un fichier d’Orbelune, et vous ne pouvez ni le supprimer ni le renommer dans ce dossier. Demandez à son propriétaire ou à celui du dossier de le supprimer, ou lancez Orbelune depuis un autre dossier.</translation>
-    </message>
-    <message>
         <source>The text shown, one line per item.</source>
         <translation>Le texte affiché, une ligne par élément.</translation>
     </message>
@@ -381,10 +361,6 @@
     <message>
         <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: it was probably opened in another session (su, ssh) or by another user. Switch to its window, or close it, then start Orbelune again.</source>
         <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: l’Orbelune déjà ouvert a sans doute été lancé dans une autre session (su, ssh) ou par un autre utilisateur. Passez à sa fenêtre, ou fermez-le, puis relancez Orbelune.</translation>
-    </message>
-    <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its address goes in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for the next starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
-        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: son adresse va dans le dossier %2, qui n’est pas à vous seul (un autre utilisateur l’a créé, ou ses droits ont changé). Passez à sa fenêtre, ou fermez-le&#xa0;; pour les prochains lancements, faites supprimer %2 par son propriétaire, ou donnez à XDG_RUNTIME_DIR un dossier à vous seul.</translation>
     </message>
     <message>
         <source>Orbelune cannot open its windows: Qt has no usable platform here (see above). What to do: start it from your desktop; if QT_QPA_PLATFORM is set, unset it or set it to a platform Qt provides, such as xcb or wayland.</source>
@@ -415,16 +391,36 @@
         <translation>Le fichier d’aide %1 est introuvable dans le dossier des données d’Orbelune&#xa0;: réinstallez Orbelune.</translation>
     </message>
     <message>
-        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long for the socket the two would talk through. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for the next starts.</source>
-        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: le chemin du dossier %2 est trop long pour la socket par laquelle les deux programmes se parleraient. Passez à sa fenêtre, ou fermez-le&#xa0;; donnez à XDG_RUNTIME_DIR un chemin plus court pour les prochains lancements.</translation>
+        <source>The text for the date you looked up, or the introduction.</source>
+        <translation>Le texte de la date recherchée, ou l’introduction.</translation>
+    </message>
+    <message>
+        <source>What to do: check that you can read and write the file named above and its folder, close any other program using it, then start Orbelune again.</source>
+        <translation>Que faire&#xa0;: vérifiez que vous pouvez lire et écrire le fichier nommé ci-dessus et son dossier, fermez tout autre programme qui l’utilise, puis relancez Orbelune.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: the path of the folder %2 is too long for the socket the two would talk through. Switch to its window, or close it; give XDG_RUNTIME_DIR a shorter path for later starts.</source>
+        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: le chemin du dossier %2 est trop long pour le socket par lequel les deux programmes se parleraient. Passez à sa fenêtre, ou fermez-le&#xa0;; donnez à XDG_RUNTIME_DIR un chemin plus court pour les prochains lancements.</translation>
+    </message>
+    <message>
+        <source>Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the copy you have just started cannot reach it: its connection point is in the folder %2, which is not yours alone (another user made it, or its permissions were changed). Switch to its window, or close it; for later starts, have its owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.</source>
+        <translation>Orbelune est déjà ouvert dans le dossier %1 (il tient le verrou .orbelune.lock), mais le programme que vous venez de lancer ne peut pas le joindre&#xa0;: son point de connexion se trouve dans le dossier %2, qui n’est pas à vous seul (un autre utilisateur l’a créé, ou ses droits ont changé). Passez à sa fenêtre, ou fermez-le&#xa0;; pour les prochains lancements, faites supprimer %2 par son propriétaire, ou donnez à XDG_RUNTIME_DIR un dossier à vous seul.</translation>
+    </message>
+    <message>
+        <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s, and you cannot delete or rename it in this folder. Ask its owner or the folder&apos;s owner to delete it, or start Orbelune from another folder.</source>
+        <translation>Orbelune ne peut pas savoir s’il est déjà ouvert dans ce dossier&#xa0;: son verrou %1 est %2, pas un fichier d’Orbelune, et vous ne pouvez ni le supprimer ni le renommer dans ce dossier. Demandez à son propriétaire ou à celui du dossier de le supprimer, ou lancez Orbelune depuis un autre dossier.</translation>
+    </message>
+    <message>
+        <source>printer “%1”</source>
+        <translation>imprimante «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>file “%1”</source>
+        <translation>fichier «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>QPrinterSurface</name>
-    <message>
-        <source>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation brings it)</source>
-        <translation>aucune police ne peut imprimer le texte&#xa0;: %1 ou sa remplaçante Liberation Mono est absente (sous Debian, le paquet fonts-liberation l’apporte)</translation>
-    </message>
     <message>
         <source>the document could not be started</source>
         <translation>le document n’a pas pu être commencé</translation>
@@ -432,10 +428,6 @@
     <message>
         <source>a line could not be printed</source>
         <translation>une ligne n’a pas pu être imprimée</translation>
-    </message>
-    <message>
-        <source>a new page could not be begun</source>
-        <translation>une nouvelle page n’a pas pu être commencée</translation>
     </message>
     <message>
         <source>the document could not be completed</source>
@@ -446,7 +438,15 @@
         <translation>le document n’a pas pu être écrit en entier</translation>
     </message>
     <message>
-        <source>every numbered name up to &quot;(%1)&quot; is already taken</source>
+        <source>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation provides it)</source>
+        <translation>aucune police ne peut imprimer le texte&#xa0;: %1 ou sa remplaçante Liberation Mono est absente (sous Debian, le paquet fonts-liberation la fournit)</translation>
+    </message>
+    <message>
+        <source>a new page could not be started</source>
+        <translation>une nouvelle page n’a pas pu être commencée</translation>
+    </message>
+    <message>
+        <source>every numbered name up to “(%1)” is already taken</source>
         <translation>tous les noms numérotés jusqu’à (%1) sont déjà pris</translation>
     </message>
 </context>
@@ -473,7 +473,7 @@
         <translation>un de vos fichiers, qu’il ne peut pas lire</translation>
     </message>
     <message>
-        <source>an unreadable file of user %1</source>
+        <source>an unreadable file belonging to user %1</source>
         <translation>un fichier illisible de l’utilisateur %1</translation>
     </message>
 </context>
@@ -621,10 +621,6 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
         <translation>erreur SQLite n°&#xa0;%1</translation>
     </message>
     <message>
-        <source>SQLite (Qt&apos;s sqldrivers plugin; on Debian the package libqt6sql6-sqlite brings it)</source>
-        <translation>SQLite (le module sqldrivers de Qt&#xa0;; sous Debian, le paquet libqt6sql6-sqlite l’apporte)</translation>
-    </message>
-    <message>
         <source>%1 (%2: its full path is %3 bytes, SQLite opens none longer than %4)</source>
         <translation>%1 (%2&#xa0;: son chemin complet fait %3 octets, SQLite n’en ouvre aucun de plus de %4)</translation>
     </message>
@@ -667,6 +663,10 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
     <message>
         <source>SQLite (Qt&apos;s sqldrivers plugin gives no access to the engine)</source>
         <translation>SQLite (le module sqldrivers de Qt ne donne pas accès au moteur)</translation>
+    </message>
+    <message>
+        <source>SQLite (Qt&apos;s sqldrivers plugin; on Debian the package libqt6sql6-sqlite provides it)</source>
+        <translation>SQLite (le module sqldrivers de Qt&#xa0;; sous Debian, le paquet libqt6sql6-sqlite le fournit)</translation>
     </message>
 </context>
 <context>

@@ -511,7 +511,8 @@ QString lockKind(const QByteArray &lock)
     else if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
         kind = QT_TRANSLATE_NOOP("SingleInstance", "a file of yours that it cannot read");
     else if (S_ISREG(st.st_mode))
-        return QCoreApplication::translate("SingleInstance", "an unreadable file of user %1")
+        return QCoreApplication::translate("SingleInstance",
+                                           "an unreadable file belonging to user %1")
             .arg(userName(st.st_uid));
     return QCoreApplication::translate("SingleInstance", kind);
 }

@@ -19,7 +19,7 @@ Messages::AccessibleTable Messages::accessible()
         .dateBoxName = tr("Date of birth"),
         .dateBoxDescription = tr("Type the day and month as DD/MM, then Enter."),
         .textBoxName = tr("Text of the tree"),
-        .textBoxDescription = tr("The text of the date sought, or the introduction."),
+        .textBoxDescription = tr("The text for the date you looked up, or the introduction."),
         .listName = tr("Lines of the text"),
         .listDescription = tr("The text shown, one line per item."),
         .languageBoxName = tr("Program language"),
@@ -66,7 +66,7 @@ QString Messages::whatToDo(int number)
     case Errors::FileAlreadyOpen:
     case Errors::TooManyFiles:
     case Errors::DatabaseLocked:
-        return tr("What to do: check that you may read and write the file named above and its "
+        return tr("What to do: check that you can read and write the file named above and its "
                   "folder, close any other program using it, then start Orbelune again.");
     case Errors::DiskFull:
         return tr("What to do: free some space on the disk, then start Orbelune again.");
@@ -113,22 +113,22 @@ QString Messages::addressTooLong()
         "Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but the "
         "copy you have just started cannot reach it: the path of the folder %2 is too long for the "
         "socket the two would talk through. Switch to its window, or close it; give "
-        "XDG_RUNTIME_DIR a shorter path for the next starts.");
+        "XDG_RUNTIME_DIR a shorter path for later starts.");
 }
 
 QString Messages::addressFolderTaken()
 {
     return tr("Orbelune is already open in the folder %1 (it holds the lock .orbelune.lock), but "
-              "the copy you have just started cannot reach it: its address goes in the folder %2, "
-              "which is not yours alone (another user made it, or its permissions were changed). "
-              "Switch to its window, or close it; for the next starts, have its owner delete %2, "
-              "or give XDG_RUNTIME_DIR a folder of your own.");
+              "the copy you have just started cannot reach it: its connection point is in the "
+              "folder %2, which is not yours alone (another user made it, or its permissions "
+              "were changed). Switch to its window, or close it; for later starts, have its "
+              "owner delete %2, or give XDG_RUNTIME_DIR a folder of your own.");
 }
 
 QString Messages::lockStuck()
 {
     return tr("Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, "
-              "not a file of Orbelune's, and you may not delete or rename it in this folder. Ask "
+              "not a file of Orbelune's, and you cannot delete or rename it in this folder. Ask "
               "its owner or the folder's owner to delete it, or start Orbelune from another "
               "folder.");
 }
@@ -169,8 +169,8 @@ Messages::Table Messages::in()
         .printIncomplete =
             tr("The document was not printed completely (failed steps: %1). First error: %2"),
         .savedAsPdf = tr("No printer is installed: the document was saved as %1"),
-        .printerNamed = tr("printer \"%1\""),
-        .fileNamed = tr("file \"%1\""),
+        .printerNamed = tr("printer “%1”"),
+        .fileNamed = tr("file “%1”"),
         .helpNotOpened = tr("Cannot open the help file %1: no help viewer or browser could show "
                             "it. Install the help viewer: sudo apt-get install xchm"),
         .siteNotOpened = tr("Cannot open %1: no web browser could be started. Install xdg-utils "

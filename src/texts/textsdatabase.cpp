@@ -143,7 +143,7 @@ std::shared_ptr<TextsDatabase> TextsDatabase::open(const Folder &folder, const Q
         Errors::fail(Errors::DatabaseDriverMissing,
                      QCoreApplication::translate(
                          "TextsDatabase", "SQLite (Qt's sqldrivers plugin; on Debian the package "
-                                          "libqt6sql6-sqlite brings it)"));
+                                          "libqt6sql6-sqlite provides it)"));
 
     // Built first so that any failure below removes the connection again;
     // the connection is named after the object, unique while it lives.

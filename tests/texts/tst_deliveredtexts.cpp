@@ -796,7 +796,7 @@ void TestDeliveredTexts::keywords_data()
                            << "confidence";
     QTest::newRow("pin") << "pin"
                          << "la particularité"
-                         << "particularity";
+                         << "individuality";
     QTest::newRow("saule") << "saule"
                            << "la mélancolie"
                            << "melancholy";

@@ -194,7 +194,7 @@ void QPrinterSurface::start()
             fail(QCoreApplication::translate(
                      "QPrinterSurface",
                      "no font can print the text: %1 or its stand-in Liberation Mono "
-                     "is missing (on Debian the package fonts-liberation brings it)")
+                     "is missing (on Debian the package fonts-liberation provides it)")
                      .arg(m_font.family()));
     }
     if (m_pdf) {
@@ -329,7 +329,7 @@ void QPrinterSurface::newPage()
 {
     start();
     if (!m_device->newPage())
-        fail(QCoreApplication::translate("QPrinterSurface", "a new page could not be begun"));
+        fail(QCoreApplication::translate("QPrinterSurface", "a new page could not be started"));
     m_x = 0;
     m_y = 0;
 }
@@ -379,7 +379,7 @@ void QPrinterSurface::commitPdf()
         }
         if (placed.isEmpty())
             fail(QCoreApplication::translate("QPrinterSurface",
-                                             "every numbered name up to \"(%1)\" is already taken")
+                                             "every numbered name up to “(%1)” is already taken")
                      .arg(NameChoices));
     }
     if (m_insteadOfPrinter)
