@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 Program::Program(WorkingFolders folders, Hooks hooks)
@@ -115,9 +116,9 @@ void Program::report(const VbError &error)
             text + QStringLiteral("\n\n") + Messages::whatToDo(error.number()));
 }
 
-// Reports a failure, then ends the program. A handler run inside another
-// (a model's signal) may fail after its program has ended: that one is only
-// logged, the user has had the report that matters.
+// Reports a failure, then ends the program. A handler goes on after it has
+// ended the program (end() returns as usual) and may fail then: the end
+// stands, and that failure is only logged.
 void Program::fail(const VbError &error)
 {
     if (m_ended) {
@@ -134,6 +135,14 @@ void Program::run(const std::function<void()> &handler)
 {
     if (m_ended || m_failing)
         return;
+    // A handler run inside another (a model's signal, a window its handler
+    // closes) lets its failure go up to the outermost one, which reports it
+    // once and ends: nothing of the outer handler runs after it.
+    if (m_handling) {
+        handler();
+        return;
+    }
+    const QScopedValueRollback handling(m_handling, true);
     try {
         handler();
     } catch (const VbError &error) {

@@ -121,9 +121,10 @@ public:
     // Tells the window observer what happened to a window.
     void notify(const QWidget *window, const char *event) const;
 
-    // Runs one event handler. A failure shows the report (number and
-    // description), goes to standard error, and ends the program with
-    // status 1. Nothing runs once the program has ended.
+    // Runs one event handler. The outermost run is the failure boundary: a
+    // failure shows the report (number and description), goes to standard
+    // error, and ends the program with status 1. A run inside another lets
+    // the failure through to it. Nothing runs once the program has ended.
     void run(const std::function<void()> &handler);
 
     // The one way the windows connect their handlers: every call goes through
@@ -183,6 +184,8 @@ private:
     LoadedWindows m_windows;
     std::optional<QMargins> m_titledFrame;
     bool m_ended = false;
+    // A handler is running: a run inside it is not a boundary of its own.
+    bool m_handling = false;
     // A failure is being reported and the program ends after it: whatever
     // comes meanwhile (a timer, a click behind the message) runs no handler.
     bool m_failing = false;
