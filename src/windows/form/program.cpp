@@ -14,9 +14,7 @@
 #include <QTimer>
 
 Program::Program(WorkingFolders folders, Hooks hooks)
-    : m_folders(std::move(folders)),
-      m_formZoomed(hooks.screen ? std::move(hooks.screen)
-                                : FormZoomed::ScreenProvider(&Twips::screenSize)),
+    : m_folders(std::move(folders)), m_formZoomed(&Twips::screenSize),
       m_launcher(*this, std::move(hooks.starter)),
       m_messages(std::move(hooks.messageSink), std::move(hooks.actionMessageSink)),
       m_observer(std::move(hooks.windowObserver)), m_printer(std::move(hooks.printer)),
@@ -150,11 +148,6 @@ void Program::run(const std::function<void()> &handler)
     } catch (const std::exception &error) {
         fail(VbError(Errors::InvalidCall, QString::fromLocal8Bit(error.what())));
     }
-}
-
-void Program::setWindowObserver(WindowObserver observer)
-{
-    m_observer = std::move(observer);
 }
 
 void Program::setPrinter(PrinterOpener printer)

@@ -54,15 +54,14 @@ public:
 
     // Where the program meets the world outside, for tests to take its
     // place: the messages shown to the user, the programs started, the
-    // screen the windows are fitted to (the window system's when empty),
-    // the printer (the system's when empty), the windows themselves (the
-    // program's own when empty).
+    // windows' course, the printer (the system's when empty), the windows
+    // themselves (the program's own when empty). The screen is the window
+    // system's: tests give the offscreen one its size.
     struct Hooks {
         MessageSink messageSink;
         ActionMessageSink actionMessageSink;
         Launcher::Starter starter;
         WindowObserver windowObserver;
-        FormZoomed::ScreenProvider screen;
         PrinterOpener printer;
         WindowMaker windowMaker;
     };
@@ -160,7 +159,6 @@ public:
                  QWidget *over = nullptr);
     void setMessageSink(MessageSink sink) { m_messages.setSink(std::move(sink)); }
     void setActionMessageSink(ActionMessageSink sink) { m_messages.setActionSink(std::move(sink)); }
-    void setWindowObserver(WindowObserver observer);
     // Where print jobs print: the hook, or else the system's printer.
     const PrinterOpener &printer() const { return m_printer; }
     void setPrinter(PrinterOpener printer);
