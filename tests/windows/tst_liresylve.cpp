@@ -4,6 +4,7 @@
 #include "typing.h"
 
 #include "cp1252.h"
+#include "errors.h"
 #include "form/launcher.h"
 #include "language/language.h"
 #include "main/liresylve.h"
@@ -121,7 +122,8 @@ private Q_SLOTS:
     void shortcutsOnlyWhileOffered();
     void viewerThatCannotStart();
     void quitEndsAtOnce();
-    void closeBoxUnloads();
+    void everyEndClosesTheDatabase_data();
+    void everyEndClosesTheDatabase();
     void missingDatabaseFailsWithItsName();
 
 private:
@@ -657,15 +659,30 @@ void TestLireSylve::quitEndsAtOnce()
             !bool(Fixture::program().loaded(Window::Language)));
 }
 
-void TestLireSylve::closeBoxUnloads()
+void TestLireSylve::everyEndClosesTheDatabase_data()
 {
+    // Quit closes it too: see commands.
+    QTest::addColumn<bool>("failing");
+    QTest::newRow("close box") << false;
+    QTest::newRow("failing handler") << true;
+}
+
+void TestLireSylve::everyEndClosesTheDatabase()
+{
+    QFETCH(bool, failing);
     WorkingDir dir(m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
-    w->close();
+    QVERIFY(databaseOpen());
+    if (failing)
+        Fixture::program().run([] { Errors::fail(Errors::DiskFull, QStringLiteral("Texte.txt")); });
+    else
+        w->close();
     QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
     QVERIFY(Fixture::program().hasEnded());
-    QCOMPARE(Fixture::program().exitCode(), 0);
+    QCOMPARE(Fixture::program().exitCode(), failing ? 1 : 0);
+    QCOMPARE(m_messages.size(), failing ? 1 : 0);
+    QVERIFY(!databaseOpen());
 }
 
 void TestLireSylve::missingDatabaseFailsWithItsName()

@@ -31,6 +31,7 @@ Program::~Program()
 
 void Program::openBase()
 {
+    closeBase();
     m_donnee.setBase(TextsDatabase::open(m_folders.delivered(),
                                          QString::fromUtf8(m_donnee.language().database)));
 }
@@ -98,6 +99,8 @@ void Program::finish(int code)
     m_ended = true;
     m_status = code;
     m_windows.dismissAll();
+    // Every end closes the database, whatever window or failure asked.
+    closeBase();
     QCoreApplication::exit(code);
 }
 

@@ -81,9 +81,9 @@ public:
     // that language and Qt's own (context menus, standard buttons). Fails,
     // keeping the language in place, when its catalogue cannot be read.
     void setLangue(const QString &langue);
-    // Opens the language's texts database, read only, as Base; closes it.
+    // Opens the language's texts database, read only, as Base, in place of
+    // the one before. It stays open until the program ends.
     void openBase();
-    void closeBase();
     FormZoomed &formZoomed() { return m_formZoomed; }
     Launcher &launcher() { return m_launcher; }
     // The way from the splash to the main window (see sequence.h).
@@ -169,6 +169,7 @@ private:
     static std::unique_ptr<Form> create(Window which, Program &program);
 
     void finish(int code);
+    void closeBase();
     void report(const VbError &error);
     void fail(const VbError &error);
 

@@ -51,9 +51,10 @@ bool StartSequence::splashLoaded(Form &splash)
     return false;
 }
 
-void StartSequence::takeStoredLangue()
+void StartSequence::openStoredLanguage()
 {
     m_program.setLangue(Donnee::readLangueFile(m_program.folders().user()));
+    m_program.openBase();
 }
 
 void StartSequence::splashTicked(Form &splash)
