@@ -18,16 +18,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-// A command's texts are kept in the order of its row: a row added needs
-// its texts.
-template <typename Texts>
-constexpr bool oneForEachCommand = std::tuple_size_v<Texts> == LireSylveModel::CommandCount;
-static_assert(oneForEachCommand<decltype(Messages::Table::menuItems)>);
-static_assert(oneForEachCommand<decltype(Messages::Table::tooltips)>);
-static_assert(oneForEachCommand<decltype(Messages::DesignTable::menuItems)>);
-static_assert(oneForEachCommand<decltype(Messages::DesignTable::tooltips)>);
-static_assert(oneForEachCommand<decltype(Messages::AccessibleTable::buttonDescriptions)>);
-
 using namespace DesignControls;
 
 void LireSylveUi::setupUi(QWidget *window)
@@ -108,7 +98,6 @@ void LireSylveUi::createMenu(QWidget *window)
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    const Messages::DesignTable t = Messages::design();
     // The rows in the menu's order, each after its separator.
     for (int place = 0; place < LireSylveModel::CommandCount; ++place) {
         for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
@@ -117,7 +106,8 @@ void LireSylveUi::createMenu(QWidget *window)
                 continue;
             if (row.separatorBefore)
                 m_separators[k] = named(Menu->addSeparator(), row.separatorBefore);
-            m_menuItems[k] = named(Menu->addAction(t.menuItems[k]), row.menuItem);
+            m_menuItems[k] =
+                named(Menu->addAction(LireSylveModel::designTextsOf(k).caption), row.menuItem);
             // The desktop's usual keys. A shortcut triggers its item, so it
             // runs the item's handler and goes with it: a hidden Print takes
             // no Ctrl+P.
@@ -159,7 +149,7 @@ void LireSylveUi::createToolbar(QWidget *window)
             const LireSylveModel::CommandPlace &place = LireSylveModel::commands()[k];
             Q_ASSERT(LireSylveModel::buttonOf(k) == position);
             action = Toolbar1->addAction(Pictures::toolbarIcon(place.picture), QString());
-            action->setToolTip(Messages::design().tooltips[k]);
+            action->setToolTip(LireSylveModel::designTextsOf(k).tooltip);
         }
         action->setObjectName(QStringLiteral("Button%1").arg(position));
         buttons[position - 1] = action;
@@ -188,8 +178,9 @@ void LireSylveUi::retranslateUi()
     const Messages::Table t = Messages::in();
     Label1->setText(t.label1);
     for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
-        m_menuItems[k]->setText(t.menuItems[k]);
-        toolbarButton(LireSylveModel::buttonOf(k))->setToolTip(t.tooltips[k]);
+        const LireSylveModel::CommandTexts texts = LireSylveModel::textsOf(k);
+        m_menuItems[k]->setText(texts.caption);
+        toolbarButton(LireSylveModel::buttonOf(k))->setToolTip(texts.tooltip);
     }
     setAccessibleTexts();
 }
@@ -200,13 +191,14 @@ void LireSylveUi::setAccessibleTexts()
     for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
         const LireSylveModel::CommandPlace &place = LireSylveModel::commands()[k];
         QAction *item = menuItem(place.command);
+        const QString description = LireSylveModel::textsOf(k).description;
         // A menu item's "What's This" is its description to a screen reader.
-        item->setWhatsThis(a.buttonDescriptions[k]);
+        item->setWhatsThis(description);
         if (QWidget *button =
                 Toolbar1->widgetForAction(toolbarButton(LireSylveModel::buttonOf(k)))) {
             // The menu captions read better than the upper-case tooltips.
             button->setAccessibleName(item->text());
-            button->setAccessibleDescription(a.buttonDescriptions[k]);
+            button->setAccessibleDescription(description);
         }
     }
     const auto describe = [](QWidget *w, const QString &name, const QString &description) {
