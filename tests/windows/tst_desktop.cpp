@@ -136,6 +136,8 @@ private Q_SLOTS:
     void toolbarStripAsDrawn();
 
 private:
+    // The program of the case that runs now, for the hooks set up once.
+    Fixture::Live m_live;
     static void themes_data();
     static void applyTheme(bool darkStyle);
     QWidget *control(const QString &path, CopyrightForm *splash);
@@ -297,13 +299,13 @@ QWidget *TestDesktop::control(const QString &path, CopyrightForm *splash)
     const QString name = path.section('/', 1);
     QWidget *form = nullptr;
     if (window == QLatin1String("LireSylve"))
-        form = Fixture::window<LireSylveForm>();
+        form = m_live.window<LireSylveForm>();
     else if (window == QLatin1String("Language"))
-        form = Fixture::window<LanguageForm>();
+        form = m_live.window<LanguageForm>();
     else if (window == QLatin1String("Copyright"))
         form = splash;
-    else if (window == QLatin1String("Fond") && bool(Fixture::program().loaded(Window::Fond)))
-        form = &(*Fixture::program().loaded(Window::Fond));
+    else if (window == QLatin1String("Fond") && bool(m_live.program().loaded(Window::Fond)))
+        form = &(*m_live.program().loaded(Window::Fond));
     if (!form || name.isEmpty())
         return form;
     // An editable combo box is named on Linux by its field: the box's own
@@ -392,17 +394,17 @@ void TestDesktop::accessibleNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
 
-    WorkingDir dir(m_hooks, langue);
+    WorkingDir dir(m_live, m_hooks, langue);
     // The splash alone: its load would run the whole start-up.
     CopyrightForm splash(dir.program());
     splash.Timer1->stop();
-    Fixture::program().run([&splash] {
-        Fixture::program().load(Window::LireSylve);
+    m_live.program().run([this, &splash] {
+        m_live.program().load(Window::LireSylve);
         splash.setSplashTexts(3, 2, 0);
-        Fixture::program().load(Window::Fond);
-        Fixture::program().load(Window::Language);
+        m_live.program().load(Window::Fond);
+        m_live.program().load(Window::Language);
     });
-    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!m_live.program().hasEnded(), qPrintable(m_messages.join('\n')));
     QWidget *w = this->control(control, &splash);
     QVERIFY2(w, qPrintable(control));
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
@@ -413,10 +415,10 @@ void TestDesktop::accessibleNames()
     QVERIFY(description != name);
     // Both languages have their own words for it.
     const QByteArray other = langue == french ? QByteArray("English\r\n") : french;
-    WorkingDir otherDir(m_hooks, other);
-    Fixture::program().run([] {
-        Fixture::program().load(Window::LireSylve);
-        Fixture::program().load(Window::Language);
+    WorkingDir otherDir(m_live, m_hooks, other);
+    m_live.program().run([this] {
+        m_live.program().load(Window::LireSylve);
+        m_live.program().load(Window::Language);
     });
     if (QWidget *again = control.startsWith(QLatin1String("LireSylve")) ||
                                  control.startsWith(QLatin1String("Language"))
@@ -430,9 +432,9 @@ void TestDesktop::accessibleNames()
 
 void TestDesktop::dateBoxIsLabelledByItsPrompt()
 {
-    WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    WorkingDir dir(m_live, m_hooks, french);
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     QCOMPARE(w->Label2->buddy(), w->Text1);
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w->Text1);
@@ -442,7 +444,7 @@ void TestDesktop::dateBoxIsLabelledByItsPrompt()
         labelled = labelled || (other == prompt && (relation & QAccessible::Label));
     QVERIFY(labelled);
     // No access key: the prompt reads as before.
-    Fixture::program().run([w] { w->Jours_Click(); });
+    m_live.program().run([w] { w->Jours_Click(); });
     QCOMPARE(w->Label2->text(), QStringLiteral("DATE  JJ/MM"));
 }
 
@@ -497,9 +499,9 @@ void TestDesktop::menuItemsAreDescribed()
     QFETCH(QString, name);
     QFETCH(QString, keys);
 
-    WorkingDir dir(m_hooks, langue);
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    WorkingDir dir(m_live, m_hooks, langue);
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     // As a screen reader walks it: the menu, then its items.
     const bool onBar = item == QLatin1String("Menu");
@@ -533,8 +535,8 @@ void TestDesktop::backgroundFollowsTheChosenLanguage()
 {
     // A first start: the background comes up before any language is known,
     // and stays behind the chooser while Français is chosen.
-    WorkingDir dir(m_hooks, QByteArray());
-    Program &program = Fixture::program();
+    WorkingDir dir(m_live, m_hooks, QByteArray());
+    Program &program = m_live.program();
     program.setLangue(QString());
     program.run([&program] { program.load(Window::Fond); });
     Form *fond = program.loaded(Window::Fond);
@@ -557,8 +559,8 @@ void TestDesktop::windowsReadAsWindows_data()
 void TestDesktop::windowsReadAsWindows()
 {
     QFETCH(QByteArray, langue);
-    WorkingDir dir(m_hooks, langue);
-    Program &program = Fixture::program();
+    WorkingDir dir(m_live, m_hooks, langue);
+    Program &program = m_live.program();
     CopyrightForm splash(program);
     splash.Timer1->stop();
     program.run([&program] {
@@ -567,7 +569,7 @@ void TestDesktop::windowsReadAsWindows()
         program.load(Window::Language);
     });
     QVERIFY2(!program.hasEnded(), qPrintable(m_messages.join('\n')));
-    LireSylveForm *main = Fixture::window<LireSylveForm>();
+    LireSylveForm *main = m_live.window<LireSylveForm>();
     QVERIFY(main);
 
     // The tree a screen reader walks, one line a node: role, name, object.
@@ -667,9 +669,9 @@ void TestDesktop::qtTextsFollowTheLanguage()
             texts << a->text();
         return texts.join(QLatin1Char('|'));
     };
-    WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    WorkingDir dir(m_live, m_hooks, french);
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     QString text = menuTexts(w->Texte);
     QVERIFY2(text.contains(QStringLiteral("Cop&ier")) &&
@@ -679,14 +681,14 @@ void TestDesktop::qtTextsFollowTheLanguage()
              qPrintable(menuTexts(w->Text1)));
 
     // Switched to English at run time through the chooser.
-    Fixture::program().run([w] { w->Languer_Click(); });
-    LanguageForm *chooser = Fixture::window<LanguageForm>();
+    m_live.program().run([w] { w->Languer_Click(); });
+    LanguageForm *chooser = m_live.window<LanguageForm>();
     QVERIFY(chooser);
     QVERIFY(menuTexts(chooser->Combo1->lineEdit()).contains(QStringLiteral("Co&ller")));
     chooser->Combo1->setEditText(QStringLiteral("English"));
     QTest::mouseClick(chooser->Command1, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    w = Fixture::window<LireSylveForm>();
+    w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     text = menuTexts(w->Texte);
     QVERIFY2(text.contains(QStringLiteral("&Copy")) && text.contains(QStringLiteral("Select All")),
@@ -713,12 +715,12 @@ void TestDesktop::chooserKeys()
     QFETCH(int, key);
     QFETCH(bool, confirms);
 
-    WorkingDir dir(m_hooks, QByteArray("English\r\n"));
-    Fixture::program().run([] {
-        Fixture::program().load(Window::LireSylve);
-        Fixture::program().sequence().languageAsked(*Fixture::window<LireSylveForm>());
+    WorkingDir dir(m_live, m_hooks, QByteArray("English\r\n"));
+    m_live.program().run([this] {
+        m_live.program().load(Window::LireSylve);
+        m_live.program().sequence().languageAsked(*m_live.window<LireSylveForm>());
     });
-    LanguageForm *chooser = Fixture::window<LanguageForm>();
+    LanguageForm *chooser = m_live.window<LanguageForm>();
     QVERIFY(chooser);
     QVERIFY(QTest::qWaitForWindowActive(chooser));
     QCOMPARE(QApplication::focusWidget(), chooser->Combo1);
@@ -728,23 +730,23 @@ void TestDesktop::chooserKeys()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(bool(Fixture::program().loaded(Window::Language)), !confirms);
-    QCOMPARE(bool(Fixture::program().loaded(Window::LireSylve)), confirms);
+    QCOMPARE(bool(m_live.program().loaded(Window::Language)), !confirms);
+    QCOMPARE(bool(m_live.program().loaded(Window::LireSylve)), confirms);
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("Langue.dat"))),
              confirms ? french : QByteArray("English\r\n"));
     if (confirms)
-        QVERIFY(QTest::qWaitForWindowActive(Fixture::window<LireSylveForm>()));
+        QVERIFY(QTest::qWaitForWindowActive(m_live.window<LireSylveForm>()));
 }
 
 void TestDesktop::tabReachesTheDateBox()
 {
-    WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    WorkingDir dir(m_live, m_hooks, french);
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
     for (int round = 0; round < 2; ++round) {
-        Fixture::program().run([w] { w->Jours_Click(); });
+        m_live.program().run([w] { w->Jours_Click(); });
         // From the introduction the command gives the date box no focus;
         // after a search the box never lost it.
         if (round == 0)
@@ -763,12 +765,12 @@ void TestDesktop::tabReachesTheDateBox()
 
 void TestDesktop::hiddenDateBoxTakesNoKeys()
 {
-    WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    WorkingDir dir(m_live, m_hooks, french);
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
-    Fixture::program().run([w] { w->Jours_Click(); });
+    m_live.program().run([w] { w->Jours_Click(); });
     w->Text1->setFocus();
     QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
     QTest::keyClick(w->Text1, Qt::Key_Return);
