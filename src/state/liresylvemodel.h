@@ -62,7 +62,7 @@ public:
     // one is named, with a shortcut in Qt's portable text when it has one),
     // its toolbar button's picture (by name, drawn by tools/drawpictures),
     // and its texts. The rows' order is the toolbar's (see buttonOf).
-    struct CommandPlace {
+    struct CommandRow {
         Command command;
         const char *menuItem;
         int menuPlace;
@@ -74,7 +74,7 @@ public:
     };
     // The one table of the commands: a command added is a row here, its
     // picture and its handler in the main window.
-    static constexpr auto Commands = std::to_array<CommandPlace>({
+    static constexpr auto Commands = std::to_array<CommandRow>({
         {.command = Command::NewSearch,
          .menuItem = "Nom",
          .menuPlace = 0,
@@ -142,10 +142,9 @@ public:
     // A command every other position, after a gap.
     static constexpr int ToolbarPositions = 2 * CommandCount;
     static constexpr int MenuSeparators =
-        int(std::count_if(Commands.begin(), Commands.end(), [](const CommandPlace &place) {
-            return place.separatorBefore != nullptr;
-        }));
-    static const std::array<CommandPlace, CommandCount> &commands() { return Commands; }
+        int(std::count_if(Commands.begin(), Commands.end(),
+                          [](const CommandRow &row) { return row.separatorBefore != nullptr; }));
+    static const std::array<CommandRow, CommandCount> &commands() { return Commands; }
     static Command commandOfButton(int position);
     // The row of a command, or -1 for None.
     static constexpr int rowOf(Command command)
@@ -233,10 +232,10 @@ private:
 static_assert([] {
     int places = 0;
     for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
-        const LireSylveModel::CommandPlace &place = LireSylveModel::Commands[k];
-        if (place.menuPlace < 0 || place.menuPlace >= LireSylveModel::CommandCount)
+        const LireSylveModel::CommandRow &row = LireSylveModel::Commands[k];
+        if (row.menuPlace < 0 || row.menuPlace >= LireSylveModel::CommandCount)
             return false;
-        places |= 1 << place.menuPlace;
+        places |= 1 << row.menuPlace;
     }
     return places == (1 << LireSylveModel::CommandCount) - 1;
 }());

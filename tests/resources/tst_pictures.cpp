@@ -127,7 +127,7 @@ void TestPictures::backgroundIsBaselineJpeg()
 void TestPictures::icons()
 {
     // Every command's row names a picture drawn at both sizes.
-    for (const LireSylveModel::CommandPlace &row : LireSylveModel::commands()) {
+    for (const LireSylveModel::CommandRow &row : LireSylveModel::commands()) {
         const QList<QSize> sizes = Pictures::toolbarIcon(row.picture).availableSizes();
         QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)), row.picture);
     }

@@ -29,9 +29,9 @@ LireSylveForm::LireSylveForm(Program &program) : Form(program, Id)
     client->installEventFilter(this);
     Text1->installEventFilter(this);
 
-    for (const LireSylveModel::CommandPlace &place : LireSylveModel::commands())
-        program.connect(menuItem(place.command), &QAction::triggered, this,
-                        [this, command = place.command] { runCommand(command); });
+    for (const LireSylveModel::CommandRow &row : LireSylveModel::commands())
+        program.connect(menuItem(row.command), &QAction::triggered, this,
+                        [this, command = row.command] { runCommand(command); });
     program.connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction *action) {
         const auto it = std::find(buttons.begin(), buttons.end(), action);
         if (it != buttons.end())

@@ -101,7 +101,7 @@ void LireSylveUi::createMenu(QWidget *window)
     // The rows in the menu's order, each after its separator.
     for (int place = 0; place < LireSylveModel::CommandCount; ++place) {
         for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
-            const LireSylveModel::CommandPlace &row = LireSylveModel::commands()[k];
+            const LireSylveModel::CommandRow &row = LireSylveModel::commands()[k];
             if (row.menuPlace != place)
                 continue;
             if (row.separatorBefore)
@@ -146,9 +146,9 @@ void LireSylveUi::createToolbar(QWidget *window)
         } else {
             // A command every other position, in the rows' order.
             const int k = position / 2 - 1;
-            const LireSylveModel::CommandPlace &place = LireSylveModel::commands()[k];
+            const LireSylveModel::CommandRow &row = LireSylveModel::commands()[k];
             Q_ASSERT(LireSylveModel::buttonOf(k) == position);
-            action = Toolbar1->addAction(Pictures::toolbarIcon(place.picture), QString());
+            action = Toolbar1->addAction(Pictures::toolbarIcon(row.picture), QString());
             action->setToolTip(LireSylveModel::designTextsOf(k).tooltip);
         }
         action->setObjectName(QStringLiteral("Button%1").arg(position));
@@ -189,8 +189,8 @@ void LireSylveUi::setAccessibleTexts()
 {
     const Messages::AccessibleTable a = Messages::accessible();
     for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
-        const LireSylveModel::CommandPlace &place = LireSylveModel::commands()[k];
-        QAction *item = menuItem(place.command);
+        const LireSylveModel::CommandRow &row = LireSylveModel::commands()[k];
+        QAction *item = menuItem(row.command);
         const QString description = LireSylveModel::textsOf(k).description;
         // A menu item's "What's This" is its description to a screen reader.
         item->setWhatsThis(description);
