@@ -219,11 +219,11 @@ row "the answer awaited for a while only" $si \
 row "a start Qt cannot make ends with a message" src/app/main.cpp \
     'qInstallMessageHandler(Startup::startingMessage);' \
     '' \
-    "tst_desktop"
+    "tst_platform"
 row "screen settings past their bounds left out" src/app/startup.cpp \
     'if (value.isEmpty() || usableScreenSetting(name, value))' \
     'if (true)' \
-    "tst_desktop"
+    "tst_platform"
 
 # The file being planted, and its own bytes, put back whatever happens.
 planted='' saved=''

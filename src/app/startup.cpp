@@ -5,6 +5,7 @@
 #include "form/formaccessible.h"
 #include "form/menuitemaccessible.h"
 #include "form/program.h"
+#include "form/widgetcontrols.h"
 #include "logging.h"
 #include "messages.h"
 #include "pdfplace.h"
@@ -228,7 +229,7 @@ void begin(Program &program)
     startupStep("prepared");
     // The background covers the screen: its picture decodes on another
     // thread while the windows are built.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    if (const QScreen *screen = Twips::screen())
         program.backgroundPicture().start(Pictures::background(),
                                           screen->size() * screen->devicePixelRatio());
     // Half-written files of a run that was killed before it could tidy up.

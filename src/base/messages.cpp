@@ -5,11 +5,6 @@
 Messages::AccessibleTable Messages::accessible()
 {
     return {
-        .buttonDescriptions = {tr("Starts a new search: type the date of birth."),
-                               tr("Opens the program's help."),
-                               tr("Opens the Tavrel site in the browser."),
-                               tr("Prints the text shown."), tr("Ends the program."),
-                               tr("Changes the program's language.")},
         .toolbarName = tr("Toolbar"),
         .toolbarDescription = tr("The program's commands."),
         .moreButtonsName = tr("More buttons"),
@@ -150,10 +145,6 @@ Messages::Table Messages::in()
 {
     return {
         .label1 = tr("DRUIDIQUE ASTROLOGY"),
-        .menuItems = {tr("Sought-after date"), tr("Read Me"), tr("Tavrel Site"), tr("To print"),
-                      tr("To leave"), tr("Language")},
-        .tooltips = {tr("DATE to SEARCH FOR"), tr("READ ME"), tr("TAVREL SITE"), tr("To PRINT"),
-                     tr("To LEAVE"), tr("LANGUAGE")},
         .datePrompt = tr("DATE  DD/MM"),
         .splashName = tr("ZUROVIZ"),
         .splashCompany = tr("Virtual enterprise "),
@@ -189,20 +180,7 @@ Messages::Table Messages::in()
 Messages::DesignTable Messages::design()
 {
     // The window's design texts, the same in every language.
-    const auto design = [](const char *text) {
-        return QCoreApplication::translate("Design", text);
-    };
     return {
-        .menuItems = {design(QT_TRANSLATE_NOOP("Design", "Date Rechercher")),
-                      design(QT_TRANSLATE_NOOP("Design", "Lisez Moi")),
-                      design(QT_TRANSLATE_NOOP("Design", "Tavrel")),
-                      design(QT_TRANSLATE_NOOP("Design", "Imprimer")),
-                      design(QT_TRANSLATE_NOOP("Design", "QUITTER")),
-                      design(QT_TRANSLATE_NOOP("Design", "Language"))},
-        .tooltips = {design(QT_TRANSLATE_NOOP("Design", "DATE RECHERCHER")), QString(),
-                     design(QT_TRANSLATE_NOOP("Design", "Tavrel")),
-                     design(QT_TRANSLATE_NOOP("Design", "Imprimer")),
-                     design(QT_TRANSLATE_NOOP("Design", "Fin")), QString()},
-        .namePrompt = design(QT_TRANSLATE_NOOP("Design", "Nom Prénom SVP")),
+        .namePrompt = QCoreApplication::translate("Design", "Nom Prénom SVP"),
     };
 }

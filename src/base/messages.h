@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <array>
-
 // The texts the windows show, looked up in the program's language (its
 // catalogue, translations/). The error table (errors.cpp) holds the
 // failures' own texts.
@@ -15,11 +13,9 @@ class Messages
 public:
     // What a screen reader says of the controls that show no text of their own
     // (names) and of what each control does (descriptions). The toolbar's
-    // buttons are named by their menu captions.
+    // buttons are named by their menu captions, and a command's description
+    // is in its row (LireSylveModel::Commands).
     struct AccessibleTable {
-        // For each command, in the order of the rows: its toolbar button and
-        // its menu item.
-        std::array<QString, 6> buttonDescriptions;
         QString toolbarName, toolbarDescription;
         // The toolbar's own button for what does not fit.
         QString moreButtonsName, moreButtonsDescription;
@@ -79,13 +75,10 @@ public:
     static QString screenSettingIgnored();
 
     struct Table {
-        // The main window: the label over the picture, then for each command
-        // (a row of LireSylveModel::Commands, in their order: the toolbar's
-        // buttons 2, 4, 6, 8, 10, 12) its menu item and its button's tooltip,
-        // then the date prompt.
+        // The main window: the label over the picture and the date prompt. A
+        // command's caption and tooltip are in its row
+        // (LireSylveModel::Commands).
         QString label1;
-        std::array<QString, 6> menuItems;
-        std::array<QString, 6> tooltips;
         QString datePrompt;
 
         // The splash: program name, company line, progress line, notice.
@@ -114,12 +107,9 @@ public:
 
     // What the main window holds from its creation until its language is known:
     // it is on screen while its language and database load, and a failure there
-    // is reported over it. The name prompt keeps this text in both languages.
+    // is reported over it. The name prompt keeps this text in both languages;
+    // the commands' design texts are in their rows (LireSylveModel::Commands).
     struct DesignTable {
-        // For each command, in the order of the rows: its menu item and its
-        // button's tooltip.
-        std::array<QString, 6> menuItems;
-        std::array<QString, 6> tooltips;
         QString namePrompt;
     };
 

@@ -1,8 +1,8 @@
 #include "pictures.h"
 
+#include <QFile>
 #include <QImageReader>
 
-#include <array>
 #include <future>
 #include <mutex>
 #include <system_error>
@@ -20,13 +20,11 @@ QString logo()
     return QStringLiteral(":/pictures/logo.png");
 }
 
-QIcon toolbarIcon(int index)
+QIcon toolbarIcon(const char *name)
 {
-    static constexpr std::array names = {"search",  "quit",  "readme",
-                                         "website", "print", "language"};
-    if (index < 1 || index > int(names.size()))
+    const QString base = QStringLiteral(":/pictures/toolbar/") + QLatin1String(name);
+    if (!QFile::exists(base + QStringLiteral(".png")))
         return {};
-    const QString base = QStringLiteral(":/pictures/toolbar/") + QLatin1String(names[index - 1]);
     QIcon icon;
     icon.addFile(base + QStringLiteral(".png"), QSize(16, 16));
     icon.addFile(base + QStringLiteral("@2x.png"), QSize(32, 32));

@@ -18,10 +18,10 @@ QString background();
 // The splash window's logo, 159 x 150.
 QString logo();
 
-// Image `index` of the main window's toolbar image set `ImageList1`, counted
-// from 1: 1 new search, 2 quit, 3 read-me, 4 web site, 5 print, 6 language.
-// 16 x 16, with a 32 x 32 version for dense screens. Null for other indexes.
-QIcon toolbarIcon(int index);
+// The main window's toolbar picture of that name, which a command's row
+// gives (drawn by tools/drawpictures as toolbar/NAME.png): 16 x 16, with a
+// 32 x 32 version for dense screens. Null for a name without a picture.
+QIcon toolbarIcon(const char *name);
 
 // The windows' icon, at 16, 32, 48, 64 and 128 pixels.
 QIcon programIcon();

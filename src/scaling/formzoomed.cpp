@@ -44,11 +44,6 @@ double scaled(const std::vector<qint32> &table, qsizetype index, double ratio)
 
 FormZoomed::FormZoomed(ScreenProvider provider) : screen(std::move(provider)) {}
 
-void FormZoomed::setScreenProvider(ScreenProvider provider)
-{
-    screen = std::move(provider);
-}
-
 QSizeF FormZoomed::screenSize() const
 {
     if (!screen)

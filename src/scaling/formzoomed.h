@@ -35,7 +35,6 @@ public:
     // lies across the picture's edge. The background may be empty (none).
     static QPointF CentredOver(const QRectF &screen, const QRectF &background, const QSizeF &size);
 
-    void setScreenProvider(ScreenProvider provider);
     QSizeF screenSize() const;
 
     // The recorded tables, for tests and the curious.

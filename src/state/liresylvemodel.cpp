@@ -24,6 +24,24 @@ LireSylveModel::Command LireSylveModel::commandOfButton(int position)
     return Command::None;
 }
 
+LireSylveModel::CommandTexts LireSylveModel::textsOf(int row)
+{
+    const CommandWords &words = Commands[row].words;
+    const auto translated = [](const char *text) {
+        return QCoreApplication::translate("Messages", text);
+    };
+    return {translated(words.caption), translated(words.tooltip), translated(words.description)};
+}
+
+LireSylveModel::CommandTexts LireSylveModel::designTextsOf(int row)
+{
+    const DesignWords &design = Commands[row].design;
+    const auto translated = [](const char *text) {
+        return text ? QCoreApplication::translate("Design", text) : QString();
+    };
+    return {translated(design.caption), translated(design.tooltip), QString()};
+}
+
 void LireSylveModel::start(const QString &introduction)
 {
     setText({{}, introduction});

@@ -3,6 +3,7 @@
 #include "datesearch.h"
 #include "folders.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -41,37 +42,109 @@ public:
 
     // The commands of the toolbar's buttons and of the menu.
     enum class Command { None, NewSearch, ReadMe, WebSite, Print, Quit, Language };
-    // Where each command is offered: its menu item (by name, at its place in
-    // the menu counted from 0, after a separator when one is named, with a
-    // shortcut in Qt's portable text when it has one) and its toolbar
-    // button's picture in the image set. The rows' order is the toolbar's
-    // (see buttonOf) and that of the command's texts in Messages.
-    struct CommandPlace {
+    // A command's texts, untranslated: its menu item's caption, its
+    // button's tooltip, and the description a screen reader reads of both.
+    // They are the catalogue's "Messages" texts, translated where they are
+    // read (textsOf).
+    struct CommandWords {
+        const char *caption;
+        const char *tooltip;
+        const char *description;
+    };
+    // The caption and tooltip the window shows until its language is known,
+    // the catalogue's "Design" texts (designTextsOf); no tooltip when empty.
+    struct DesignWords {
+        const char *caption;
+        const char *tooltip;
+    };
+    // Where each command is offered and what it says: its menu item (by
+    // name, at its place in the menu counted from 0, after a separator when
+    // one is named, with a shortcut in Qt's portable text when it has one),
+    // its toolbar button's picture (by name, drawn by tools/drawpictures),
+    // and its texts. The rows' order is the toolbar's (see buttonOf).
+    struct CommandRow {
         Command command;
         const char *menuItem;
         int menuPlace;
         const char *separatorBefore;
         const char *shortcut;
-        int picture;
+        const char *picture;
+        CommandWords words;
+        DesignWords design;
     };
     // The one table of the commands: a command added is a row here, its
-    // texts in Messages and its handler in the main window.
-    static constexpr auto Commands = std::to_array<CommandPlace>({
-        {Command::NewSearch, "Nom", 0, nullptr, "Ctrl+N", 1},
-        {Command::ReadMe, "Lire", 1, "vide2", "F1", 3},
-        {Command::WebSite, "Tavrel", 2, nullptr, nullptr, 4},
-        {Command::Print, "Imprime", 3, "vide1", "Ctrl+P", 5},
-        {Command::Quit, "Fin", 5, "vide3", "Ctrl+Q", 2},
-        {Command::Language, "Languer", 4, "vide", nullptr, 6},
+    // picture and its handler in the main window.
+    static constexpr auto Commands = std::to_array<CommandRow>({
+        {.command = Command::NewSearch,
+         .menuItem = "Nom",
+         .menuPlace = 0,
+         .separatorBefore = nullptr,
+         .shortcut = "Ctrl+N",
+         .picture = "search",
+         .words = {QT_TRANSLATE_NOOP("Messages", "Sought-after date"),
+                   QT_TRANSLATE_NOOP("Messages", "DATE to SEARCH FOR"),
+                   QT_TRANSLATE_NOOP("Messages", "Starts a new search: type the date of birth.")},
+         .design = {QT_TRANSLATE_NOOP("Design", "Date Rechercher"),
+                    QT_TRANSLATE_NOOP("Design", "DATE RECHERCHER")}},
+        {.command = Command::ReadMe,
+         .menuItem = "Lire",
+         .menuPlace = 1,
+         .separatorBefore = "vide2",
+         .shortcut = "F1",
+         .picture = "readme",
+         .words = {QT_TRANSLATE_NOOP("Messages", "Read Me"),
+                   QT_TRANSLATE_NOOP("Messages", "READ ME"),
+                   QT_TRANSLATE_NOOP("Messages", "Opens the program's help.")},
+         .design = {QT_TRANSLATE_NOOP("Design", "Lisez Moi"), nullptr}},
+        {.command = Command::WebSite,
+         .menuItem = "Tavrel",
+         .menuPlace = 2,
+         .separatorBefore = nullptr,
+         .shortcut = nullptr,
+         .picture = "website",
+         .words = {QT_TRANSLATE_NOOP("Messages", "Tavrel Site"),
+                   QT_TRANSLATE_NOOP("Messages", "TAVREL SITE"),
+                   QT_TRANSLATE_NOOP("Messages", "Opens the Tavrel site in the browser.")},
+         .design = {QT_TRANSLATE_NOOP("Design", "Tavrel"), QT_TRANSLATE_NOOP("Design", "Tavrel")}},
+        {.command = Command::Print,
+         .menuItem = "Imprime",
+         .menuPlace = 3,
+         .separatorBefore = "vide1",
+         .shortcut = "Ctrl+P",
+         .picture = "print",
+         .words = {QT_TRANSLATE_NOOP("Messages", "To print"),
+                   QT_TRANSLATE_NOOP("Messages", "To PRINT"),
+                   QT_TRANSLATE_NOOP("Messages", "Prints the text shown.")},
+         .design = {QT_TRANSLATE_NOOP("Design", "Imprimer"),
+                    QT_TRANSLATE_NOOP("Design", "Imprimer")}},
+        {.command = Command::Quit,
+         .menuItem = "Fin",
+         .menuPlace = 5,
+         .separatorBefore = "vide3",
+         .shortcut = "Ctrl+Q",
+         .picture = "quit",
+         .words = {QT_TRANSLATE_NOOP("Messages", "To leave"),
+                   QT_TRANSLATE_NOOP("Messages", "To LEAVE"),
+                   QT_TRANSLATE_NOOP("Messages", "Ends the program.")},
+         .design = {QT_TRANSLATE_NOOP("Design", "QUITTER"), QT_TRANSLATE_NOOP("Design", "Fin")}},
+        {.command = Command::Language,
+         .menuItem = "Languer",
+         .menuPlace = 4,
+         .separatorBefore = "vide",
+         .shortcut = nullptr,
+         .picture = "language",
+         .words = {QT_TRANSLATE_NOOP("Messages", "Language"),
+                   QT_TRANSLATE_NOOP("Messages", "LANGUAGE"),
+                   QT_TRANSLATE_NOOP("Messages", "Changes the program's language.")},
+         .design = {QT_TRANSLATE_NOOP("Design", "Language"), nullptr}},
     });
     static constexpr int CommandCount = int(Commands.size());
     // A command every other position, after a gap.
     static constexpr int ToolbarPositions = 2 * CommandCount;
     static constexpr int MenuSeparators =
-        int(std::count_if(Commands.begin(), Commands.end(), [](const CommandPlace &place) {
-            return place.separatorBefore != nullptr;
-        }));
-    static const std::array<CommandPlace, CommandCount> &commands() { return Commands; }
+        int(std::count_if(Commands.begin(), Commands.end(),
+                          [](const CommandRow &row) { return row.separatorBefore != nullptr; }));
+    static const std::array<CommandRow, CommandCount> &commands() { return Commands; }
     static Command commandOfButton(int position);
     // The row of a command, or -1 for None.
     static constexpr int rowOf(Command command)
@@ -85,6 +158,14 @@ public:
     // one after a gap (odd positions are gaps).
     static constexpr int buttonOf(int row) { return 2 * (row + 1); }
     static constexpr int printButton() { return buttonOf(rowOf(Command::Print)); }
+
+    // A row's texts in the program's language, and as the window shows them
+    // until its language is known (no description then).
+    struct CommandTexts {
+        QString caption, tooltip, description;
+    };
+    static CommandTexts textsOf(int row);
+    static CommandTexts designTextsOf(int row);
 
     // The date's text for a date, written to Texte.txt; nothing when there is
     // none (the date search of the open database, or a test's).
@@ -151,10 +232,10 @@ private:
 static_assert([] {
     int places = 0;
     for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
-        const LireSylveModel::CommandPlace &place = LireSylveModel::Commands[k];
-        if (place.menuPlace < 0 || place.menuPlace >= LireSylveModel::CommandCount)
+        const LireSylveModel::CommandRow &row = LireSylveModel::Commands[k];
+        if (row.menuPlace < 0 || row.menuPlace >= LireSylveModel::CommandCount)
             return false;
-        places |= 1 << place.menuPlace;
+        places |= 1 << row.menuPlace;
     }
     return places == (1 << LireSylveModel::CommandCount) - 1;
 }());

@@ -1,3 +1,4 @@
+#include "liresylvemodel.h"
 #include "pictures.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ class TestPictures : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void picture_data();
     void picture();
     void backgroundIsBaselineJpeg();
@@ -125,13 +126,13 @@ void TestPictures::backgroundIsBaselineJpeg()
 
 void TestPictures::icons()
 {
-    for (int index = 1; index <= 6; ++index) {
-        const QList<QSize> sizes = Pictures::toolbarIcon(index).availableSizes();
-        QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)),
-                 qPrintable(QString::number(index)));
+    // Every command's row names a picture drawn at both sizes.
+    for (const LireSylveModel::CommandRow &row : LireSylveModel::commands()) {
+        const QList<QSize> sizes = Pictures::toolbarIcon(row.picture).availableSizes();
+        QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)), row.picture);
     }
-    QVERIFY(Pictures::toolbarIcon(0).isNull());
-    QVERIFY(Pictures::toolbarIcon(7).isNull());
+    QVERIFY(Pictures::toolbarIcon("").isNull());
+    QVERIFY(Pictures::toolbarIcon("nothing").isNull());
     QCOMPARE(Pictures::programIcon().availableSizes(),
              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
     QCOMPARE(Pictures::programIcon().pixmap(QSize(48, 48)).size(), QSize(48, 48));

@@ -23,23 +23,26 @@
 namespace Fixture
 {
 
-// The program of the case that runs now: the hooks a test program sets up
-// once reach the case's program through it.
-inline Program *&liveProgram()
+class WorkingDir;
+
+// The program of the case that runs now, held by the test object: the hooks
+// a test sets up once reach the case's program through it. Each case's
+// working directory puts its program there, and takes it away at its end.
+class Live
 {
-    static Program *live = nullptr;
-    return live;
-}
-inline Program &program()
-{
-    Q_ASSERT(liveProgram());
-    return *liveProgram();
-}
-// A window of the case's program if it is loaded, else null.
-template <class F> F *window()
-{
-    return program().loaded<F>();
-}
+public:
+    Program &program() const
+    {
+        Q_ASSERT(m_program);
+        return *m_program;
+    }
+    // A window of the case's program if it is loaded, else null.
+    template <class F> F *window() const { return program().loaded<F>(); }
+
+private:
+    friend class WorkingDir;
+    Program *m_program = nullptr;
+};
 
 using TestFiles::readBytes;
 using TestFiles::writeBytes;
@@ -70,7 +73,6 @@ public:
                                                                                          "ais\r\n"))
         : m_program(m_folder.folders(), std::move(hooks))
     {
-        liveProgram() = &m_program;
         if (!langue.isNull())
             writeBytes(filePath(QStringLiteral("Langue.dat")), langue);
         for (const Languages::Language &language : Languages::all()) {
@@ -82,7 +84,24 @@ public:
         }
         Speaking::copyInto(path());
     }
-    ~WorkingDir() { liveProgram() = nullptr; }
+    // The same, its program the live one until the end of the case (or of
+    // this directory, when a case makes a second).
+    WorkingDir(Live &live, Program::Hooks hooks = {},
+               const QByteArray &langue = QByteArray("Fran\xE7"
+                                                     "ais\r\n"))
+        : WorkingDir(std::move(hooks), langue)
+    {
+        m_live = &live;
+        m_before = live.m_program;
+        live.m_program = &m_program;
+    }
+    ~WorkingDir()
+    {
+        if (m_live)
+            m_live->m_program = m_before;
+    }
+    WorkingDir(const WorkingDir &) = delete;
+    WorkingDir &operator=(const WorkingDir &) = delete;
     QString path() const { return m_folder.path(); }
     QString filePath(const QString &name) const { return m_folder.filePath(name); }
     const Folder &folder() const { return m_folder.folder(); }
@@ -92,6 +111,8 @@ private:
     ScratchFolder m_folder;
     // Destroyed before the folder: it holds the database open.
     Program m_program;
+    Live *m_live = nullptr;
+    Program *m_before = nullptr;
 };
 
 } // namespace Fixture

@@ -47,9 +47,13 @@ inline Texts in(const Languages::Language &language)
     const Speaking::InLanguage speaking(language);
     const Messages::Table t = Messages::in();
     QStringList captions(LireSylveModel::CommandCount);
-    for (int k = 0; k < LireSylveModel::CommandCount; ++k)
-        captions[LireSylveModel::commands()[k].menuPlace] = t.menuItems[k];
-    return {t.label1,       captions,     QStringList(t.tooltips.begin(), t.tooltips.end()),
+    QStringList tips;
+    for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
+        const LireSylveModel::CommandTexts texts = LireSylveModel::textsOf(k);
+        captions[LireSylveModel::commands()[k].menuPlace] = texts.caption;
+        tips << texts.tooltip;
+    }
+    return {t.label1,       captions,     tips,
             t.datePrompt,   t.splashName, t.splashCompany + QStringLiteral("TAVREL  "),
             t.splashLoading};
 }

@@ -184,6 +184,8 @@ private Q_SLOTS:
     void files();
 
 private:
+    // The program of the case that runs now, for the hooks set up once.
+    Fixture::Live m_live;
     QStringList m_messages;
     QStringList m_printed;
     // Handed to the program of each case.
@@ -265,7 +267,7 @@ void TestBadFiles::files()
     QFETCH(Command, command);
     QFETCH(Outcome, outcome);
     QFETCH(QString, named);
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     m_messages.clear();
     m_printed.clear();
     // The start rewrites the current text, and the database stays open from
@@ -278,8 +280,8 @@ void TestBadFiles::files()
         if (folder != Folder::Writable)
             writeBytes(dir.filePath("Texte.txt"), "the text of before\r\n");
     } else {
-        Fixture::program().run([] { Fixture::program().sequence().start(); });
-        QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
+        m_live.program().run([this] { m_live.program().sequence().start(); });
+        QVERIFY2(!m_live.program().hasEnded(), qPrintable(m_messages.join('\n')));
         if (workingFile)
             damage(dir.filePath(file));
     }
@@ -301,16 +303,16 @@ void TestBadFiles::files()
 
         switch (command) {
         case Command::Start:
-            Fixture::program().run([] { Fixture::program().sequence().start(); });
+            m_live.program().run([this] { m_live.program().sequence().start(); });
             break;
         case Command::Choose:
-            Fixture::program().run([] { Fixture::program().sequence().start(); });
-            QVERIFY(bool(Fixture::program().loaded(Window::Language)));
-            Fixture::window<LanguageForm>()->Combo1->setEditText(QStringLiteral("English"));
-            Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
+            m_live.program().run([this] { m_live.program().sequence().start(); });
+            QVERIFY(bool(m_live.program().loaded(Window::Language)));
+            m_live.window<LanguageForm>()->Combo1->setEditText(QStringLiteral("English"));
+            m_live.program().run([this] { m_live.window<LanguageForm>()->Command1_Click(); });
             break;
         case Command::Search: {
-            LireSylveForm *w = Fixture::window<LireSylveForm>();
+            LireSylveForm *w = m_live.window<LireSylveForm>();
             QVERIFY(w);
             w->menuItem(LireSylveModel::Command::NewSearch)->trigger();
             QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
@@ -318,8 +320,8 @@ void TestBadFiles::files()
             break;
         }
         case Command::Print:
-            QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)));
-            Fixture::window<LireSylveForm>()->menuItem(LireSylveModel::Command::Print)->trigger();
+            QVERIFY(bool(m_live.program().loaded(Window::LireSylve)));
+            m_live.window<LireSylveForm>()->menuItem(LireSylveModel::Command::Print)->trigger();
             break;
         }
     }
@@ -336,28 +338,28 @@ void TestBadFiles::files()
     switch (outcome) {
     case Outcome::Ends:
     case Outcome::Told:
-        QCOMPARE(Fixture::program().hasEnded(), outcome == Outcome::Ends);
-        if (Fixture::program().hasEnded())
-            QCOMPARE(Fixture::program().exitCode(), 1);
+        QCOMPARE(m_live.program().hasEnded(), outcome == Outcome::Ends);
+        if (m_live.program().hasEnded())
+            QCOMPARE(m_live.program().exitCode(), 1);
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(said.contains(named, Qt::CaseInsensitive), qPrintable(said));
         // Not a word of the text on paper: at most the empty lines of the top.
         QVERIFY2(m_printed.join(QString()).isEmpty(), qPrintable(m_printed.join('\n')));
         break;
     case Outcome::Chooser:
-        QVERIFY2(!Fixture::program().hasEnded() && m_messages.isEmpty(), qPrintable(said));
-        QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
-                Fixture::window<LanguageForm>()->isVisible());
-        QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
+        QVERIFY2(!m_live.program().hasEnded() && m_messages.isEmpty(), qPrintable(said));
+        QVERIFY(bool(m_live.program().loaded(Window::Language)) &&
+                m_live.window<LanguageForm>()->isVisible());
+        QVERIFY(!bool(m_live.program().loaded(Window::LireSylve)));
         break;
     case Outcome::French:
     case Outcome::English: {
-        QVERIFY2(!Fixture::program().hasEnded() && m_messages.isEmpty(), qPrintable(said));
-        QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
-                bool(Fixture::program().loaded(Window::Copyright)));
+        QVERIFY2(!m_live.program().hasEnded() && m_messages.isEmpty(), qPrintable(said));
+        QVERIFY(bool(m_live.program().loaded(Window::LireSylve)) &&
+                bool(m_live.program().loaded(Window::Copyright)));
         const bool french = outcome == Outcome::French;
-        QCOMPARE(Fixture::program().donnee().language().code, french ? "fr" : "en");
-        QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(),
+        QCOMPARE(m_live.program().donnee().language().code, french ? "fr" : "en");
+        QCOMPARE(m_live.window<CopyrightForm>()->LabelNom->text(),
                  french ? QStringLiteral("ORBELUNE") : QStringLiteral("ZUROVIZ"));
         // The introduction of the language is the current text.
         const QByteArray intro = readBytes(dir.filePath(french ? "Sylve.tnx" : "SylveEng.tnx"));

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void entries();
 
 private:
+    // The program of the case that runs now, for the hooks set up once.
+    Fixture::Live m_live;
     QStringList m_messages;
     // Handed to the program of each case.
     Program::Hooks m_hooks;
@@ -167,11 +169,11 @@ void TestBadInput::entries()
     QFETCH(bool, typed);
     QFETCH(QString, shown);
     QFETCH(QString, outcome);
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     m_messages.clear();
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    QVERIFY2(!m_live.program().hasEnded(), qPrintable(m_messages.join('\n')));
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     const QMap<QString, QByteArray> before = folder(dir.path());
     const QStringList listBefore = items(w->List1);
 
@@ -182,7 +184,7 @@ void TestBadInput::entries()
         paste(w->Text1, entry);
     QCOMPARE(w->Text1->text(), shown);
     QTest::keyClick(w->Text1, Qt::Key_Return);
-    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!m_live.program().hasEnded(), qPrintable(m_messages.join('\n')));
 
     // The databases byte for byte, no file added or removed, and the
     // current text replaced only by a text found.

@@ -1,6 +1,5 @@
-// The program on real desktops: the platform it picks, what a screen reader
-// hears, the keyboard alone, and a dark theme.
-#include "envsetting.h"
+// The program on real desktops: what a screen reader hears, the keyboard
+// alone, and a dark theme.
 #include "fixture.h"
 
 #include "form/widgetcontrols.h"
@@ -23,20 +22,17 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 
 #include <cmath>
 #include <functional>
-#include <map>
 #include <memory>
 
 using Fixture::readBytes;
@@ -107,11 +103,6 @@ class TestDesktop : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
-    void platformChoice_data();
-    void platformChoice();
-    void screenSettings_data();
-    void screenSettings();
-    void noUsablePlatform();
     void accessibleNames_data();
     void accessibleNames();
     void dateBoxIsLabelledByItsPrompt();
@@ -136,6 +127,8 @@ private Q_SLOTS:
     void toolbarStripAsDrawn();
 
 private:
+    // The program of the case that runs now, for the hooks set up once.
+    Fixture::Live m_live;
     static void themes_data();
     static void applyTheme(bool darkStyle);
     QWidget *control(const QString &path, CopyrightForm *splash);
@@ -162,148 +155,19 @@ void TestDesktop::cleanup()
     m_messages.clear();
 }
 
-void TestDesktop::platformChoice_data()
-{
-    QTest::addColumn<QByteArray>("userPlatform");
-    QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<QByteArray>("wayland");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("expected");
-
-    const QStringList bare{"orbelune"};
-    QTest::newRow("X11 desktop") << QByteArray() << QByteArray(":0") << QByteArray() << bare
-                                 << QStringList{"orbelune", "-platform", "xcb"};
-    // Wayland with XWayland: X11, Wayland only if that X display fails.
-    QTest::newRow("Wayland and XWayland")
-        << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << bare
-        << QStringList{"orbelune", "-platform", "xcb;wayland"};
-    QTest::newRow("Wayland alone")
-        << QByteArray() << QByteArray() << QByteArray("wayland-0") << bare << bare;
-    QTest::newRow("no display") << QByteArray() << QByteArray() << QByteArray() << bare << bare;
-    QTest::newRow("user's platform")
-        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wayland-0") << bare << bare;
-    const QStringList given{"orbelune", "-platform", "wayland"};
-    QTest::newRow("user's argument")
-        << QByteArray() << QByteArray(":0") << QByteArray("wayland-0") << given << given;
-    const QStringList givenLong{"orbelune", "--platform", "offscreen"};
-    QTest::newRow("user's long argument")
-        << QByteArray() << QByteArray(":0") << QByteArray() << givenLong << givenLong;
-}
-
-void TestDesktop::platformChoice()
-{
-    QFETCH(QByteArray, userPlatform);
-    QFETCH(QByteArray, display);
-    QFETCH(QByteArray, wayland);
-    QFETCH(QStringList, arguments);
-    QFETCH(QStringList, expected);
-
-    const std::map<const char *, QByteArray> wanted = {
-        {"QT_QPA_PLATFORM", userPlatform}, {"DISPLAY", display}, {"WAYLAND_DISPLAY", wayland}};
-    std::map<const char *, QByteArray> saved;
-    for (const auto &[name, value] : wanted) {
-        saved[name] = qgetenv(name);
-        if (value.isEmpty())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    std::vector<QByteArray> storage;
-    std::vector<char *> argv;
-    for (const QString &a : arguments)
-        storage.push_back(a.toLocal8Bit());
-    for (QByteArray &a : storage)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    Startup::Arguments result(int(arguments.size()), argv.data());
-    QStringList got;
-    for (int i = 0; i < result.count; ++i)
-        got << QString::fromLocal8Bit(result.values[i]);
-    const bool terminated = result.values[result.count] == nullptr;
-    for (const auto &[name, value] : saved) {
-        if (value.isEmpty())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    QCOMPARE(got, expected);
-    QVERIFY(terminated);
-}
-
-void TestDesktop::screenSettings_data()
-{
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<bool>("kept");
-    const auto row = [](const char *label, const char *name, const char *value, bool kept) {
-        QTest::newRow(label) << QByteArray(name) << QByteArray(value) << kept;
-    };
-    row("scale 2", "QT_SCALE_FACTOR", "2", true);
-    row("scale 1.25", "QT_SCALE_FACTOR", "1.25", true);
-    row("scale at its bounds", "QT_SCALE_FACTOR", "4", true);
-    // No window to use, a start that never ends.
-    row("scale 0", "QT_SCALE_FACTOR", "0", false);
-    row("scale -3", "QT_SCALE_FACTOR", "-3", false);
-    // Gigabytes of pictures.
-    row("scale 40", "QT_SCALE_FACTOR", "40", false);
-    row("scale not a number", "QT_SCALE_FACTOR", "nan", false);
-    row("two screens", "QT_SCREEN_SCALE_FACTORS", "HDMI-1=2;DP-1=1.5", true);
-    row("two screens, one at 0", "QT_SCREEN_SCALE_FACTORS", "1;0", false);
-    row("font resolution 144", "QT_FONT_DPI", "144", true);
-    row("font resolution 100000", "QT_FONT_DPI", "100000", false);
-    row("font resolution -5", "QT_FONT_DPI", "-5", false);
-}
-
-// Left out of the environment before Qt reads it, or kept as it is.
-void TestDesktop::screenSettings()
-{
-    QFETCH(QByteArray, name);
-    QFETCH(QByteArray, value);
-    QFETCH(bool, kept);
-    const EnvSetting setting(name.constData(), value);
-    char program[] = "orbelune";
-    char *argv[] = {program, nullptr};
-    const Startup::Arguments arguments(1, argv);
-    QCOMPARE(qgetenv(name.constData()), kept ? value : QByteArray());
-}
-
-// A platform Qt does not have: a message and status 1, not a crash.
-void TestDesktop::noUsablePlatform()
-{
-    const QTemporaryDir folder;
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("nonesuch"));
-    environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-    environment.remove(QStringLiteral("LC_ALL"));
-    environment.remove(QStringLiteral("LC_MESSAGES"));
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder.path());
-    program.start(QStringLiteral(ORBELUNE_PROGRAM), QStringList());
-    QVERIFY(program.waitForFinished(30000));
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    const Speaking::InLanguage english("en");
-    QVERIFY2(errors.contains(Messages::platformFailed()), qPrintable(errors));
-    // Stopped before anything of its own was made.
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
-}
-
 QWidget *TestDesktop::control(const QString &path, CopyrightForm *splash)
 {
     const QString window = path.section('/', 0, 0);
     const QString name = path.section('/', 1);
     QWidget *form = nullptr;
     if (window == QLatin1String("LireSylve"))
-        form = Fixture::window<LireSylveForm>();
+        form = m_live.window<LireSylveForm>();
     else if (window == QLatin1String("Language"))
-        form = Fixture::window<LanguageForm>();
+        form = m_live.window<LanguageForm>();
     else if (window == QLatin1String("Copyright"))
         form = splash;
-    else if (window == QLatin1String("Fond") && bool(Fixture::program().loaded(Window::Fond)))
-        form = &(*Fixture::program().loaded(Window::Fond));
+    else if (window == QLatin1String("Fond") && bool(m_live.program().loaded(Window::Fond)))
+        form = &(*m_live.program().loaded(Window::Fond));
     if (!form || name.isEmpty())
         return form;
     // An editable combo box is named on Linux by its field: the box's own
@@ -392,17 +256,17 @@ void TestDesktop::accessibleNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
 
-    WorkingDir dir(m_hooks, langue);
+    WorkingDir dir(m_live, m_hooks, langue);
     // The splash alone: its load would run the whole start-up.
     CopyrightForm splash(dir.program());
     splash.Timer1->stop();
-    Fixture::program().run([&splash] {
-        Fixture::program().load(Window::LireSylve);
+    m_live.program().run([this, &splash] {
+        m_live.program().load(Window::LireSylve);
         splash.setSplashTexts(3, 2, 0);
-        Fixture::program().load(Window::Fond);
-        Fixture::program().load(Window::Language);
+        m_live.program().load(Window::Fond);
+        m_live.program().load(Window::Language);
     });
-    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!m_live.program().hasEnded(), qPrintable(m_messages.join('\n')));
     QWidget *w = this->control(control, &splash);
     QVERIFY2(w, qPrintable(control));
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
@@ -413,10 +277,10 @@ void TestDesktop::accessibleNames()
     QVERIFY(description != name);
     // Both languages have their own words for it.
     const QByteArray other = langue == french ? QByteArray("English\r\n") : french;
-    WorkingDir otherDir(m_hooks, other);
-    Fixture::program().run([] {
-        Fixture::program().load(Window::LireSylve);
-        Fixture::program().load(Window::Language);
+    WorkingDir otherDir(m_live, m_hooks, other);
+    m_live.program().run([this] {
+        m_live.program().load(Window::LireSylve);
+        m_live.program().load(Window::Language);
     });
     if (QWidget *again = control.startsWith(QLatin1String("LireSylve")) ||
                                  control.startsWith(QLatin1String("Language"))
@@ -430,9 +294,9 @@ void TestDesktop::accessibleNames()
 
 void TestDesktop::dateBoxIsLabelledByItsPrompt()
 {
-    WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    WorkingDir dir(m_live, m_hooks, french);
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     QCOMPARE(w->Label2->buddy(), w->Text1);
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(w->Text1);
@@ -442,7 +306,7 @@ void TestDesktop::dateBoxIsLabelledByItsPrompt()
         labelled = labelled || (other == prompt && (relation & QAccessible::Label));
     QVERIFY(labelled);
     // No access key: the prompt reads as before.
-    Fixture::program().run([w] { w->Jours_Click(); });
+    m_live.program().run([w] { w->Jours_Click(); });
     QCOMPARE(w->Label2->text(), QStringLiteral("DATE  JJ/MM"));
 }
 
@@ -497,9 +361,9 @@ void TestDesktop::menuItemsAreDescribed()
     QFETCH(QString, name);
     QFETCH(QString, keys);
 
-    WorkingDir dir(m_hooks, langue);
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    WorkingDir dir(m_live, m_hooks, langue);
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     // As a screen reader walks it: the menu, then its items.
     const bool onBar = item == QLatin1String("Menu");
@@ -533,8 +397,8 @@ void TestDesktop::backgroundFollowsTheChosenLanguage()
 {
     // A first start: the background comes up before any language is known,
     // and stays behind the chooser while Français is chosen.
-    WorkingDir dir(m_hooks, QByteArray());
-    Program &program = Fixture::program();
+    WorkingDir dir(m_live, m_hooks, QByteArray());
+    Program &program = m_live.program();
     program.setLangue(QString());
     program.run([&program] { program.load(Window::Fond); });
     Form *fond = program.loaded(Window::Fond);
@@ -557,8 +421,8 @@ void TestDesktop::windowsReadAsWindows_data()
 void TestDesktop::windowsReadAsWindows()
 {
     QFETCH(QByteArray, langue);
-    WorkingDir dir(m_hooks, langue);
-    Program &program = Fixture::program();
+    WorkingDir dir(m_live, m_hooks, langue);
+    Program &program = m_live.program();
     CopyrightForm splash(program);
     splash.Timer1->stop();
     program.run([&program] {
@@ -567,7 +431,7 @@ void TestDesktop::windowsReadAsWindows()
         program.load(Window::Language);
     });
     QVERIFY2(!program.hasEnded(), qPrintable(m_messages.join('\n')));
-    LireSylveForm *main = Fixture::window<LireSylveForm>();
+    LireSylveForm *main = m_live.window<LireSylveForm>();
     QVERIFY(main);
 
     // The tree a screen reader walks, one line a node: role, name, object.
@@ -667,9 +531,9 @@ void TestDesktop::qtTextsFollowTheLanguage()
             texts << a->text();
         return texts.join(QLatin1Char('|'));
     };
-    WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    WorkingDir dir(m_live, m_hooks, french);
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     QString text = menuTexts(w->Texte);
     QVERIFY2(text.contains(QStringLiteral("Cop&ier")) &&
@@ -679,14 +543,14 @@ void TestDesktop::qtTextsFollowTheLanguage()
              qPrintable(menuTexts(w->Text1)));
 
     // Switched to English at run time through the chooser.
-    Fixture::program().run([w] { w->Languer_Click(); });
-    LanguageForm *chooser = Fixture::window<LanguageForm>();
+    m_live.program().run([w] { w->Languer_Click(); });
+    LanguageForm *chooser = m_live.window<LanguageForm>();
     QVERIFY(chooser);
     QVERIFY(menuTexts(chooser->Combo1->lineEdit()).contains(QStringLiteral("Co&ller")));
     chooser->Combo1->setEditText(QStringLiteral("English"));
     QTest::mouseClick(chooser->Command1, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    w = Fixture::window<LireSylveForm>();
+    w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     text = menuTexts(w->Texte);
     QVERIFY2(text.contains(QStringLiteral("&Copy")) && text.contains(QStringLiteral("Select All")),
@@ -713,12 +577,12 @@ void TestDesktop::chooserKeys()
     QFETCH(int, key);
     QFETCH(bool, confirms);
 
-    WorkingDir dir(m_hooks, QByteArray("English\r\n"));
-    Fixture::program().run([] {
-        Fixture::program().load(Window::LireSylve);
-        Fixture::program().sequence().languageAsked(*Fixture::window<LireSylveForm>());
+    WorkingDir dir(m_live, m_hooks, QByteArray("English\r\n"));
+    m_live.program().run([this] {
+        m_live.program().load(Window::LireSylve);
+        m_live.program().sequence().languageAsked(*m_live.window<LireSylveForm>());
     });
-    LanguageForm *chooser = Fixture::window<LanguageForm>();
+    LanguageForm *chooser = m_live.window<LanguageForm>();
     QVERIFY(chooser);
     QVERIFY(QTest::qWaitForWindowActive(chooser));
     QCOMPARE(QApplication::focusWidget(), chooser->Combo1);
@@ -728,23 +592,23 @@ void TestDesktop::chooserKeys()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(bool(Fixture::program().loaded(Window::Language)), !confirms);
-    QCOMPARE(bool(Fixture::program().loaded(Window::LireSylve)), confirms);
+    QCOMPARE(bool(m_live.program().loaded(Window::Language)), !confirms);
+    QCOMPARE(bool(m_live.program().loaded(Window::LireSylve)), confirms);
     QCOMPARE(readBytes(dir.filePath(QStringLiteral("Langue.dat"))),
              confirms ? french : QByteArray("English\r\n"));
     if (confirms)
-        QVERIFY(QTest::qWaitForWindowActive(Fixture::window<LireSylveForm>()));
+        QVERIFY(QTest::qWaitForWindowActive(m_live.window<LireSylveForm>()));
 }
 
 void TestDesktop::tabReachesTheDateBox()
 {
-    WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    WorkingDir dir(m_live, m_hooks, french);
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
     for (int round = 0; round < 2; ++round) {
-        Fixture::program().run([w] { w->Jours_Click(); });
+        m_live.program().run([w] { w->Jours_Click(); });
         // From the introduction the command gives the date box no focus;
         // after a search the box never lost it.
         if (round == 0)
@@ -763,12 +627,12 @@ void TestDesktop::tabReachesTheDateBox()
 
 void TestDesktop::hiddenDateBoxTakesNoKeys()
 {
-    WorkingDir dir(m_hooks, french);
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    WorkingDir dir(m_live, m_hooks, french);
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
-    Fixture::program().run([w] { w->Jours_Click(); });
+    m_live.program().run([w] { w->Jours_Click(); });
     w->Text1->setFocus();
     QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
     QTest::keyClick(w->Text1, Qt::Key_Return);

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void workInTheirOwnFolder();
 
 private:
+    // The case's program, whose folders the printer hook asks for.
+    Program *m_program = nullptr;
     Program::Hooks hooks();
 
     QStringList m_messages;
@@ -82,10 +85,9 @@ Program::Hooks TestFolderNames::hooks()
         m_started << program << args;
         return true;
     };
-    hooks.printer = [](const QString &) -> std::unique_ptr<PrinterSurface> {
+    hooks.printer = [this](const QString &) -> std::unique_ptr<PrinterSurface> {
         return QPrinterSurface::forPdfFile(
-            Printing::noPrinterPdfPlace(Fixture::program().folders(),
-                                        Printing::documentName({}, {}, {}))
+            Printing::noPrinterPdfPlace(m_program->folders(), Printing::documentName({}, {}, {}))
                 .path);
     };
     return hooks;
@@ -129,15 +131,15 @@ void TestFolderNames::workInTheirOwnFolder()
     m_started.clear();
     // Let go before the folders are removed.
     Program program(WorkingFolders::inPlace(Folder::current()), hooks());
-    Fixture::liveProgram() = &program;
+    const QScopedValueRollback live(m_program, &program);
     QCOMPARE(program.folders().user().native(), work);
 
     // The start and its lock, the introduction in Texte.txt, then a print
     // into Texte.pdf with its log, and the help.
     SingleInstance::Claim claim(program);
     QCOMPARE(claim.tryClaim(), SingleInstance::Outcome::Claimed);
-    Fixture::program().run([] { Fixture::program().sequence().start(); });
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    program.run([&program] { program.sequence().start(); });
+    LireSylveForm *w = program.loaded<LireSylveForm>();
     QVERIFY2(w && !program.hasEnded(), qPrintable(m_messages.join('\n')));
     w->menuItem(LireSylveModel::Command::Print)->trigger();
     w->menuItem(LireSylveModel::Command::ReadMe)->trigger();

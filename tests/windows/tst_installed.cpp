@@ -96,7 +96,6 @@ void TestInstalled::userFilesInTheUserFolder()
     Program program(WorkingFolders::installed(QFile::encodeName(delivered.path()),
                                               QFile::encodeName(user.path())),
                     hooks);
-    Fixture::liveProgram() = &program;
     QVERIFY(program.folders().isInstalled());
     SingleInstance::Claim claim(program);
     QCOMPARE(claim.tryClaim(), SingleInstance::Outcome::Claimed);

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void splashHandsOverToTheMainWindow();
     void failureIsReportedAndEnds();
     void noHandlerRunsWhileAFailureIsReported();
+    void nestedFailureEndsTheOutermostHandler();
 
 private:
     Program &program() { return *m_program; }
@@ -221,6 +222,35 @@ void TestLifecycle::noHandlerRunsWhileAFailureIsReported()
     QVERIFY(program().hasEnded());
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(!ranDuringReport);
+}
+
+void TestLifecycle::nestedFailureEndsTheOutermostHandler()
+{
+    // A signal emitted inside a handler runs its own handlers inside it, as
+    // a model's signals do in the main window.
+    QObject sender;
+    QStringList ran;
+    program().connect(&sender, &QObject::objectNameChanged, &sender, [&] {
+        ran << "failing";
+        Errors::fail(Errors::FileNotFound, QStringLiteral("Sylve.tnx"));
+    });
+    program().connect(&sender, &QObject::objectNameChanged, &sender, [&] { ran << "next"; });
+    program().load(Other);
+    program().run([&] {
+        ran << "outer";
+        sender.setObjectName(QStringLiteral("changed"));
+        ran << "outer after";
+    });
+    QCOMPARE(ran, QStringList({"outer", "failing"}));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].startsWith("Run-time error 53: File not found: Sylve.tnx"),
+             qPrintable(m_messages[0]));
+    QVERIFY(program().hasEnded());
+    QCOMPARE(program().exitCode(), 1);
+    QCOMPARE(program().loadedCount(), 0);
+    // Ended: the next event runs nothing.
+    sender.setObjectName(QStringLiteral("again"));
+    QCOMPARE(ran.size(), 2);
 }
 
 QTEST_MAIN(TestLifecycle)

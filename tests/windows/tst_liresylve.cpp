@@ -4,6 +4,7 @@
 #include "typing.h"
 
 #include "cp1252.h"
+#include "errors.h"
 #include "form/launcher.h"
 #include "language/language.h"
 #include "main/liresylve.h"
@@ -121,10 +122,13 @@ private Q_SLOTS:
     void shortcutsOnlyWhileOffered();
     void viewerThatCannotStart();
     void quitEndsAtOnce();
-    void closeBoxUnloads();
+    void everyEndClosesTheDatabase_data();
+    void everyEndClosesTheDatabase();
     void missingDatabaseFailsWithItsName();
 
 private:
+    // The program of the case that runs now, for the hooks set up once.
+    Fixture::Live m_live;
     void start(LireSylveForm *&window);
     Effect effect() const;
     QStringList m_messages;
@@ -144,8 +148,8 @@ void TestLireSylve::initTestCase()
         m_messages << t;
         // What a message shows over: the main window's captions, if it is up.
         m_captionsAtMessage.clear();
-        if (const LireSylveForm *w = bool(Fixture::program().loaded(Window::LireSylve))
-                                         ? Fixture::window<LireSylveForm>()
+        if (const LireSylveForm *w = bool(m_live.program().loaded(Window::LireSylve))
+                                         ? m_live.window<LireSylveForm>()
                                          : nullptr;
             w && w->isVisible()) {
             for (const QAction *a : menuItems(*w))
@@ -163,9 +167,9 @@ void TestLireSylve::initTestCase()
     m_hooks.printer = [this](const QString &) -> std::unique_ptr<PrinterSurface> {
         return RecordingSurface::calling([this](const QString &text) {
             // Whether the toolbar is enabled while the job prints.
-            if (m_printed.isEmpty() && bool(Fixture::program().loaded(Window::LireSylve)))
+            if (m_printed.isEmpty() && bool(m_live.program().loaded(Window::LireSylve)))
                 m_toolbarEnabledWhilePrinting =
-                    Fixture::window<LireSylveForm>()->Toolbar1->isEnabled();
+                    m_live.window<LireSylveForm>()->Toolbar1->isEnabled();
             m_printed << text;
         });
     };
@@ -182,9 +186,9 @@ void TestLireSylve::init()
 
 void TestLireSylve::start(LireSylveForm *&window)
 {
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
-    window = Fixture::window<LireSylveForm>();
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    QVERIFY2(!m_live.program().hasEnded(), qPrintable(m_messages.join('\n')));
+    window = m_live.window<LireSylveForm>();
     QVERIFY(window);
 }
 
@@ -213,7 +217,7 @@ void TestLireSylve::startsInTheStoredLanguage()
     QFETCH(QStringList, captions);
     QFETCH(QStringList, tooltips);
     QFETCH(QStringList, intro);
-    WorkingDir dir(m_hooks, langue);
+    WorkingDir dir(m_live, m_hooks, langue);
     LireSylveForm *w = nullptr;
     start(w);
 
@@ -229,10 +233,10 @@ void TestLireSylve::startsInTheStoredLanguage()
     QCOMPARE(w->Menu->title(), QStringLiteral("&Menu"));
     QCOMPARE(items(w->List1), intro);
     QCOMPARE(w->currentText(), intro.join(QStringLiteral("\r\n")));
-    QCOMPARE(Fixture::program().donnee().base() != nullptr, true);
+    QCOMPARE(m_live.program().donnee().base() != nullptr, true);
     // The introduction is the current text, followed by CR LF.
     const QByteArray introBytes = readBytes(
-        dir.filePath(QString::fromUtf8(Fixture::program().donnee().language().introduction)));
+        dir.filePath(QString::fromUtf8(m_live.program().donnee().language().introduction)));
     QCOMPARE(readBytes(dir.filePath("Texte.txt")), introBytes + "\r\n");
     // The Introduction face.
     QVERIFY(w->isVisible());
@@ -247,7 +251,7 @@ void TestLireSylve::startsInTheStoredLanguage()
 
 void TestLireSylve::layoutAtDesignAndFitted()
 {
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     // 1024 x 768: the window takes the screen width and 90/93 of its height.
@@ -280,7 +284,7 @@ void TestLireSylve::layoutAtDesignAndFitted()
 
 void TestLireSylve::titleBorderIsSeen()
 {
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     const QImage label = w->Label1->grab().toImage();
@@ -301,7 +305,7 @@ void TestLireSylve::titleBorderIsSeen()
 
 void TestLireSylve::facesFollowTheSearch()
 {
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     auto face = [w] {
@@ -316,7 +320,7 @@ void TestLireSylve::facesFollowTheSearch()
     using Face = LireSylveForm::Face;
     QCOMPARE(face(), QStringLiteral("Texte - - Imprime - 8"));
     QCOMPARE(w->model().face(), Face::Introduction);
-    Fixture::program().run([w] { w->Toolbar1_ButtonClick(2); });
+    m_live.program().run([w] { w->Toolbar1_ButtonClick(2); });
     QCOMPARE(face(), QStringLiteral("- Label2 Text1 - - -"));
     QCOMPARE(w->model().face(), Face::Entry);
     QCOMPARE(w->Label2->text(), QStringLiteral("DATE  JJ/MM"));
@@ -351,7 +355,7 @@ void TestLireSylve::facesFollowTheSearch()
 
 void TestLireSylve::typedLettersAreUpperCased()
 {
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     w->Jours_Click();
@@ -391,14 +395,14 @@ void TestLireSylve::committedByAnInputMethod()
     QFETCH(QString, committed);
     QFETCH(QString, shown);
     QFETCH(QStringList, found);
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     w->Jours_Click();
     Typing::commit(w->Text1, committed);
     QCOMPARE(w->Text1->text(), shown);
     QTest::keyClick(w->Text1, Qt::Key_Return);
-    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
+    QVERIFY2(!m_live.program().hasEnded(), qPrintable(m_messages.join('\n')));
     QCOMPARE(items(w->List1), found);
 }
 
@@ -406,9 +410,8 @@ void TestLireSylve::committedByAnInputMethod()
 Effect TestLireSylve::effect() const
 {
     Effect seen;
-    const LireSylveForm *w = bool(Fixture::program().loaded(Window::LireSylve))
-                                 ? Fixture::window<LireSylveForm>()
-                                 : nullptr;
+    const LireSylveForm *w =
+        bool(m_live.program().loaded(Window::LireSylve)) ? m_live.window<LireSylveForm>() : nullptr;
     if (w && w->Text1->isVisible())
         seen.entry = w->Label2->text();
     for (const QString &started : m_started) {
@@ -427,11 +430,11 @@ Effect TestLireSylve::effect() const
     if (!m_printed.isEmpty())
         seen.print =
             m_toolbarEnabledWhilePrinting ? Effect::Print::Printed : Effect::Print::ToolbarOff;
-    if (bool(Fixture::program().loaded(Window::Language)))
-        seen.chooserFrom = int(Fixture::program().sequence().origine());
+    if (bool(m_live.program().loaded(Window::Language)))
+        seen.chooserFrom = int(m_live.program().sequence().origine());
     seen.mainWindowGone = !w;
-    if (Fixture::program().hasEnded())
-        seen.ended = Fixture::program().exitCode();
+    if (m_live.program().hasEnded())
+        seen.ended = m_live.program().exitCode();
     seen.databaseClosed = !databaseOpen();
     seen.messages = m_messages;
     return seen;
@@ -535,7 +538,7 @@ void TestLireSylve::commands()
     QFETCH(QString, trigger);
     QFETCH(QString, label);
     QFETCH(Effect, effect);
-    WorkingDir dir(m_hooks, langue);
+    WorkingDir dir(m_live, m_hooks, langue);
     LireSylveForm *w = nullptr;
     start(w);
     QVERIFY(databaseOpen());
@@ -565,25 +568,25 @@ void TestLireSylve::commands()
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::keySequence(w, keys);
     } else {
-        Fixture::program().run([w, which] { w->Toolbar1_ButtonClick(which.toInt()); });
+        m_live.program().run([w, which] { w->Toolbar1_ButtonClick(which.toInt()); });
     }
     QCOMPARE(this->effect(), effect);
 }
 
 void TestLireSylve::printFromButtonAndMenu()
 {
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     Fixture::writeBytes(dir.filePath("Texte2.txt"), "old log\r\n");
-    Fixture::program().run([w] { w->Toolbar1_ButtonClick(8); });
+    m_live.program().run([w] { w->Toolbar1_ButtonClick(8); });
     QVERIFY(!m_toolbarEnabledWhilePrinting);
     QVERIFY(w->Toolbar1->isEnabled());
     // The introduction, first line first; the log holds this job only.
     QVERIFY(m_printed.contains(QStringLiteral("Bienvenue")));
     const QByteArray log = readBytes(dir.filePath("Texte2.txt"));
     QVERIFY2(!log.contains("old log") && log.contains("Bienvenue"), log.constData());
-    QVERIFY(!bool(Fixture::program().loaded(Window::ImprimeR)));
+    QVERIFY(!bool(m_live.program().loaded(Window::ImprimeR)));
 
     m_printed.clear();
     m_toolbarEnabledWhilePrinting = false;
@@ -595,7 +598,7 @@ void TestLireSylve::printFromButtonAndMenu()
 
 void TestLireSylve::shortcutsOnlyWhileOffered()
 {
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
@@ -605,7 +608,7 @@ void TestLireSylve::shortcutsOnlyWhileOffered()
     w->Menu->close();
     const QKeySequence print(QStringLiteral("Ctrl+P"));
     // The entry offers no Print: Ctrl+P in the date box prints nothing.
-    Fixture::program().run([w] { w->Jours_Click(); });
+    m_live.program().run([w] { w->Jours_Click(); });
     w->Text1->setFocus();
     QTest::keyClicks(w->Text1, QStringLiteral("12"));
     QTest::keySequence(w->Text1, print);
@@ -630,12 +633,12 @@ void TestLireSylve::shortcutsOnlyWhileOffered()
 
 void TestLireSylve::viewerThatCannotStart()
 {
-    WorkingDir dir(m_hooks, QByteArray("English\r\n"));
+    WorkingDir dir(m_live, m_hooks, QByteArray("English\r\n"));
     LireSylveForm *w = nullptr;
     start(w);
     m_starterWorks = false;
     w->menuItem(Command::ReadMe)->trigger();
-    QVERIFY(!Fixture::program().hasEnded());
+    QVERIFY(!m_live.program().hasEnded());
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("SylveEng.Chm"), qPrintable(m_messages[0]));
     // The desktop's opener was tried last.
@@ -646,35 +649,50 @@ void TestLireSylve::viewerThatCannotStart()
 
 void TestLireSylve::quitEndsAtOnce()
 {
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
-    Fixture::program().load(Window::Language); // another window loaded does not delay the end
+    m_live.program().load(Window::Language); // another window loaded does not delay the end
     w->menuItem(Command::Quit)->trigger();
-    QVERIFY(Fixture::program().hasEnded());
-    QCOMPARE(Fixture::program().exitCode(), 0);
-    QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)) &&
-            !bool(Fixture::program().loaded(Window::Language)));
+    QVERIFY(m_live.program().hasEnded());
+    QCOMPARE(m_live.program().exitCode(), 0);
+    QVERIFY(!bool(m_live.program().loaded(Window::LireSylve)) &&
+            !bool(m_live.program().loaded(Window::Language)));
 }
 
-void TestLireSylve::closeBoxUnloads()
+void TestLireSylve::everyEndClosesTheDatabase_data()
 {
-    WorkingDir dir(m_hooks);
+    // Quit closes it too: see commands.
+    QTest::addColumn<bool>("failing");
+    QTest::newRow("close box") << false;
+    QTest::newRow("failing handler") << true;
+}
+
+void TestLireSylve::everyEndClosesTheDatabase()
+{
+    QFETCH(bool, failing);
+    WorkingDir dir(m_live, m_hooks);
     LireSylveForm *w = nullptr;
     start(w);
-    w->close();
-    QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
-    QVERIFY(Fixture::program().hasEnded());
-    QCOMPARE(Fixture::program().exitCode(), 0);
+    QVERIFY(databaseOpen());
+    if (failing)
+        m_live.program().run([] { Errors::fail(Errors::DiskFull, QStringLiteral("Texte.txt")); });
+    else
+        w->close();
+    QVERIFY(!bool(m_live.program().loaded(Window::LireSylve)));
+    QVERIFY(m_live.program().hasEnded());
+    QCOMPARE(m_live.program().exitCode(), failing ? 1 : 0);
+    QCOMPARE(m_messages.size(), failing ? 1 : 0);
+    QVERIFY(!databaseOpen());
 }
 
 void TestLireSylve::missingDatabaseFailsWithItsName()
 {
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     QFile::remove(dir.filePath("Orbe.mdq"));
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    QVERIFY(Fixture::program().hasEnded());
-    QCOMPARE(Fixture::program().exitCode(), 1);
+    m_live.program().run([this] { m_live.program().sequence().showMainWindow(); });
+    QVERIFY(m_live.program().hasEnded());
+    QCOMPARE(m_live.program().exitCode(), 1);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains("Orbe.mdq"), qPrintable(m_messages[0]));
     QVERIFY(!QFile::exists(dir.filePath("Orbe.mdq")));

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void planted();
 
 private:
+    // The program of the case that runs now, for the hooks set up once.
+    Fixture::Live m_live;
     // Plants what at name, a full path; the outside folder holds link
     // targets.
     bool plant(const QString &name, const QString &what, const QString &outside);
@@ -81,7 +83,7 @@ void TestPlantedFiles::initTestCase()
     m_hooks.printer = [this](const QString &) -> std::unique_ptr<PrinterSurface> {
         if (m_toPdf)
             return QPrinterSurface::forPdfFile(
-                Fixture::program().folders().user().shownPath(QStringLiteral("Texte.pdf")));
+                m_live.program().folders().user().shownPath(QStringLiteral("Texte.pdf")));
         return RecordingSurface::calling([](const QString &) {});
     };
 }
@@ -160,13 +162,13 @@ void TestPlantedFiles::planted()
     QFETCH(QString, file);
     QFETCH(QString, what);
     QFETCH(QString, named);
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     QTemporaryDir outside;
     m_messages.clear();
     m_toPdf = file == QLatin1String("Texte.pdf");
-    Fixture::program().run([] { Fixture::program().sequence().start(); });
-    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    m_live.program().run([this] { m_live.program().sequence().start(); });
+    QVERIFY2(!m_live.program().hasEnded(), qPrintable(m_messages.join('\n')));
+    LireSylveForm *w = m_live.window<LireSylveForm>();
     QVERIFY(w);
     if (!plant(dir.filePath(file), what, outside.path()))
         QSKIP("cannot plant that here");
@@ -175,9 +177,9 @@ void TestPlantedFiles::planted()
 
     if (file == QLatin1String("Langue.dat")) {
         w->menuItem(LireSylveModel::Command::Language)->trigger();
-        QVERIFY(bool(Fixture::program().loaded(Window::Language)));
-        Fixture::window<LanguageForm>()->Combo1->setEditText(QStringLiteral("English"));
-        Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
+        QVERIFY(bool(m_live.program().loaded(Window::Language)));
+        m_live.window<LanguageForm>()->Combo1->setEditText(QStringLiteral("English"));
+        m_live.program().run([this] { m_live.window<LanguageForm>()->Command1_Click(); });
     } else if (file == QLatin1String("Texte.txt")) {
         w->menuItem(LireSylveModel::Command::NewSearch)->trigger();
         QTest::keyClicks(w->Text1, QStringLiteral("12/05"));
@@ -190,7 +192,7 @@ void TestPlantedFiles::planted()
     QMap<QString, QString> after = snapshot(dir.path());
     QMap<QString, QString> expected = before;
     if (named.isEmpty()) {
-        QVERIFY2(!Fixture::program().hasEnded() && m_messages.isEmpty(), qPrintable(said));
+        QVERIFY2(!m_live.program().hasEnded() && m_messages.isEmpty(), qPrintable(said));
         const QString linked =
             what == QLatin1String("old part file linked") ? file + QStringLiteral(".part") : file;
         QVERIFY(QFileInfo(dir.filePath(linked)).isSymLink());
@@ -232,7 +234,7 @@ void TestPlantedFiles::planted()
     QCOMPARE(snapshot(outside.path()), outsideBefore);
     // Printing into a refused PDF is told and the program goes on; the
     // other commands end it.
-    QCOMPARE(Fixture::program().hasEnded(), !m_toPdf);
+    QCOMPARE(m_live.program().hasEnded(), !m_toPdf);
 }
 
 QTEST_MAIN(TestPlantedFiles)

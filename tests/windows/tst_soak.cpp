@@ -101,9 +101,9 @@ void TestSoak::searchAndPrintAThousandTimes()
     dir.program().setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
     const QList<TextsFixture::Row> rows = year();
     TextsFixture::write(dir.filePath(QStringLiteral("Orbe.mdq")), rows);
-    Fixture::program().run([] { Fixture::program().sequence().showMainWindow(); });
-    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(messages.join('\n')));
-    LireSylveForm *w = Fixture::window<LireSylveForm>();
+    dir.program().run([&dir] { dir.program().sequence().showMainWindow(); });
+    QVERIFY2(!dir.program().hasEnded(), qPrintable(messages.join('\n')));
+    LireSylveForm *w = dir.program().loaded<LireSylveForm>();
 
     // Fifty dates spread over the year, each searched once in the warm-up:
     // a first reading of a text fills caches (SQLite's pages among them), a
@@ -129,8 +129,7 @@ void TestSoak::searchAndPrintAThousandTimes()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QVERIFY2(!Fixture::program().hasEnded() && messages.isEmpty(),
-                 qPrintable(messages.join('\n')));
+        QVERIFY2(!dir.program().hasEnded() && messages.isEmpty(), qPrintable(messages.join('\n')));
         // Every line of the text printed, long ones in several pieces, and
         // the two empty lines at the top of the first page.
         QVERIFY2(lines == date.texte.toString().count(QStringLiteral("\r\n")) + 1 &&
@@ -143,7 +142,7 @@ void TestSoak::searchAndPrintAThousandTimes()
     QCOMPARE(
         readBytes(dir.filePath("Texte.txt")),
         Cp1252::encode(dates.at((WarmUp + Cycles - 1) % dates.size()).texte.toString() + "\r\n"));
-    QVERIFY(!bool(Fixture::program().loaded(Window::ImprimeR)));
+    QVERIFY(!bool(dir.program().loaded(Window::ImprimeR)));
 
     const long peak = statusKb("VmHWM:");
     const double growth = 100.0 * (peak - before) / before;

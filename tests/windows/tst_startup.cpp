@@ -51,6 +51,8 @@ private Q_SLOTS:
     void emptyLanguageFileMeansEnglish();
 
 private:
+    // The program of the case that runs now, for the hooks set up once.
+    Fixture::Live m_live;
     void start();
     QStringList m_events;
     QStringList m_messages;
@@ -84,13 +86,13 @@ void TestStartup::cleanup() {}
 
 void TestStartup::start()
 {
-    Fixture::program().run([] { Fixture::program().sequence().start(); });
-    QVERIFY2(!Fixture::program().hasEnded(), qPrintable(m_messages.join('\n')));
+    m_live.program().run([this] { m_live.program().sequence().start(); });
+    QVERIFY2(!m_live.program().hasEnded(), qPrintable(m_messages.join('\n')));
 }
 
 void TestStartup::normalStartInItsOrder()
 {
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     start();
     // The order is the behaviour here: each window as the user sees it come and go.
     const QStringList expected = {
@@ -98,25 +100,25 @@ void TestStartup::normalStartInItsOrder()
         "Fond load",      "Fond show",      "Copyright topmost", "Copyright show",
     };
     QCOMPARE(m_events, expected);
-    QCOMPARE(Fixture::program().donnee().langue(), QStringLiteral("Français"));
-    QCOMPARE(Fixture::program().sequence().compteur(), std::optional<qint16>(1));
-    QVERIFY(Fixture::window<CopyrightForm>()->isVisible());
-    QVERIFY(Fixture::window<FondForm>()->isVisible());
-    QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
-            !Fixture::window<LireSylveForm>()->isVisible());
-    QVERIFY(Fixture::window<CopyrightForm>()->Timer1->isActive());
-    QCOMPARE(Fixture::window<CopyrightForm>()->Timer1->interval(), 100);
+    QCOMPARE(m_live.program().donnee().langue(), QStringLiteral("Français"));
+    QCOMPARE(m_live.program().sequence().compteur(), std::optional<qint16>(1));
+    QVERIFY(m_live.window<CopyrightForm>()->isVisible());
+    QVERIFY(m_live.window<FondForm>()->isVisible());
+    QVERIFY(bool(m_live.program().loaded(Window::LireSylve)) &&
+            !m_live.window<LireSylveForm>()->isVisible());
+    QVERIFY(m_live.window<CopyrightForm>()->Timer1->isActive());
+    QCOMPARE(m_live.window<CopyrightForm>()->Timer1->interval(), 100);
     // The splash is topmost; the background is not.
-    QVERIFY(Fixture::window<CopyrightForm>()->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(!(Fixture::window<FondForm>()->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(m_live.window<CopyrightForm>()->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(m_live.window<FondForm>()->windowFlags() & Qt::WindowStaysOnTopHint));
     // The background covers the screen fitted to it: 1024 wide, 90/93 high.
-    QCOMPARE(Fixture::window<FondForm>()->frameGeometry().width(), 1024);
-    QCOMPARE(Fixture::window<FondForm>()->frameGeometry().height(), qRound(768 * 90.0 / 93));
-    QCOMPARE(Fixture::window<FondForm>()->Image1->geometry(), Fixture::window<FondForm>()->rect());
+    QCOMPARE(m_live.window<FondForm>()->frameGeometry().width(), 1024);
+    QCOMPARE(m_live.window<FondForm>()->frameGeometry().height(), qRound(768 * 90.0 / 93));
+    QCOMPARE(m_live.window<FondForm>()->Image1->geometry(), m_live.window<FondForm>()->rect());
 
     // The picture (decoded while the windows were built) is stretched over
     // the whole window: compare a grid of points with the picture scaled.
-    const QImage shown = Fixture::window<FondForm>()->grab().toImage();
+    const QImage shown = m_live.window<FondForm>()->grab().toImage();
     const QImage picture =
         QImage(Pictures::background())
             .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -150,10 +152,10 @@ void TestStartup::splashTexts()
     QFETCH(QByteArray, langue);
     QFETCH(QString, code);
     const Shown::Texts shown = Shown::in(*Languages::withCode(code));
-    WorkingDir dir(m_hooks, langue);
+    WorkingDir dir(m_live, m_hooks, langue);
     start();
-    QVERIFY(Fixture::window<CopyrightForm>());
-    CopyrightForm &s = *Fixture::window<CopyrightForm>();
+    QVERIFY(m_live.window<CopyrightForm>());
+    CopyrightForm &s = *m_live.window<CopyrightForm>();
     QCOMPARE(s.LabelNom->text(), shown.splashName);
     QCOMPARE(s.LabelVersion->text(), QStringLiteral("Version 3.2.0"));
     QCOMPARE(s.LabelCopyright->text(), shown.splashCompany);
@@ -175,10 +177,10 @@ void TestStartup::versionText()
 
 void TestStartup::splashDrawsItsDialogFrame()
 {
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     start();
-    QVERIFY(Fixture::window<CopyrightForm>());
-    CopyrightForm &s = *Fixture::window<CopyrightForm>();
+    QVERIFY(m_live.window<CopyrightForm>());
+    CopyrightForm &s = *m_live.window<CopyrightForm>();
     const int frame = CopyrightForm::FrameWidth;
     // The client area keeps its design size, 8827 x 4589 twips, inside the
     // frame; the whole window is centred on the screen and cannot be resized.
@@ -207,64 +209,63 @@ void TestStartup::splashDrawsItsDialogFrame()
 
 void TestStartup::ticksHandOverOnTheNinetyNinth()
 {
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     start();
-    QProgressBar *bar = Fixture::window<CopyrightForm>()->ProgressBar1;
+    QProgressBar *bar = m_live.window<CopyrightForm>()->ProgressBar1;
     QCOMPARE(bar->maximum(), 100);
     for (int tick = 1; tick <= 98; ++tick) {
-        Fixture::window<CopyrightForm>()->Timer1_Timer();
+        m_live.window<CopyrightForm>()->Timer1_Timer();
         QCOMPARE(bar->value(), tick);
     }
-    QVERIFY(bool(Fixture::program().loaded(Window::Copyright)) &&
-            bool(Fixture::program().loaded(Window::Fond)));
-    QVERIFY(!Fixture::window<LireSylveForm>()->isVisible());
-    Fixture::program().run([] { Fixture::window<CopyrightForm>()->Timer1_Timer(); });
+    QVERIFY(bool(m_live.program().loaded(Window::Copyright)) &&
+            bool(m_live.program().loaded(Window::Fond)));
+    QVERIFY(!m_live.window<LireSylveForm>()->isVisible());
+    m_live.program().run([this] { m_live.window<CopyrightForm>()->Timer1_Timer(); });
     QCOMPARE(bar->value(), 99);
-    QCOMPARE(Fixture::program().sequence().compteur(), std::optional<qint16>(100));
-    QVERIFY(!bool(Fixture::program().loaded(Window::Copyright)));
-    QVERIFY(!bool(Fixture::program().loaded(Window::Fond)));
+    QCOMPARE(m_live.program().sequence().compteur(), std::optional<qint16>(100));
+    QVERIFY(!bool(m_live.program().loaded(Window::Copyright)));
+    QVERIFY(!bool(m_live.program().loaded(Window::Fond)));
     // The main window alone, with the keyboard the splash had.
-    QVERIFY(Fixture::window<LireSylveForm>()->isVisible());
-    QCOMPARE(Fixture::program().loadedCount(), 1);
-    QVERIFY(QTest::qWaitForWindowActive(Fixture::window<LireSylveForm>()));
-    QVERIFY(!Fixture::program().hasEnded());
+    QVERIFY(m_live.window<LireSylveForm>()->isVisible());
+    QCOMPARE(m_live.program().loadedCount(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(m_live.window<LireSylveForm>()));
+    QVERIFY(!m_live.program().hasEnded());
 }
 
 void TestStartup::firstStartGoesThroughTheChooser()
 {
-    WorkingDir dir(m_hooks, QByteArray{});
+    WorkingDir dir(m_live, m_hooks, QByteArray{});
     start();
-    QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
-    QVERIFY(!bool(Fixture::program().loaded(Window::Copyright)));
-    QVERIFY(bool(Fixture::program().loaded(Window::Fond)) &&
-            Fixture::window<FondForm>()->isVisible());
-    QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
-            Fixture::window<LanguageForm>()->isVisible());
-    QCOMPARE(int(Fixture::program().sequence().origine()), 33);
-    QVERIFY(Fixture::window<LanguageForm>()->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(Fixture::window<LanguageForm>()->windowTitle(), QStringLiteral("Language"));
-    QCOMPARE(Fixture::window<LanguageForm>()->Combo1->currentText(), QStringLiteral("Français"));
-    QVERIFY(!(Fixture::window<LanguageForm>()->windowFlags() & Qt::WindowCloseButtonHint));
-    FondForm *background = Fixture::window<FondForm>();
+    QVERIFY(!bool(m_live.program().loaded(Window::LireSylve)));
+    QVERIFY(!bool(m_live.program().loaded(Window::Copyright)));
+    QVERIFY(bool(m_live.program().loaded(Window::Fond)) && m_live.window<FondForm>()->isVisible());
+    QVERIFY(bool(m_live.program().loaded(Window::Language)) &&
+            m_live.window<LanguageForm>()->isVisible());
+    QCOMPARE(int(m_live.program().sequence().origine()), 33);
+    QVERIFY(m_live.window<LanguageForm>()->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(m_live.window<LanguageForm>()->windowTitle(), QStringLiteral("Language"));
+    QCOMPARE(m_live.window<LanguageForm>()->Combo1->currentText(), QStringLiteral("Français"));
+    QVERIFY(!(m_live.window<LanguageForm>()->windowFlags() & Qt::WindowCloseButtonHint));
+    FondForm *background = m_live.window<FondForm>();
     // Only OK leaves the chooser.
-    Fixture::window<LanguageForm>()->close();
-    QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
-            Fixture::window<LanguageForm>()->isVisible());
+    m_live.window<LanguageForm>()->close();
+    QVERIFY(bool(m_live.program().loaded(Window::Language)) &&
+            m_live.window<LanguageForm>()->isVisible());
 
     m_events.clear();
-    Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
+    m_live.program().run([this] { m_live.window<LanguageForm>()->Command1_Click(); });
     QCOMPARE(readBytes(dir.filePath("Langue.dat")), QByteArray::fromHex("4672616EE76169730D0A"));
-    QCOMPARE(int(Fixture::program().sequence().origine()), 0);
-    QVERIFY(!bool(Fixture::program().loaded(Window::Language)));
+    QCOMPARE(int(m_live.program().sequence().origine()), 0);
+    QVERIFY(!bool(m_live.program().loaded(Window::Language)));
     // The start-up runs again and takes the normal path; the background stays.
-    QVERIFY(bool(Fixture::program().loaded(Window::Copyright)) &&
-            Fixture::window<CopyrightForm>()->isVisible());
-    QCOMPARE(Fixture::window<FondForm>(), background);
+    QVERIFY(bool(m_live.program().loaded(Window::Copyright)) &&
+            m_live.window<CopyrightForm>()->isVisible());
+    QCOMPARE(m_live.window<FondForm>(), background);
     QVERIFY(!m_events.contains("Fond load"));
-    QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
-            !Fixture::window<LireSylveForm>()->isVisible());
-    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), QStringLiteral("ORBELUNE"));
-    QCOMPARE(Fixture::program().sequence().compteur(), std::optional<qint16>(1));
+    QVERIFY(bool(m_live.program().loaded(Window::LireSylve)) &&
+            !m_live.window<LireSylveForm>()->isVisible());
+    QCOMPARE(m_live.window<CopyrightForm>()->LabelNom->text(), QStringLiteral("ORBELUNE"));
+    QCOMPARE(m_live.program().sequence().compteur(), std::optional<qint16>(1));
 }
 
 void TestStartup::chooserWritesWhatIsTyped_data()
@@ -290,13 +291,13 @@ void TestStartup::chooserWritesWhatIsTyped()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, readBack);
     const Shown::Texts shown = Shown::in(Languages::of(readBack));
-    WorkingDir dir(m_hooks, QByteArray{});
+    WorkingDir dir(m_live, m_hooks, QByteArray{});
     start();
-    Fixture::window<LanguageForm>()->Combo1->setEditText(typed);
-    Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
+    m_live.window<LanguageForm>()->Combo1->setEditText(typed);
+    m_live.program().run([this] { m_live.window<LanguageForm>()->Command1_Click(); });
     QCOMPARE(readBytes(dir.filePath("Langue.dat")), bytes);
-    QCOMPARE(Fixture::program().donnee().langue(), readBack);
-    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), shown.splashName);
+    QCOMPARE(m_live.program().donnee().langue(), readBack);
+    QCOMPARE(m_live.window<CopyrightForm>()->LabelNom->text(), shown.splashName);
 }
 
 void TestStartup::chooserKeepsTypedKeys_data()
@@ -323,11 +324,11 @@ void TestStartup::chooserKeepsTypedKeys()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, code);
     const Shown::Texts shown = Shown::in(*Languages::withCode(code));
-    WorkingDir dir(m_hooks, QByteArray{});
+    WorkingDir dir(m_live, m_hooks, QByteArray{});
     start();
-    QLineEdit *field = Fixture::window<LanguageForm>()->Combo1->lineEdit();
+    QLineEdit *field = m_live.window<LanguageForm>()->Combo1->lineEdit();
     // The field has the focus, as on screen: what completes text hangs on it.
-    QVERIFY(QTest::qWaitForWindowActive(Fixture::window<LanguageForm>()));
+    QVERIFY(QTest::qWaitForWindowActive(m_live.window<LanguageForm>()));
     QTRY_VERIFY(field->hasFocus());
     // Typed over the design text, then OK clicked.
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -338,17 +339,17 @@ void TestStartup::chooserKeepsTypedKeys()
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key(c.toUpper().unicode()), QString(c),
                             Qt::NoModifier);
     QCOMPARE(field->text(), typed);
-    QTest::mouseClick(Fixture::window<LanguageForm>()->Command1, Qt::LeftButton);
+    QTest::mouseClick(m_live.window<LanguageForm>()->Command1, Qt::LeftButton);
     QCOMPARE(readBytes(dir.filePath("Langue.dat")), bytes);
-    QCOMPARE(Fixture::program().donnee().langue(), typed);
-    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), shown.splashName);
+    QCOMPARE(m_live.program().donnee().langue(), typed);
+    QCOMPARE(m_live.window<CopyrightForm>()->LabelNom->text(), shown.splashName);
 }
 
 void TestStartup::chooserListsEveryLanguage()
 {
-    WorkingDir dir(m_hooks, QByteArray{});
+    WorkingDir dir(m_live, m_hooks, QByteArray{});
     start();
-    QComboBox *combo = Fixture::window<LanguageForm>()->Combo1;
+    QComboBox *combo = m_live.window<LanguageForm>()->Combo1;
     const auto languages = Languages::all();
     QCOMPARE(combo->count(), int(languages.size()));
     for (int i = 0; i < combo->count(); ++i)
@@ -357,7 +358,7 @@ void TestStartup::chooserListsEveryLanguage()
     // Enter in the field neither confirms nor adds an entry.
     combo->setEditText(QStringLiteral("Other"));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    QVERIFY(bool(Fixture::program().loaded(Window::Language)));
+    QVERIFY(bool(m_live.program().loaded(Window::Language)));
     QCOMPARE(combo->count(), int(languages.size()));
 }
 
@@ -374,47 +375,46 @@ void TestStartup::languageChangeRoundTrip()
     QFETCH(int, index);
     const Languages::Language &chosen = Languages::all()[index];
     const Shown::Texts shown = Shown::in(chosen);
-    WorkingDir dir(m_hooks);
+    WorkingDir dir(m_live, m_hooks);
     start();
     for (int tick = 0; tick < 99; ++tick)
-        Fixture::window<CopyrightForm>()->Timer1_Timer();
-    QVERIFY(Fixture::window<LireSylveForm>()->isVisible());
+        m_live.window<CopyrightForm>()->Timer1_Timer();
+    QVERIFY(m_live.window<LireSylveForm>()->isVisible());
 
-    Fixture::program().run([] { Fixture::window<LireSylveForm>()->Languer_Click(); });
-    QCOMPARE(int(Fixture::program().sequence().origine()), 44);
-    QVERIFY(!bool(Fixture::program().loaded(Window::LireSylve)));
-    QVERIFY(bool(Fixture::program().loaded(Window::Language)) &&
-            Fixture::window<LanguageForm>()->isVisible());
+    m_live.program().run([this] { m_live.window<LireSylveForm>()->Languer_Click(); });
+    QCOMPARE(int(m_live.program().sequence().origine()), 44);
+    QVERIFY(!bool(m_live.program().loaded(Window::LireSylve)));
+    QVERIFY(bool(m_live.program().loaded(Window::Language)) &&
+            m_live.window<LanguageForm>()->isVisible());
     const int entries = int(Languages::all().size());
-    QCOMPARE(Fixture::window<LanguageForm>()->Combo1->count(), entries);
+    QCOMPARE(m_live.window<LanguageForm>()->Combo1->count(), entries);
 
-    Fixture::window<LanguageForm>()->Combo1->setCurrentIndex(index);
+    m_live.window<LanguageForm>()->Combo1->setCurrentIndex(index);
     m_events.clear();
-    Fixture::program().run([] { Fixture::window<LanguageForm>()->Command1_Click(); });
-    QCOMPARE(int(Fixture::program().sequence().origine()), 0);
+    m_live.program().run([this] { m_live.window<LanguageForm>()->Command1_Click(); });
+    QCOMPARE(int(m_live.program().sequence().origine()), 0);
     QCOMPARE(readBytes(dir.filePath("Langue.dat")),
              Cp1252::encode(QString::fromUtf8(chosen.name)) + "\r\n");
-    QVERIFY(bool(Fixture::program().loaded(Window::LireSylve)) &&
-            Fixture::window<LireSylveForm>()->isVisible());
-    QCOMPARE(Fixture::window<LireSylveForm>()->Label1->text(), shown.title);
-    QVERIFY(!bool(Fixture::program().loaded(Window::Copyright)));
-    QVERIFY(!bool(Fixture::program().loaded(Window::Fond)));
+    QVERIFY(bool(m_live.program().loaded(Window::LireSylve)) &&
+            m_live.window<LireSylveForm>()->isVisible());
+    QCOMPARE(m_live.window<LireSylveForm>()->Label1->text(), shown.title);
+    QVERIFY(!bool(m_live.program().loaded(Window::Copyright)));
+    QVERIFY(!bool(m_live.program().loaded(Window::Fond)));
     QVERIFY(!m_events.contains("Copyright load"));
-    QVERIFY(!Fixture::program().hasEnded());
+    QVERIFY(!m_live.program().hasEnded());
 
     // A second change shows the same entries again.
-    Fixture::program().run([] { Fixture::window<LireSylveForm>()->Languer_Click(); });
-    QCOMPARE(Fixture::window<LanguageForm>()->Combo1->count(), entries);
+    m_live.program().run([this] { m_live.window<LireSylveForm>()->Languer_Click(); });
+    QCOMPARE(m_live.window<LanguageForm>()->Combo1->count(), entries);
 }
 
 void TestStartup::emptyLanguageFileMeansEnglish()
 {
-    WorkingDir dir(m_hooks, QByteArray(""));
+    WorkingDir dir(m_live, m_hooks, QByteArray(""));
     start();
-    QCOMPARE(Fixture::program().donnee().langue(), QString());
-    QCOMPARE(Fixture::window<CopyrightForm>()->LabelNom->text(), QStringLiteral("ZUROVIZ"));
-    QCOMPARE(Fixture::window<LireSylveForm>()->Label1->text(),
-             QStringLiteral("DRUIDIQUE ASTROLOGY"));
+    QCOMPARE(m_live.program().donnee().langue(), QString());
+    QCOMPARE(m_live.window<CopyrightForm>()->LabelNom->text(), QStringLiteral("ZUROVIZ"));
+    QCOMPARE(m_live.window<LireSylveForm>()->Label1->text(), QStringLiteral("DRUIDIQUE ASTROLOGY"));
 }
 
 QTEST_MAIN(TestStartup)

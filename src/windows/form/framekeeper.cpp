@@ -1,10 +1,10 @@
 #include "framekeeper.h"
 
 #include "form/program.h"
+#include "form/widgetcontrols.h"
 #include "form/windowframe.h"
 #include "logging.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -204,7 +204,7 @@ void FrameKeeper::centreOnScreen()
 {
     learnFrame();
     m_placement = Placement::Centred;
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = Twips::screen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();

@@ -10,12 +10,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 Program::Program(WorkingFolders folders, Hooks hooks)
-    : m_folders(std::move(folders)),
-      m_formZoomed(hooks.screen ? std::move(hooks.screen)
-                                : FormZoomed::ScreenProvider(&Twips::screenSize)),
+    : m_folders(std::move(folders)), m_formZoomed(&Twips::screenSize),
       m_launcher(*this, std::move(hooks.starter)),
       m_messages(std::move(hooks.messageSink), std::move(hooks.actionMessageSink)),
       m_observer(std::move(hooks.windowObserver)), m_printer(std::move(hooks.printer)),
@@ -32,6 +31,7 @@ Program::~Program()
 
 void Program::openBase()
 {
+    closeBase();
     m_donnee.setBase(TextsDatabase::open(m_folders.delivered(),
                                          QString::fromUtf8(m_donnee.language().database)));
 }
@@ -101,6 +101,8 @@ void Program::finish(int code)
     m_ended = true;
     m_status = code;
     m_windows.dismissAll();
+    // Every end closes the database, whatever window or failure asked.
+    closeBase();
     QCoreApplication::exit(code);
 }
 
@@ -117,9 +119,9 @@ void Program::report(const VbError &error)
             text + QStringLiteral("\n\n") + Messages::whatToDo(error.number()));
 }
 
-// Reports a failure, then ends the program. A handler run inside another
-// (a model's signal) may fail after its program has ended: that one is only
-// logged, the user has had the report that matters.
+// Reports a failure, then ends the program. A handler goes on after it has
+// ended the program (end() returns as usual) and may fail then: the end
+// stands, and that failure is only logged.
 void Program::fail(const VbError &error)
 {
     if (m_ended) {
@@ -136,6 +138,14 @@ void Program::run(const std::function<void()> &handler)
 {
     if (m_ended || m_failing)
         return;
+    // A handler run inside another (a model's signal, a window its handler
+    // closes) lets its failure go up to the outermost one, which reports it
+    // once and ends: nothing of the outer handler runs after it.
+    if (m_handling) {
+        handler();
+        return;
+    }
+    const QScopedValueRollback handling(m_handling, true);
     try {
         handler();
     } catch (const VbError &error) {
@@ -143,11 +153,6 @@ void Program::run(const std::function<void()> &handler)
     } catch (const std::exception &error) {
         fail(VbError(Errors::InvalidCall, QString::fromLocal8Bit(error.what())));
     }
-}
-
-void Program::setWindowObserver(WindowObserver observer)
-{
-    m_observer = std::move(observer);
 }
 
 void Program::setPrinter(PrinterOpener printer)

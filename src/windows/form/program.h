@@ -54,15 +54,14 @@ public:
 
     // Where the program meets the world outside, for tests to take its
     // place: the messages shown to the user, the programs started, the
-    // screen the windows are fitted to (the window system's when empty),
-    // the printer (the system's when empty), the windows themselves (the
-    // program's own when empty).
+    // windows' course, the printer (the system's when empty), the windows
+    // themselves (the program's own when empty). The screen is the window
+    // system's: tests give the offscreen one its size.
     struct Hooks {
         MessageSink messageSink;
         ActionMessageSink actionMessageSink;
         Launcher::Starter starter;
         WindowObserver windowObserver;
-        FormZoomed::ScreenProvider screen;
         PrinterOpener printer;
         WindowMaker windowMaker;
     };
@@ -82,9 +81,9 @@ public:
     // that language and Qt's own (context menus, standard buttons). Fails,
     // keeping the language in place, when its catalogue cannot be read.
     void setLangue(const QString &langue);
-    // Opens the language's texts database, read only, as Base; closes it.
+    // Opens the language's texts database, read only, as Base, in place of
+    // the one before. It stays open until the program ends.
     void openBase();
-    void closeBase();
     FormZoomed &formZoomed() { return m_formZoomed; }
     Launcher &launcher() { return m_launcher; }
     // The way from the splash to the main window (see sequence.h).
@@ -121,9 +120,10 @@ public:
     // Tells the window observer what happened to a window.
     void notify(const QWidget *window, const char *event) const;
 
-    // Runs one event handler. A failure shows the report (number and
-    // description), goes to standard error, and ends the program with
-    // status 1. Nothing runs once the program has ended.
+    // Runs one event handler. The outermost run is the failure boundary: a
+    // failure shows the report (number and description), goes to standard
+    // error, and ends the program with status 1. A run inside another lets
+    // the failure through to it. Nothing runs once the program has ended.
     void run(const std::function<void()> &handler);
 
     // The one way the windows connect their handlers: every call goes through
@@ -159,7 +159,6 @@ public:
                  QWidget *over = nullptr);
     void setMessageSink(MessageSink sink) { m_messages.setSink(std::move(sink)); }
     void setActionMessageSink(ActionMessageSink sink) { m_messages.setActionSink(std::move(sink)); }
-    void setWindowObserver(WindowObserver observer);
     // Where print jobs print: the hook, or else the system's printer.
     const PrinterOpener &printer() const { return m_printer; }
     void setPrinter(PrinterOpener printer);
@@ -170,6 +169,7 @@ private:
     static std::unique_ptr<Form> create(Window which, Program &program);
 
     void finish(int code);
+    void closeBase();
     void report(const VbError &error);
     void fail(const VbError &error);
 
@@ -183,6 +183,8 @@ private:
     LoadedWindows m_windows;
     std::optional<QMargins> m_titledFrame;
     bool m_ended = false;
+    // A handler is running: a run inside it is not a boundary of its own.
+    bool m_handling = false;
     // A failure is being reported and the program ends after it: whatever
     // comes meanwhile (a timer, a click behind the message) runs no handler.
     bool m_failing = false;

@@ -7,7 +7,6 @@
 #include "integers.h"
 #include "workingfiles.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 
 void StartSequence::start()
@@ -31,7 +30,7 @@ bool StartSequence::splashLoaded(Form &splash)
     m_program.load(Window::Fond);
     const Form *fond = m_program.loaded(Window::Fond);
     const QRect background = fond ? fond->frameGeometry() : QRect();
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = Twips::screen();
     // Centred on the screen by its making; moved only off the picture's edge.
     if (screen && !background.isEmpty() && !background.contains(splash.frameGeometry())) {
         splash.move(FormZoomed::CentredOver(QRectF(screen->geometry()), QRectF(background),
@@ -52,9 +51,10 @@ bool StartSequence::splashLoaded(Form &splash)
     return false;
 }
 
-void StartSequence::takeStoredLangue()
+void StartSequence::openStoredLanguage()
 {
     m_program.setLangue(Donnee::readLangueFile(m_program.folders().user()));
+    m_program.openBase();
 }
 
 void StartSequence::splashTicked(Form &splash)

@@ -42,9 +42,10 @@ public:
     // chooser has come up and the splash has gone.
     bool splashLoaded(Form &splash);
     // The language stored by the chooser (Langue.dat) becomes the
-    // program's: read once for each load of the main window, which asks for
-    // it before its texts and database, on a start or back from the chooser.
-    void takeStoredLangue();
+    // program's, and its texts database opens: once for each load of the
+    // main window, which asks for them before its texts, on a start or back
+    // from the chooser.
+    void openStoredLanguage();
     // The splash's tick, once its bar shows the counter: the counter moves
     // on, and the hundredth ends the splash.
     void splashTicked(Form &splash);

@@ -13,13 +13,10 @@
 namespace Twips
 {
 
-namespace
-{
 QScreen *screen()
 {
     return QGuiApplication::primaryScreen();
 }
-} // namespace
 
 double perPixelX()
 {

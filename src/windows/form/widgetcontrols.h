@@ -11,12 +11,17 @@
 #include <initializer_list>
 
 class QAction;
+class QScreen;
 class QTimer;
 class Form;
 
 // Twips and pixels: 1440 twips an inch at the screen's logical dpi.
 namespace Twips
 {
+// The screen the windows are measured on, fitted to and centred on: the
+// primary one, the one place that asks the window system. None before it
+// has a screen.
+QScreen *screen();
 double perPixelX();
 double perPixelY();
 int toPixelsX(double twips);

@@ -29,9 +29,9 @@ LireSylveForm::LireSylveForm(Program &program) : Form(program, Id)
     client->installEventFilter(this);
     Text1->installEventFilter(this);
 
-    for (const LireSylveModel::CommandPlace &place : LireSylveModel::commands())
-        program.connect(menuItem(place.command), &QAction::triggered, this,
-                        [this, command = place.command] { runCommand(command); });
+    for (const LireSylveModel::CommandRow &row : LireSylveModel::commands())
+        program.connect(menuItem(row.command), &QAction::triggered, this,
+                        [this, command = row.command] { runCommand(command); });
     program.connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction *action) {
         const auto it = std::find(buttons.begin(), buttons.end(), action);
         if (it != buttons.end())
@@ -96,13 +96,12 @@ void LireSylveForm::Form_Load()
     layout()->activate();
     keepInside(client, {Text1, Texte, List1, Label3, Label2, Label1});
 
-    // The stored language; the title is the same in both.
-    const WorkingFolders &folders = program.folders();
-    program.sequence().takeStoredLangue();
+    // The title is the same in every language.
     setWindowTitle(QStringLiteral("Orbelune"));
-
-    // The language's database, introduction and captions.
-    program.openBase();
+    // The stored language and its database, then its introduction and
+    // captions.
+    program.sequence().openStoredLanguage();
+    const WorkingFolders &folders = program.folders();
     List1->addItems(
         m_model.startFrom(folders.delivered(), QString::fromUtf8(donnee.language().introduction)));
     retranslateUi();
@@ -277,6 +276,5 @@ void LireSylveForm::Languer_Click()
 
 void LireSylveForm::Fin_Click()
 {
-    program().closeBase();
     program().end();
 }

@@ -18,16 +18,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-// A command's texts are kept in the order of its row: a row added needs
-// its texts.
-template <typename Texts>
-constexpr bool oneForEachCommand = std::tuple_size_v<Texts> == LireSylveModel::CommandCount;
-static_assert(oneForEachCommand<decltype(Messages::Table::menuItems)>);
-static_assert(oneForEachCommand<decltype(Messages::Table::tooltips)>);
-static_assert(oneForEachCommand<decltype(Messages::DesignTable::menuItems)>);
-static_assert(oneForEachCommand<decltype(Messages::DesignTable::tooltips)>);
-static_assert(oneForEachCommand<decltype(Messages::AccessibleTable::buttonDescriptions)>);
-
 using namespace DesignControls;
 
 void LireSylveUi::setupUi(QWidget *window)
@@ -108,16 +98,16 @@ void LireSylveUi::createMenu(QWidget *window)
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    const Messages::DesignTable t = Messages::design();
     // The rows in the menu's order, each after its separator.
     for (int place = 0; place < LireSylveModel::CommandCount; ++place) {
         for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
-            const LireSylveModel::CommandPlace &row = LireSylveModel::commands()[k];
+            const LireSylveModel::CommandRow &row = LireSylveModel::commands()[k];
             if (row.menuPlace != place)
                 continue;
             if (row.separatorBefore)
                 m_separators[k] = named(Menu->addSeparator(), row.separatorBefore);
-            m_menuItems[k] = named(Menu->addAction(t.menuItems[k]), row.menuItem);
+            m_menuItems[k] =
+                named(Menu->addAction(LireSylveModel::designTextsOf(k).caption), row.menuItem);
             // The desktop's usual keys. A shortcut triggers its item, so it
             // runs the item's handler and goes with it: a hidden Print takes
             // no Ctrl+P.
@@ -156,10 +146,10 @@ void LireSylveUi::createToolbar(QWidget *window)
         } else {
             // A command every other position, in the rows' order.
             const int k = position / 2 - 1;
-            const LireSylveModel::CommandPlace &place = LireSylveModel::commands()[k];
+            const LireSylveModel::CommandRow &row = LireSylveModel::commands()[k];
             Q_ASSERT(LireSylveModel::buttonOf(k) == position);
-            action = Toolbar1->addAction(Pictures::toolbarIcon(place.picture), QString());
-            action->setToolTip(Messages::design().tooltips[k]);
+            action = Toolbar1->addAction(Pictures::toolbarIcon(row.picture), QString());
+            action->setToolTip(LireSylveModel::designTextsOf(k).tooltip);
         }
         action->setObjectName(QStringLiteral("Button%1").arg(position));
         buttons[position - 1] = action;
@@ -188,8 +178,9 @@ void LireSylveUi::retranslateUi()
     const Messages::Table t = Messages::in();
     Label1->setText(t.label1);
     for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
-        m_menuItems[k]->setText(t.menuItems[k]);
-        toolbarButton(LireSylveModel::buttonOf(k))->setToolTip(t.tooltips[k]);
+        const LireSylveModel::CommandTexts texts = LireSylveModel::textsOf(k);
+        m_menuItems[k]->setText(texts.caption);
+        toolbarButton(LireSylveModel::buttonOf(k))->setToolTip(texts.tooltip);
     }
     setAccessibleTexts();
 }
@@ -198,15 +189,16 @@ void LireSylveUi::setAccessibleTexts()
 {
     const Messages::AccessibleTable a = Messages::accessible();
     for (int k = 0; k < LireSylveModel::CommandCount; ++k) {
-        const LireSylveModel::CommandPlace &place = LireSylveModel::commands()[k];
-        QAction *item = menuItem(place.command);
+        const LireSylveModel::CommandRow &row = LireSylveModel::commands()[k];
+        QAction *item = menuItem(row.command);
+        const QString description = LireSylveModel::textsOf(k).description;
         // A menu item's "What's This" is its description to a screen reader.
-        item->setWhatsThis(a.buttonDescriptions[k]);
+        item->setWhatsThis(description);
         if (QWidget *button =
                 Toolbar1->widgetForAction(toolbarButton(LireSylveModel::buttonOf(k)))) {
             // The menu captions read better than the upper-case tooltips.
             button->setAccessibleName(item->text());
-            button->setAccessibleDescription(a.buttonDescriptions[k]);
+            button->setAccessibleDescription(description);
         }
     }
     const auto describe = [](QWidget *w, const QString &name, const QString &description) {

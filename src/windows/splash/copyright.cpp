@@ -96,7 +96,7 @@ CopyrightForm::CopyrightForm(Program &program) : Form(program, Id)
     setAccessibleName(a.splashWindowName);
     setAccessibleDescription(a.splashWindowDescription);
 
-    if (QScreen *screen = QGuiApplication::primaryScreen())
+    if (const QScreen *screen = Twips::screen())
         move(screen->geometry().center() - rect().center());
 }
 
