@@ -438,16 +438,16 @@
         <translation>the document could not be written in full</translation>
     </message>
     <message>
-        <source>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation provides it)</source>
-        <translation>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation provides it)</translation>
-    </message>
-    <message>
         <source>a new page could not be started</source>
         <translation>a new page could not be started</translation>
     </message>
     <message>
         <source>every numbered name up to “(%1)” is already taken</source>
         <translation>every numbered name up to “(%1)” is already taken</translation>
+    </message>
+    <message>
+        <source>no font can print the text: neither %1 nor its stand-in Liberation Mono is installed (on Debian the package fonts-liberation provides it)</source>
+        <translation>no font can print the text: neither %1 nor its stand-in Liberation Mono is installed (on Debian the package fonts-liberation provides it)</translation>
     </message>
 </context>
 <context>

@@ -438,16 +438,16 @@
         <translation>le document n’a pas pu être écrit en entier</translation>
     </message>
     <message>
-        <source>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation provides it)</source>
-        <translation>aucune police ne peut imprimer le texte&#xa0;: %1 ou sa remplaçante Liberation Mono est absente (sous Debian, le paquet fonts-liberation la fournit)</translation>
-    </message>
-    <message>
         <source>a new page could not be started</source>
         <translation>une nouvelle page n’a pas pu être commencée</translation>
     </message>
     <message>
         <source>every numbered name up to “(%1)” is already taken</source>
         <translation>tous les noms numérotés jusqu’à (%1) sont déjà pris</translation>
+    </message>
+    <message>
+        <source>no font can print the text: neither %1 nor its stand-in Liberation Mono is installed (on Debian the package fonts-liberation provides it)</source>
+        <translation>aucune police ne peut imprimer le texte&#xa0;: ni %1 ni sa remplaçante Liberation Mono ne sont installées (sous Debian, le paquet fonts-liberation la fournit)</translation>
     </message>
 </context>
 <context>
