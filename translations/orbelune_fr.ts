@@ -645,10 +645,6 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
         <translation>Mots (%1&#xa0;: %2)</translation>
     </message>
     <message>
-        <source>Mots.Texte (%1, %2/%3: over %4 characters, no day&apos;s text is that long)</source>
-        <translation>Mots.Texte (%1, %2/%3&#xa0;: plus de %4 caractères, longueur qu’aucun texte d’Orbelune n’atteint)</translation>
-    </message>
-    <message>
         <source>search</source>
         <translation>recherche</translation>
     </message>
@@ -667,6 +663,10 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
     <message>
         <source>SQLite (Qt&apos;s sqldrivers plugin; on Debian the package libqt6sql6-sqlite provides it)</source>
         <translation>SQLite (le module sqldrivers de Qt&#xa0;; sous Debian, le paquet libqt6sql6-sqlite le fournit)</translation>
+    </message>
+    <message>
+        <source>Mots.Texte (%1, %2/%3: over %4 characters, longer than any day&apos;s text)</source>
+        <translation>Mots.Texte (%1, %2/%3&#xa0;: plus de %4 caractères, longueur qu’aucun texte d’Orbelune n’atteint)</translation>
     </message>
 </context>
 <context>
