@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Shows the buttons that do not fit in the bar.</source>
-        <translation>Montre les boutons qui n’ont pas de place dans la barre.</translation>
+        <translation>Montre les boutons qui ne tiennent pas dans la barre.</translation>
     </message>
     <message>
         <source>Menu bar</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>What to do: put back the file named above from a backup, or reinstall Orbelune, then start it again. If it is Langue.dat, simply delete it: Orbelune will ask for the language again.</source>
-        <translation>Que faire&#xa0;: remettez en place le fichier nommé ci-dessus, depuis une sauvegarde, ou réinstallez Orbelune, puis relancez-le. Si c’est Langue.dat, supprimez-le simplement&#xa0;: Orbelune vous redemandera la langue.</translation>
+        <translation>Que faire&#xa0;: restaurez le fichier nommé ci-dessus à partir d’une sauvegarde, ou réinstallez Orbelune, puis relancez-le. Si c’est Langue.dat, supprimez-le simplement&#xa0;: Orbelune vous redemandera la langue.</translation>
     </message>
     <message>
         <source>What to do: free some space on the disk, then start Orbelune again.</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>There is no text for this date. Type the day and month as DD/MM, for example 12/05.</source>
-        <translation>Aucun texte n’existe pour cette date. Tapez le jour et le mois sous la forme JJ/MM, par exemple 12/05.</translation>
+        <translation>Il n’y a pas de texte pour cette date. Tapez le jour et le mois sous la forme JJ/MM, par exemple 12/05.</translation>
     </message>
     <message>
         <source>Nothing to print: the file Texte.txt cannot be found or read.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>%1=%2 is ignored: Orbelune accepts a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
-        <translation>%1=%2 est ignorée&#xa0;: Orbelune accepte une échelle de %3 à %4 par écran et une résolution des polices de %5 à %6 dpi, et s’ouvre avec celles du bureau.</translation>
+        <translation>Le réglage %1=%2 est ignoré&#xa0;: Orbelune accepte une échelle de %3 à %4 par écran et une résolution des polices de %5 à %6 dpi, et s’ouvre avec celles du bureau.</translation>
     </message>
     <message>
         <source>The document was not printed completely (failed steps: %1). First error: %2</source>
