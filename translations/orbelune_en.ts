@@ -438,16 +438,16 @@
         <translation>the document could not be written in full</translation>
     </message>
     <message>
-        <source>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation provides it)</source>
-        <translation>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation provides it)</translation>
-    </message>
-    <message>
         <source>a new page could not be started</source>
         <translation>a new page could not be started</translation>
     </message>
     <message>
         <source>every numbered name up to “(%1)” is already taken</source>
         <translation>every numbered name up to “(%1)” is already taken</translation>
+    </message>
+    <message>
+        <source>no font can print the text: neither %1 nor its stand-in Liberation Mono is installed (on Debian the package fonts-liberation provides it)</source>
+        <translation>no font can print the text: neither %1 nor its stand-in Liberation Mono is installed (on Debian the package fonts-liberation provides it)</translation>
     </message>
 </context>
 <context>
@@ -645,10 +645,6 @@ Try &apos;orbelune --help&apos; for more information.
         <translation>Mots (%1: %2)</translation>
     </message>
     <message>
-        <source>Mots.Texte (%1, %2/%3: over %4 characters, no day&apos;s text is that long)</source>
-        <translation>Mots.Texte (%1, %2/%3: over %4 characters, no day&apos;s text is that long)</translation>
-    </message>
-    <message>
         <source>search</source>
         <translation>search</translation>
     </message>
@@ -667,6 +663,10 @@ Try &apos;orbelune --help&apos; for more information.
     <message>
         <source>SQLite (Qt&apos;s sqldrivers plugin; on Debian the package libqt6sql6-sqlite provides it)</source>
         <translation>SQLite (Qt&apos;s sqldrivers plugin; on Debian the package libqt6sql6-sqlite provides it)</translation>
+    </message>
+    <message>
+        <source>Mots.Texte (%1, %2/%3: over %4 characters, longer than any day&apos;s text)</source>
+        <translation>Mots.Texte (%1, %2/%3: over %4 characters, longer than any day&apos;s text)</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>Shows the buttons that do not fit in the bar.</source>
-        <translation>Montre les boutons qui n’ont pas de place dans la barre.</translation>
+        <translation>Montre les boutons qui ne tiennent pas dans la barre.</translation>
     </message>
     <message>
         <source>Menu bar</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>What to do: put back the file named above from a backup, or reinstall Orbelune, then start it again. If it is Langue.dat, simply delete it: Orbelune will ask for the language again.</source>
-        <translation>Que faire&#xa0;: remettez en place le fichier nommé ci-dessus, depuis une sauvegarde, ou réinstallez Orbelune, puis relancez-le. Si c’est Langue.dat, supprimez-le simplement&#xa0;: Orbelune vous redemandera la langue.</translation>
+        <translation>Que faire&#xa0;: restaurez le fichier nommé ci-dessus à partir d’une sauvegarde, ou réinstallez Orbelune, puis relancez-le. Si c’est Langue.dat, supprimez-le simplement&#xa0;: Orbelune vous redemandera la langue.</translation>
     </message>
     <message>
         <source>What to do: free some space on the disk, then start Orbelune again.</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>There is no text for this date. Type the day and month as DD/MM, for example 12/05.</source>
-        <translation>Aucun texte n’existe pour cette date. Tapez le jour et le mois sous la forme JJ/MM, par exemple 12/05.</translation>
+        <translation>Il n’y a pas de texte pour cette date. Tapez le jour et le mois sous la forme JJ/MM, par exemple 12/05.</translation>
     </message>
     <message>
         <source>Nothing to print: the file Texte.txt cannot be found or read.</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>%1=%2 is ignored: Orbelune accepts a per-screen scale from %3 to %4 and a font resolution from %5 to %6 dpi, and opens with the desktop&apos;s own.</source>
-        <translation>%1=%2 est ignorée&#xa0;: Orbelune accepte une échelle de %3 à %4 par écran et une résolution des polices de %5 à %6 dpi, et s’ouvre avec celles du bureau.</translation>
+        <translation>Le réglage %1=%2 est ignoré&#xa0;: Orbelune accepte une échelle de %3 à %4 par écran et une résolution des polices de %5 à %6 dpi, et s’ouvre avec celles du bureau.</translation>
     </message>
     <message>
         <source>The document was not printed completely (failed steps: %1). First error: %2</source>
@@ -438,16 +438,16 @@
         <translation>le document n’a pas pu être écrit en entier</translation>
     </message>
     <message>
-        <source>no font can print the text: %1 or its stand-in Liberation Mono is missing (on Debian the package fonts-liberation provides it)</source>
-        <translation>aucune police ne peut imprimer le texte&#xa0;: %1 ou sa remplaçante Liberation Mono est absente (sous Debian, le paquet fonts-liberation la fournit)</translation>
-    </message>
-    <message>
         <source>a new page could not be started</source>
         <translation>une nouvelle page n’a pas pu être commencée</translation>
     </message>
     <message>
         <source>every numbered name up to “(%1)” is already taken</source>
         <translation>tous les noms numérotés jusqu’à (%1) sont déjà pris</translation>
+    </message>
+    <message>
+        <source>no font can print the text: neither %1 nor its stand-in Liberation Mono is installed (on Debian the package fonts-liberation provides it)</source>
+        <translation>aucune police ne peut imprimer le texte&#xa0;: ni %1 ni sa remplaçante Liberation Mono ne sont installées (sous Debian, le paquet fonts-liberation la fournit)</translation>
     </message>
 </context>
 <context>
@@ -645,10 +645,6 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
         <translation>Mots (%1&#xa0;: %2)</translation>
     </message>
     <message>
-        <source>Mots.Texte (%1, %2/%3: over %4 characters, no day&apos;s text is that long)</source>
-        <translation>Mots.Texte (%1, %2/%3&#xa0;: plus de %4 caractères, longueur qu’aucun texte d’Orbelune n’atteint)</translation>
-    </message>
-    <message>
         <source>search</source>
         <translation>recherche</translation>
     </message>
@@ -667,6 +663,10 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
     <message>
         <source>SQLite (Qt&apos;s sqldrivers plugin; on Debian the package libqt6sql6-sqlite provides it)</source>
         <translation>SQLite (le module sqldrivers de Qt&#xa0;; sous Debian, le paquet libqt6sql6-sqlite le fournit)</translation>
+    </message>
+    <message>
+        <source>Mots.Texte (%1, %2/%3: over %4 characters, longer than any day&apos;s text)</source>
+        <translation>Mots.Texte (%1, %2/%3&#xa0;: plus de %4 caractères, longueur qu’aucun texte d’Orbelune n’atteint)</translation>
     </message>
 </context>
 <context>

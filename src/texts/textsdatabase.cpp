@@ -253,9 +253,9 @@ std::shared_ptr<RecordSet> TextsDatabase::OpenRecordset(const QString &month, co
     if (tooBig || record.value(QStringLiteral("Texte")).toString().size() > TextLimit) {
         m_query->finish();
         Errors::fail(Errors::Overflow,
-                     QCoreApplication::translate("TextsDatabase",
-                                                 "Mots.Texte (%1, %2/%3: over %4 characters, no "
-                                                 "day's text is that long)")
+                     QCoreApplication::translate(
+                         "TextsDatabase", "Mots.Texte (%1, %2/%3: over %4 characters, longer "
+                                          "than any day's text)")
                          .arg(m_fileName, day, month)
                          .arg(TextLimit));
     }

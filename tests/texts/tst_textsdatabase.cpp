@@ -287,8 +287,8 @@ void TestTextsDatabase::longTexts()
     getrusage(RUSAGE_SELF, &after);
     QCOMPARE(number, found ? 0 : int(Errors::Overflow));
     if (!found)
-        QCOMPARE(detail, QStringLiteral("Mots.Texte (Orbe.mdq, 12/05: over %1 characters, no "
-                                        "day's text is that long)")
+        QCOMPARE(detail, QStringLiteral("Mots.Texte (Orbe.mdq, 12/05: over %1 characters, longer "
+                                        "than any day's text)")
                              .arg(TextsDatabase::TextLimit));
     // SQLite holds the row once; no copy of it is made.
     QVERIFY2(after.ru_maxrss - before.ru_maxrss < 100 * 1024,

@@ -193,8 +193,8 @@ void QPrinterSurface::start()
         if (!metrics().inFont(c))
             fail(QCoreApplication::translate(
                      "QPrinterSurface",
-                     "no font can print the text: %1 or its stand-in Liberation Mono "
-                     "is missing (on Debian the package fonts-liberation provides it)")
+                     "no font can print the text: neither %1 nor its stand-in Liberation "
+                     "Mono is installed (on Debian the package fonts-liberation provides it)")
                      .arg(m_font.family()));
     }
     if (m_pdf) {
