@@ -252,7 +252,7 @@ int run(QApplication &app)
 {
     // Everything the run holds ends with this function, while the
     // application still exists: the claim on the folder first, then the
-    // windows and the database (an end other than Quit leaves it open).
+    // windows (the database is closed at every end, by Program::finish).
     std::optional<WorkingFolders> folders;
     {
         // Until the stored language is read, the locale's speaks for a
