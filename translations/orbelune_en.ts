@@ -175,8 +175,8 @@
         <translation>Orbelune, starting</translation>
     </message>
     <message>
-        <source>The program&apos;s name, version and loading.</source>
-        <translation>The program&apos;s name, version and loading.</translation>
+        <source>The program&apos;s name and version, and the loading progress.</source>
+        <translation>The program&apos;s name and version, and the loading progress.</translation>
     </message>
     <message>
         <source>Orbelune background</source>
@@ -219,8 +219,8 @@
         <translation>Opens the document in your PDF viewer.</translation>
     </message>
     <message>
-        <source>What to do: put back the file named above from a backup, or reinstall Orbelune, then start it again. If it is Langue.dat, simply delete it: Orbelune will ask for the language again.</source>
-        <translation>What to do: put back the file named above from a backup, or reinstall Orbelune, then start it again. If it is Langue.dat, simply delete it: Orbelune will ask for the language again.</translation>
+        <source>What to do: restore the file named above from a backup, or reinstall Orbelune, then start Orbelune again. If it is Langue.dat, simply delete it: Orbelune will ask for the language again.</source>
+        <translation>What to do: restore the file named above from a backup, or reinstall Orbelune, then start Orbelune again. If it is Langue.dat, simply delete it: Orbelune will ask for the language again.</translation>
     </message>
     <message>
         <source>What to do: free some space on the disk, then start Orbelune again.</source>
@@ -235,8 +235,8 @@
         <translation>What to do: start Orbelune again; if this message comes back, reinstall it.</translation>
     </message>
     <message>
-        <source>Orbelune is already open in the folder %1, but does not answer. Close it, or stop it, then start Orbelune again.</source>
-        <translation>Orbelune is already open in the folder %1, but does not answer. Close it, or stop it, then start Orbelune again.</translation>
+        <source>Orbelune is already open in the folder %1, but is not responding. Close it, or stop it, then start Orbelune again.</source>
+        <translation>Orbelune is already open in the folder %1, but is not responding. Close it, or stop it, then start Orbelune again.</translation>
     </message>
     <message>
         <source>Orbelune cannot tell whether it is already open in this folder: its lock %1 is %2, not a file of Orbelune&apos;s. If no Orbelune is open there, delete or rename .orbelune.lock (for example: mv &quot;%1&quot; &quot;%1.old&quot;), then start Orbelune again.</source>
@@ -499,10 +499,10 @@ $XDG_DATA_HOME/orbelune, by default ~/.local/share/orbelune.
     </message>
     <message>
         <source>Usage: orbelune [--help | --version]
-Try &apos;orbelune --help&apos; for more information.
+Try ‘orbelune --help’ for more information.
 </source>
         <translation>Usage: orbelune [--help | --version]
-Try &apos;orbelune --help&apos; for more information.
+Try ‘orbelune --help’ for more information.
 </translation>
     </message>
 </context>
@@ -811,8 +811,8 @@ Try &apos;orbelune --help&apos; for more information.
         <translation>%1 (its temporary file was replaced)</translation>
     </message>
     <message>
-        <source>%1 (belongs to another user: replacing it would take it from them)</source>
-        <translation>%1 (belongs to another user: replacing it would take it from them)</translation>
+        <source>%1 (belongs to another user: replacing it would take it away from them)</source>
+        <translation>%1 (belongs to another user: replacing it would take it away from them)</translation>
     </message>
 </context>
 </TS>

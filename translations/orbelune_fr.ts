@@ -175,8 +175,8 @@
         <translation>Orbelune, démarrage</translation>
     </message>
     <message>
-        <source>The program&apos;s name, version and loading.</source>
-        <translation>Le nom, la version et le chargement du programme.</translation>
+        <source>The program&apos;s name and version, and the loading progress.</source>
+        <translation>Le nom et la version du programme, et l’avancement du chargement.</translation>
     </message>
     <message>
         <source>Orbelune background</source>
@@ -219,8 +219,8 @@
         <translation>Ouvre le document dans votre lecteur de PDF.</translation>
     </message>
     <message>
-        <source>What to do: put back the file named above from a backup, or reinstall Orbelune, then start it again. If it is Langue.dat, simply delete it: Orbelune will ask for the language again.</source>
-        <translation>Que faire&#xa0;: restaurez le fichier nommé ci-dessus à partir d’une sauvegarde, ou réinstallez Orbelune, puis relancez-le. Si c’est Langue.dat, supprimez-le simplement&#xa0;: Orbelune vous redemandera la langue.</translation>
+        <source>What to do: restore the file named above from a backup, or reinstall Orbelune, then start Orbelune again. If it is Langue.dat, simply delete it: Orbelune will ask for the language again.</source>
+        <translation>Que faire&#xa0;: restaurez le fichier nommé ci-dessus à partir d’une sauvegarde, ou réinstallez Orbelune, puis relancez Orbelune. Si c’est Langue.dat, supprimez-le simplement&#xa0;: Orbelune vous redemandera la langue.</translation>
     </message>
     <message>
         <source>What to do: free some space on the disk, then start Orbelune again.</source>
@@ -235,7 +235,7 @@
         <translation>Que faire&#xa0;: relancez Orbelune&#xa0;; si ce message revient, réinstallez-le.</translation>
     </message>
     <message>
-        <source>Orbelune is already open in the folder %1, but does not answer. Close it, or stop it, then start Orbelune again.</source>
+        <source>Orbelune is already open in the folder %1, but is not responding. Close it, or stop it, then start Orbelune again.</source>
         <translation>Orbelune est déjà ouvert dans le dossier %1, mais ne répond pas. Fermez-le, ou arrêtez-le, puis relancez Orbelune.</translation>
     </message>
     <message>
@@ -499,7 +499,7 @@ $XDG_DATA_HOME/orbelune, par défaut ~/.local/share/orbelune.
     </message>
     <message>
         <source>Usage: orbelune [--help | --version]
-Try &apos;orbelune --help&apos; for more information.
+Try ‘orbelune --help’ for more information.
 </source>
         <translation>Utilisation&#xa0;: orbelune [--help | --version]
 Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
@@ -792,7 +792,7 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
     </message>
     <message>
         <source>a link to nothing</source>
-        <translation>un lien vers rien</translation>
+        <translation>un lien brisé</translation>
     </message>
     <message>
         <source>%1 (over %2 MiB: far too large to be one of the program&apos;s files)</source>
@@ -811,7 +811,7 @@ Essayez «&#xa0;orbelune --help&#xa0;» pour en savoir plus.
         <translation>%1 (son fichier temporaire a été remplacé)</translation>
     </message>
     <message>
-        <source>%1 (belongs to another user: replacing it would take it from them)</source>
+        <source>%1 (belongs to another user: replacing it would take it away from them)</source>
         <translation>%1 (appartient à un autre utilisateur&#xa0;: le remplacer l’en priverait)</translation>
     </message>
 </context>

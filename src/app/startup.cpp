@@ -122,7 +122,7 @@ std::optional<int> answerCommandLine(int argc, char **argv)
         return std::nullopt;
     print(stderr, translated(QT_TRANSLATE_NOOP("Startup",
                                                "Usage: orbelune [--help | --version]\n"
-                                               "Try 'orbelune --help' for more information.\n")));
+                                               "Try ‘orbelune --help’ for more information.\n")));
     return 2;
 }
 

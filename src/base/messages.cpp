@@ -25,7 +25,7 @@ Messages::AccessibleTable Messages::accessible()
         .logoName = tr("Logo"),
         .logoDescription = tr("The program's logo."),
         .splashWindowName = tr("Orbelune, starting"),
-        .splashWindowDescription = tr("The program's name, version and loading."),
+        .splashWindowDescription = tr("The program's name and version, and the loading progress."),
         .backgroundName = tr("Orbelune background"),
         .backgroundDescription = tr("The program's picture, behind its windows."),
         .scrollBarName = tr("Text scrolling"),
@@ -53,9 +53,9 @@ QString Messages::whatToDo(int number)
     case Errors::TableNotFound:
     case Errors::QueryFailed:
     case Errors::NoCurrentRecord:
-        return tr("What to do: put back the file named above from a backup, or reinstall Orbelune, "
-                  "then start it again. If it is Langue.dat, simply delete it: Orbelune will ask "
-                  "for the language again.");
+        return tr("What to do: restore the file named above from a backup, or reinstall "
+                  "Orbelune, then start Orbelune again. If it is Langue.dat, simply delete it: "
+                  "Orbelune will ask for the language again.");
     case Errors::PermissionDenied:
     case Errors::PathFileAccess:
     case Errors::FileAlreadyOpen:
@@ -77,7 +77,7 @@ QString Messages::whatToDo(int number)
 
 QString Messages::alreadyRunning()
 {
-    return tr("Orbelune is already open in the folder %1, but does not answer. Close it, or stop "
+    return tr("Orbelune is already open in the folder %1, but is not responding. Close it, or stop "
               "it, then start Orbelune again.");
 }
 

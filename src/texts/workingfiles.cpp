@@ -540,11 +540,11 @@ void StagedFile::keepOwner(const struct stat &existing)
     ::unlink(encoded(m_path).constData());
     ::close(m_fd);
     m_fd = -1;
-    Errors::fail(
-        Errors::PermissionDenied,
-        QCoreApplication::translate(
-            "WorkingFiles", "%1 (belongs to another user: replacing it would take it from them)")
-            .arg(m_shownName));
+    Errors::fail(Errors::PermissionDenied,
+                 QCoreApplication::translate(
+                     "WorkingFiles",
+                     "%1 (belongs to another user: replacing it would take it away from them)")
+                     .arg(m_shownName));
 }
 
 StagedFile::~StagedFile()

@@ -140,7 +140,7 @@ void TestPlantedFiles::planted_data()
         {"named pipe", "(a named pipe, not a file)", "(un tube nommé, pas un fichier)"},
         {"link to a named pipe", "(a named pipe, not a file)", "(un tube nommé, pas un fichier)"},
         {"link to a device", "(a device, not a file)", "(un périphérique, pas un fichier)"},
-        {"link to nothing", "(a link to nothing)", "(un lien vers rien)"},
+        {"link to nothing", "(a link to nothing)", "(un lien brisé)"},
     };
     for (const QString &file : files) {
         const bool english = file == QLatin1String("Langue.dat");
