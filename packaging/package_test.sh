@@ -48,9 +48,21 @@ fi
 sh "$copy/packaging/orig-tarball.sh" "$tmp" >/dev/null || fail "packaging/orig-tarball.sh"
 [ -f "$tmp/orbelune_$version.orig.tar.xz" ] || fail "no orbelune_$version.orig.tar.xz"
 
+# The package compiles everything again: with Debian's hardening flags,
+# from its tarball alone, as a distribution builds it. Through ccache, when
+# the machine has it, a build of sources packaged before takes the objects
+# from the cache: the package's flags map the copy's path away, and the
+# base folder makes the rest relative. The cache is the user's own, named,
+# since debhelper gives the build a home folder of its own.
+compiler_cache=()
+if command -v ccache >/dev/null 2>&1; then
+  compiler_cache=(CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+    CCACHE_BASEDIR="$copy" CCACHE_DIR="$(ccache --get-config cache_dir)")
+fi
+
 echo "building the package (a few minutes)"
-(cd "$copy" && env -u MAKEFLAGS -u DEB_BUILD_PROFILES DEB_BUILD_OPTIONS=parallel=2 \
-  dpkg-buildpackage -us -uc) >"$tmp/build.log" 2>&1 || {
+(cd "$copy" && env -u MAKEFLAGS -u DEB_BUILD_PROFILES "${compiler_cache[@]}" \
+  DEB_BUILD_OPTIONS=parallel=2 dpkg-buildpackage -us -uc) >"$tmp/build.log" 2>&1 || {
   tail -n 60 "$tmp/build.log"
   fail "dpkg-buildpackage -us -uc"
 }
