@@ -4,6 +4,8 @@
 #include "childreport.h"
 #include "measure.h"
 
+#include "languages.h"
+
 #include "form/program.h"
 #include "language/language.h"
 #include "main/liresylve.h"
@@ -11,6 +13,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSqlDatabase>
@@ -69,22 +72,24 @@ QList<Row> measureSearch(const Options &options, Program &program)
 {
     QStringList messages;
     program.setMessageSink([&](Program::MessageKind, const QString &t) { messages << t; });
-    const QList<Date> dates = datesOf(QStringLiteral("Orbe.mdq"));
+    // The databases of the runs' folder: the process works elsewhere.
+    const auto database = [&](const Languages::Language &language) {
+        return QDir(options.workDir).filePath(QString::fromUtf8(language.database));
+    };
+    const QList<Date> dates = datesOf(database(Languages::all().front()));
 
     Samples shown, handler, query;
     qsizetype mismatches = 0;
     qsizetype sink = 0;
-    const QList<std::pair<QString, QString>> languages{
-        {QStringLiteral("Français"), QStringLiteral("Orbe.mdq")},
-        {QStringLiteral("English"), QStringLiteral("OrbeEng.mdq")}};
-    for (const auto &[langue, file] : languages) {
-        LireSylveForm *w = startIn(program, langue);
+    for (const Languages::Language &language : Languages::all()) {
+        const QString file = database(language);
+        LireSylveForm *w = startIn(program, QString::fromUtf8(language.name));
         if (!w) {
             std::fprintf(stderr, "search: the main window did not start: %s\n",
                          qPrintable(messages.join(QLatin1Char('\n'))));
             return {};
         }
-        const QString connection = QStringLiteral("bench-") + file;
+        const QString connection = QStringLiteral("bench-") + QString::fromUtf8(language.code);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
@@ -147,8 +152,9 @@ QList<Row> measureSearch(const Options &options, Program &program)
     const double ratio = shown.median() / query.median();
     const double p99 = shown.quantile(0.99);
     return {
-        {QStringLiteral("Search, Enter to text shown (ms a search, %1 dates × 2 languages)")
-             .arg(dates.size()),
+        {QStringLiteral("Search, Enter to text shown (ms a search, %1 dates × %2 languages)")
+             .arg(dates.size())
+             .arg(Languages::all().size()),
          cell(shown, 3), cell(query, 3) + QStringLiteral(" bound query alone"), number(ratio, 1),
          QStringLiteral("–"), QStringLiteral("–")},
         {QStringLiteral("Search, p99 (ms)"), number(p99, 3),
